@@ -1,0 +1,107 @@
+#pragma once
+// Records and lookups of the four catalogue files. All texts are the file's
+// own bytes (Windows-1252); nothing here decodes them.
+
+#include "catalogue/errors.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+inline constexpr const char* kGasFile = "gas.txt";
+inline constexpr const char* kPetrolFile = "benzin.txt";
+inline constexpr const char* kDieselFile = "diesel.txt";
+inline constexpr const char* kFuelPricesFile = "kraftstoff.txt";
+
+// "Umrüstungskalkulation" in Windows-1252 (the ü is the single byte 0xFC).
+inline constexpr std::string_view kConversionMarker = "Umr\xFCstungskalkulation";
+
+inline constexpr int kVehicleFieldCount = 16;
+inline constexpr int kFuelPriceFieldCount = 4;
+
+// The 16 fields of a vehicle line; the same positions in all three files.
+struct VehicleRecord {
+    std::string manufacturer;
+    std::string model;
+    std::string fuel;
+    std::string displacement_ccm;
+    std::string price_eur;
+    double consumption_h_gas = 0;
+    double consumption_l_gas = 0;
+    double consumption_liquid = 0;
+    double reserved_9 = 0;
+    double reserved_10 = 0;
+    double reserved_11 = 0;
+    double reserved_12 = 0;
+    double reserved_13 = 0;
+    double reserved_14 = 0;
+    double maintenance_extra_eur = 0;
+    double gas_ref = 0;
+    // 1-based line in its file, so that messages can name where a bad field stands.
+    int line = 0;
+};
+
+struct GasVehicle : VehicleRecord {};
+struct ComparisonVehicle : VehicleRecord {};
+
+struct FuelPrices {
+    double price_h_gas = 0;
+    double price_l_gas = 0;
+    double price_petrol = 0;
+    double price_diesel = 0;
+};
+
+enum class ComparisonFuel { Petrol, Diesel };
+
+// "benzin.txt" or "diesel.txt".
+const char* comparison_file_name(ComparisonFuel fuel);
+
+// Cuts a line into `count` fields: each field but the last ends at the next ";",
+// the last is the whole rest. When the ";" run out early, the field that found
+// none takes the whole rest and the fields behind it are empty.
+std::vector<std::string> split_fields(std::string_view line, int count);
+
+// Blanks are skipped, then the longest leading decimal number with "." as the
+// decimal point is taken; no number at all reads as 0. "6,5" reads as 6.
+double read_number(std::string_view text);
+
+// True when the line holds at least one ";" (a line without one is no record).
+bool is_record_line(std::string_view line);
+
+// Fields 1-5 as texts, 6-16 through read_number.
+GasVehicle parse_gas_vehicle(std::string_view line);
+ComparisonVehicle parse_comparison_vehicle(std::string_view line);
+
+// All lines of a catalogue file, without their line ends. Accepts CR LF and LF,
+// a last line without a line end, and skips a UTF-8 byte order mark.
+// Throws FileError when the file is missing or cannot be read.
+std::vector<std::string> read_lines(const std::filesystem::path& directory, const char* file_name);
+
+// Line N of "gas.txt", read from the top and stopping early at the end of the
+// file or at a line without ";": the last line cut is the result. Empty when
+// not even line 1 can be cut. Throws FileError.
+std::optional<GasVehicle> read_gas_vehicle(const std::filesystem::path& directory, int n);
+
+// The first line of the comparison file whose gas_ref reads as n; the end of the
+// file or a line without ";" ends the search without a result. Throws FileError.
+std::optional<ComparisonVehicle> find_comparison_vehicle(const std::filesystem::path& directory,
+                                                         ComparisonFuel fuel, int n);
+
+// The first line of "kraftstoff.txt", four read_number values. Throws FileError
+// when the file is missing, unreadable or empty.
+FuelPrices read_fuel_prices(const std::filesystem::path& directory);
+
+// The entries of a vehicle list: for each line from the top, manufacturer, one
+// blank and model (the first two fields, untrimmed).
+//  - StopAtNonRecord: the list ends before the first line without ";"
+//    (the calculator's start screen);
+//  - EveryLine: every line gives an entry (konfig's pick lists).
+enum class ListRule { StopAtNonRecord, EveryLine };
+std::vector<std::string> vehicle_list(const std::vector<std::string>& lines, ListRule rule);
+
+} // namespace catalogue
