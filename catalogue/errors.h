@@ -10,12 +10,12 @@ namespace catalogue {
 // A catalogue file could not be read or written. `file` is the file's name
 // ("gas.txt"), `reason` a German sentence fragment ("fehlt im Katalogordner").
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(std::string file, std::string reason);
     const std::string& file() const { return file_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string file_;
     std::string reason_;
 };
@@ -23,11 +23,11 @@ private:
 // A text that a line writer refuses, because it would break the line layout
 // (a ";" or a line break). `field` is the record field's name ("manufacturer").
 class FieldError : public std::runtime_error {
-public:
+  public:
     explicit FieldError(std::string field);
     const std::string& field() const { return field_; }
 
-private:
+  private:
     std::string field_;
 };
 
