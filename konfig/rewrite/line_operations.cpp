@@ -1,0 +1,98 @@
+// Replacing, deleting and inserting whole catalogue lines.
+#include "catalogue/records.h"
+#include "konfig/rewrite/line_rewrite.h"
+#include "konfig/rewrite/rewrite.h"
+
+#include <cstring>
+#include <optional>
+
+namespace rewrite {
+
+namespace {
+
+// The editors take k from a pick list built from the same file; should the file
+// have changed since, nothing is written.
+void require_line(const char* file_name, int k, std::size_t line_count) {
+    if (k < 1 || static_cast<std::size_t>(k) > line_count) {
+        throw catalogue::FileError(file_name, "hat keine Zeile " + std::to_string(k) + ".");
+    }
+}
+
+// Copies every line with new_line in front of the first conversion line, or at
+// the end when there is none. Returns the 0-based place of the new line.
+std::size_t insert_before_conversion_line(const std::vector<std::string_view>& lines,
+                                          std::string_view new_line, std::string& content) {
+    std::optional<std::size_t> place;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!place && is_conversion_line(lines[i])) {
+            place = i;
+            append_line(content, new_line);
+        }
+        append_line(content, lines[i]);
+    }
+    if (!place) {
+        place = lines.size();
+        append_line(content, new_line);
+    }
+    return *place;
+}
+
+} // namespace
+
+void replace_line(const std::filesystem::path& directory, const char* file_name, int k,
+                  std::string_view new_line, const char* temp_name) {
+    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+        require_line(file_name, k, lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            append_line(content, i + 1 == static_cast<std::size_t>(k) ? new_line : lines[i]);
+        }
+    });
+}
+
+void delete_line(const std::filesystem::path& directory, const char* file_name, int k,
+                 const char* temp_name) {
+    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+        require_line(file_name, k, lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i + 1 != static_cast<std::size_t>(k)) {
+                append_line(content, lines[i]);
+            }
+        }
+    });
+}
+
+ReferenceMove insert_gas_vehicle(const std::filesystem::path& directory,
+                                 std::string_view new_line) {
+    ReferenceMove move;
+    rewrite_lines(
+        directory, catalogue::kGasFile, kTempMain, [&](const auto& lines, std::string& content) {
+            const std::size_t place = insert_before_conversion_line(lines, new_line, content);
+            move.moved = place < lines.size();
+            move.old_line = static_cast<int>(place) + 1;
+            move.new_line = move.moved ? move.old_line + 1 : move.old_line;
+        });
+    return move;
+}
+
+void insert_comparison_vehicle(const std::filesystem::path& directory, const char* file_name,
+                               std::string_view new_line) {
+    const bool append_only = std::strcmp(file_name, catalogue::kDieselFile) == 0;
+    rewrite_lines(directory, file_name, kTempMain, [&](const auto& lines, std::string& content) {
+        if (append_only) {
+            for (const std::string_view line : lines) {
+                append_line(content, line);
+            }
+            append_line(content, new_line);
+        } else {
+            insert_before_conversion_line(lines, new_line, content);
+        }
+    });
+}
+
+void write_fuel_prices(const std::filesystem::path& directory, std::string_view line) {
+    std::string content;
+    append_line(content, line);
+    replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices, content);
+}
+
+} // namespace rewrite

@@ -1,0 +1,83 @@
+// Keeping the gas_ref of petrol and diesel lines right when gas vehicles move.
+#include "catalogue/records.h"
+#include "konfig/rewrite/line_rewrite.h"
+#include "konfig/rewrite/rewrite.h"
+
+#include <cmath>
+#include <optional>
+
+namespace rewrite {
+
+namespace {
+
+// Where the gas_ref of a vehicle line begins: behind its 15th ";", so that the
+// field is the whole rest of the line whatever its width. None for a line of
+// fewer than 16 fields, which the upkeep leaves as it is.
+std::optional<std::size_t> gas_ref_start(std::string_view line) {
+    std::size_t start = 0;
+    for (int separator = 1; separator < catalogue::kVehicleFieldCount; ++separator) {
+        const std::size_t found = line.find(';', start);
+        if (found == std::string_view::npos) {
+            return std::nullopt;
+        }
+        start = found + 1;
+    }
+    return start;
+}
+
+// Rewrites the comparison file; `renumber(r)` gives the new gas_ref for a line
+// whose gas_ref reads as the whole number r, or none to copy the line as it is.
+// References that are not whole numbers name no gas line and stay.
+template <typename Renumber>
+void rewrite_references(const std::filesystem::path& directory, const char* file_name,
+                        const char* temp_name, Renumber&& renumber) {
+    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+        for (const std::string_view line : lines) {
+            const std::optional<std::size_t> start = gas_ref_start(line);
+            const double ref = start ? catalogue::read_number(line.substr(*start)) : 0;
+            const std::optional<int> changed =
+                start && ref == std::trunc(ref) && std::abs(ref) < 1e9
+                    ? renumber(static_cast<int>(ref))
+                    : std::nullopt;
+            if (changed) {
+                content.append(line.substr(0, *start));
+                append_line(content, std::to_string(*changed));
+            } else {
+                append_line(content, line);
+            }
+        }
+    });
+}
+
+} // namespace
+
+void move_reference(const std::filesystem::path& directory, const char* file_name,
+                    const char* temp_name, int old_line, int new_line) {
+    if (old_line == new_line || old_line < 1) {
+        return;
+    }
+    rewrite_references(directory, file_name, temp_name, [&](int ref) -> std::optional<int> {
+        if (ref == old_line) {
+            return new_line;
+        }
+        return std::nullopt;
+    });
+}
+
+void renumber_after_delete(const std::filesystem::path& directory, const char* file_name,
+                           const char* temp_name, int k) {
+    if (k < 1) {
+        return;
+    }
+    rewrite_references(directory, file_name, temp_name, [&](int ref) -> std::optional<int> {
+        if (ref == k) {
+            return 0;
+        }
+        if (ref > k) {
+            return ref - 1;
+        }
+        return std::nullopt;
+    });
+}
+
+} // namespace rewrite
