@@ -1,0 +1,217 @@
+#include "amortisation/screens/explanation_texts.h"
+
+#include "amortisation/screens/explanation_windows.h"
+
+#include <QtGlobal>
+
+namespace amortisation {
+
+namespace {
+
+const QString kNewCar = QStringLiteral("Neukauf:");
+const QString kConversion = QStringLiteral("Umrüstung:");
+
+QList<ExplanationText> buildTexts() {
+    return {
+        // Form51
+        {QStringLiteral("Auswahl Erdgasfahrzeug & Umrüstung"),
+         false,
+         {{kNewCar,
+           QStringLiteral(
+               "Wenn Sie den Kauf eines neuen Erdgasfahrzeugs berechnen möchten, wählen Sie bitte "
+               "eines der Erdgasfahrzeuge aus, die derzeit auf dem Markt angeboten werden. Alle "
+               "Daten, die für die Berechnung dieses Modells nötig sind, etwa Anschaffungspreis, "
+               "Kraftstoffverbrauch und Hubraum, werden danach automatisch in die Eingabefelder "
+               "übernommen.")},
+          {kConversion,
+           QStringLiteral(
+               "Für eine Umrüstung sind keine Fahrzeugmodelle und keine Kosten- oder "
+               "Verbrauchsdaten hinterlegt: Sehr viele Modelle sind für eine Umrüstung "
+               "zugelassen, und die Umrüstkosten schwanken stark, zwischen 3.500,- und 6.500 "
+               "Euro. Bitte fragen Sie die Werkstatt, die Ihr Fahrzeug umrüsten soll, nach den "
+               "Kosten und den Verbräuchen.\n\nWählen Sie dann statt eines Fahrzeugmodells den "
+               "Eintrag „Umrüstungskalkulation“. Der Rechner vergleicht anschließend die "
+               "Betriebskosten Ihres Benziners vor und nach der Umrüstung.")}}},
+        // Form52
+        {QStringLiteral("Auswahl Vergleichsfahrzeug"),
+         false,
+         {{kNewCar,
+           QStringLiteral(
+               "Zu vielen in Serie gebauten Erdgasfahrzeugen gibt es ein vergleichbares Benzin- "
+               "und ein vergleichbares Dieselmodell. Wählen Sie hier, ob das gewählte "
+               "Erdgasfahrzeug mit einem Benziner oder mit einem Diesel verglichen werden soll.")},
+          {kConversion,
+           QStringLiteral("Bei einer Umrüstungskalkulation ist Ihr jetziges Benzinfahrzeug das "
+                          "Vergleichsfahrzeug.")}}},
+        // Form53
+        {QStringLiteral("Verbrauchstyp"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "In Deutschland werden zwei Sorten Erdgas als Kraftstoff angeboten: Erdgas H und "
+               "Erdgas L. Sie unterscheiden sich vor allem in ihrem Methananteil – H steht für "
+               "„high“, L für „low“; Erdgas H hat den höheren Anteil. Methan (CH4) ist der "
+               "Hauptbestandteil und der Energieträger des Kraftstoffs, deshalb ist Erdgas H etwas "
+               "teurer als Erdgas L.\n\nDie meisten Erdgasfahrzeuge auf dem Markt fahren "
+               "bivalent: Sie haben zwei Kraftstofftanks und können mit Erdgas oder mit Benzin "
+               "fahren.")}}},
+        // Form54
+        {QStringLiteral("Anschaffungspreis Erdgasfahrzeug"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,- Euro mehr als vergleichbare "
+               "Benzin- oder Dieselfahrzeuge. Der Rechner vergleicht die jährlichen Betriebskosten "
+               "des Erdgasfahrzeugs mit denen eines vergleichbaren Benziners oder Diesels und "
+               "ermittelt, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
+               "hat.\n\nDas Feld zeigt den Anschaffungspreis des gewählten Erdgasfahrzeugs nach "
+               "den Angaben seines Herstellers.")}}},
+        // Form55
+        {QStringLiteral("Differenzsumme der Anschaffungskosten"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Die Mehrkosten des Erdgasfahrzeugs gegenüber dem Benzin- oder Dieselmodell sind "
+               "aus den Listenpreisen der Hersteller vorbelegt. Ändern Sie diesen Betrag nur, wenn "
+               "Sie für das Erdgasfahrzeug Nachlässe (zum Beispiel vom Händler) oder Zuschüsse "
+               "Ihres Arbeitgebers erhalten, die Sie für das vergleichbare Benzin- oder "
+               "Dieselfahrzeug NICHT bekämen.\n\nZiehen Sie hier bitte KEINE Förderungen oder "
+               "Zuschüsse Ihres Energieversorgers ab; diese werden weiter unten "
+               "berücksichtigt.")}}},
+        // Form56
+        {QStringLiteral("Förderung Energieversorger"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Viele regionale und örtliche Energieversorger in Deutschland unterstützen "
+               "Erdgasfahrzeuge: entweder mit durchschnittlich 1.300 Euro zum Kaufpreis oder mit "
+               "einem Tankgutschein über durchschnittlich 1.000 kg bis 2.000 kg Erdgas im Wert von "
+               "650,- bis 1.300,- Euro. Unter guten Bedingungen sind das bis zu 30.000 km "
+               "kostenloses Fahren.\n\nFragen Sie bitte Ihren Energieversorger nach Zuschüssen "
+               "(einem Anteil am Kaufpreis) und Förderungen (oft Tankgutscheinen). Das Eingabefeld "
+               "ist mit 0 Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
+               "Zuschüsse und Förderungen Ihres Energieversorgers berechnet.")}}},
+        // Form57
+        {QStringLiteral("KfZ-Versicherungstarif"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Einige Versicherer, die sich der Nachhaltigkeit oder dem Umweltschutz verpflichtet "
+               "fühlen, belohnen Halter schadstoffarmer Fahrzeuge. So bietet zum Beispiel ein "
+               "großer Versicherer in Nordrhein-Westfalen einen Öko-Tarif für Erdgasfahrzeuge an: "
+               "etwa 15 % Beitragsvorteil auf den normalen Haftpflicht- und Vollkaskobeitrag für "
+               "Fahrzeuge mit monovalentem Antrieb und 10 % für Fahrzeuge mit bivalentem Antrieb. "
+               "Andere Versicherer behandeln Erdgasfahrzeuge wie Benziner.\n\nFragen Sie bitte "
+               "Ihren Versicherer nach Nachlässen. Das Feld für den reduzierten "
+               "Versicherungstarif ist mit 0 Euro vorbelegt; lassen Sie es so, wird die "
+               "Amortisationszeit ohne einen Sondertarif berechnet.")}}},
+        // Form58
+        {QStringLiteral("Wartungsmehraufwand"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Bei einem Erdgasfahrzeug müssen die Gasflaschen einmal im Jahr auf Dichtheit "
+               "geprüft werden; bei Benzin- und Dieselfahrzeugen entfällt das. Die Prüfung dauert "
+               "nicht lange und kostet erfahrungsgemäß nicht mehr als 50 Euro. Diese Kosten sind "
+               "als Wartungsmehrkosten des Erdgasfahrzeugs vorbelegt.\n\nSie können den Betrag "
+               "ändern, wenn Ihre Werkstatt weniger oder mehr verlangt. Lassen Sie ihn "
+               "unverändert, rechnet der Rechner mit dem vorbelegten Betrag.")}}},
+        // Form59
+        {QStringLiteral("Jahreskilometerleistung"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Erdgas als Kraftstoff trägt bis 2020 eine ermäßigte Mineralölsteuer von 12,40 Euro "
+               "pro Megawattstunde, das sind etwa 12 Cent pro Liter. Zum Vergleich: Für Benzin und "
+               "Diesel betragen die Steuersätze 67 bzw. 47 Cent pro Liter. Erdgas ist daher "
+               "deutlich günstiger, und die jährliche Fahrleistung beeinflusst die "
+               "Amortisationszeit sehr stark.\n\nGeben Sie bitte ein, wie viele Kilometer Sie mit "
+               "dem Fahrzeug im Jahr fahren.")}}},
+        // Form60
+        {QStringLiteral("Verbrauch Vergleichsfahrzeug"),
+         false,
+         {{QString(),
+           QStringLiteral("Das Feld zeigt den Kraftstoffverbrauch des Vergleichsfahrzeugs, das zum "
+                          "gewählten Erdgasfahrzeug gehört, nach den Angaben seines "
+                          "Herstellers.")}}},
+        // Form61
+        {QStringLiteral("CO2-Einsparung"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Die spezifischen CO2-Emissionen des Vergleichsfahrzeugs werden mit dem "
+               "Emissionswert von Benzin bzw. Diesel nach den Vorgaben der EU (Richtlinie "
+               "93/116/EG) berechnet. Die Werte des Erdgasfahrzeugs beruhen auf Angaben einer "
+               "regionalen Energieagentur, die aus den physikalischen Eigenschaften (Heizwert, "
+               "Dichte, CO2-Äquivalent) von Erdgas H und Erdgas L abgeleitet sind, mit je einem "
+               "Emissionswert für jede Erdgassorte.\n\nDie Emissionswerte von Erdgasfahrzeug und "
+               "Vergleichsfahrzeug werden mit dem spezifischen Kraftstoffverbrauch und Ihrer "
+               "jährlichen Kilometerleistung multipliziert. Die jährliche CO2-Einsparung ist die "
+               "Emission des Vergleichsfahrzeugs abzüglich der Emission des "
+               "Erdgasfahrzeugs.")}}},
+        // Form62
+        {QStringLiteral("Amortisationsrechnung"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Die Amortisationsrechnung berücksichtigt die Mehrkosten der Anschaffung bzw. die "
+               "Umrüstkosten und die Betriebskosten von Erdgasfahrzeug und Vergleichsfahrzeug: die "
+               "Anschaffungspreise beider Fahrzeuge (bei einer Umrüstung die Kosten für die "
+               "Umrüstung Ihres Benziners), eventuelle Förderungen und Zuschüsse Ihres "
+               "Energieversorgers, einen eventuellen Sondertarif Ihres Versicherers, die "
+               "Wartungsmehrkosten des Erdgasfahrzeugs und vor allem die jährlichen "
+               "Kraftstoffkosten beider Fahrzeuge, die sich aus Kraftstoffverbrauch und "
+               "Jahreskilometerleistung ergeben.\n\nNur die jährlichen Kfz-Steuern werden nicht "
+               "berücksichtigt.")}}},
+        // Form63
+        {QStringLiteral("Kfz-Steuerersparnis"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Seit dem 1.1.2004 zahlen nach Angaben eines Automobilclubs fast alle neueren "
+               "Erdgasfahrzeuge und Benziner 6,75 Euro Kfz-Steuer je 100 ccm Hubraum, "
+               "vergleichbare "
+               "Diesel fast immer 15,44 Euro je 100 ccm, einige ältere Diesel sogar 16,05 Euro. "
+               "Weil das Erdgasfahrzeug viel niedriger besteuert wird als der vergleichbare "
+               "Diesel, muss die Amortisationsrechnung gegenüber einem Diesel die jährliche "
+               "Kfz-Steuer einbeziehen. Der Rechner setzt dafür pauschal 6,75 Euro je 100 ccm für "
+               "jedes Erdgasfahrzeug und 15,44 Euro je 100 ccm für jeden Diesel an.\n\nDa einige "
+               "Diesel mehr zahlen, prüfen Sie bitte Ihren Einzelfall: Die Amortisationszeit Ihres "
+               "Erdgasfahrzeugs kann sogar noch kürzer sein, weil der Rechner für jeden Diesel den "
+               "günstigsten Satz ansetzt. Benziner und Erdgasfahrzeuge werden gleich besteuert; "
+               "der Vergleich mit einem Benziner zeigt daher keine Steuerersparnis.")}}},
+        // Form64
+        {QStringLiteral("Berechnung für das alternative Vergleichsfahrzeug"),
+         true,
+         {{QString(),
+           QStringLiteral(
+               "Der Rechner hat das gewählte Erdgasfahrzeug mit dem vergleichbaren Benzin- oder "
+               "Dieselmodell verglichen. Mit einem Klick auf „Jetzt mit einem Diesel vergleichen“ "
+               "bzw. „Jetzt mit einem Benziner vergleichen“ auf der Ergebnisseite vergleichen Sie "
+               "das zu Beginn gewählte Erdgasfahrzeug mit dem jeweils anderen "
+               "Vergleichsfahrzeug.\n\nSo erhalten Sie einen Betriebskostenvergleich aller drei "
+               "Antriebe desselben Modells (Erdgas, Benzin und Diesel), ohne die Daten ein zweites "
+               "Mal eingeben zu müssen.")}}},
+        // Form65
+        {QStringLiteral("Verbräuche nach der Umrüstung"),
+         true,
+         {{QString(),
+           QStringLiteral(
+               "Sehr viele Modelle sind für eine Umrüstung zugelassen, und die "
+               "Kraftstoffverbräuche "
+               "umgerüsteter Benziner unterscheiden sich stark. Fragen Sie für Ihre "
+               "Umrüstungskalkulation bitte die Werkstatt, die Ihr Fahrzeug umrüsten soll, mit "
+               "welchen Verbräuchen Sie rechnen können, und geben Sie diese Werte hier "
+               "ein.")}}},
+    };
+}
+
+} // namespace
+
+const ExplanationText& explanationText(int number) {
+    static const QList<ExplanationText> texts = buildTexts();
+    Q_ASSERT(number >= ExplanationWindows::kFirst && number <= ExplanationWindows::kLast);
+    return texts.at(number - ExplanationWindows::kFirst);
+}
+
+} // namespace amortisation

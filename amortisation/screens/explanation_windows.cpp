@@ -1,0 +1,112 @@
+#include "amortisation/screens/explanation_windows.h"
+
+#include "amortisation/screens/explanation_texts.h"
+#include "amortisation/screens/look.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace amortisation {
+
+namespace {
+
+constexpr int kTextWidth = 440;
+constexpr int kCentredHeadingWidth = 320; // lets the long centred heading run over two lines
+
+QLabel* windowText(QWidget* window, const QString& name, const QString& text, const QFont& font) {
+    auto* result = new QLabel(text, window);
+    result->setObjectName(name);
+    result->setFont(font);
+    result->setWordWrap(true);
+    result->setFixedWidth(kTextWidth);
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    look::setColours(result, Qt::black);
+    return result;
+}
+
+// A window of fixed size on pale yellow with a close box only; Escape closes it.
+// Closing only hides it: its texts are fixed, so the next open shows it again.
+class ExplanationWindow : public QWidget {
+  public:
+    explicit ExplanationWindow(int number) {
+        setObjectName(QStringLiteral("Form%1").arg(number));
+        setWindowTitle(QStringLiteral("Erläuterung"));
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        look::setColours(this, Qt::black, look::kLightYellow);
+
+        const ExplanationText& text = explanationText(number);
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(18, 14, 18, 18);
+        layout->setSpacing(10);
+
+        QLabel* heading =
+            windowText(this, QStringLiteral("Text1"), text.heading, look::arial(12, true));
+        if (text.centredHeading) {
+            heading->setFixedWidth(kCentredHeadingWidth);
+            heading->setAlignment(Qt::AlignHCenter);
+            layout->addWidget(heading, 0, Qt::AlignHCenter);
+        } else {
+            layout->addWidget(heading);
+        }
+        layout->addSpacing(4);
+
+        int body = 2;
+        int title = 1;
+        for (const ExplanationSection& section : text.sections) {
+            if (!section.title.isEmpty()) {
+                layout->addWidget(windowText(this, QStringLiteral("Label%1").arg(title++),
+                                             section.title, look::promptFont()));
+            }
+            layout->addWidget(windowText(this, QStringLiteral("Text%1").arg(body++), section.body,
+                                         look::arial(9, false)));
+        }
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+QWidget* ExplanationWindows::open(int number) {
+    Q_ASSERT(number >= kFirst && number <= kLast);
+    std::unique_ptr<QWidget>& slot = windows_.at(static_cast<std::size_t>(number - kFirst));
+    if (!slot) {
+        slot = std::make_unique<ExplanationWindow>(number);
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot.get();
+}
+
+QWidget* ExplanationWindows::window(int number) const {
+    if (number < kFirst || number > kLast) {
+        return nullptr;
+    }
+    const auto& slot = windows_.at(static_cast<std::size_t>(number - kFirst));
+    return slot && slot->isVisible() ? slot.get() : nullptr;
+}
+
+void ExplanationWindows::closeAll() {
+    for (auto& window : windows_) {
+        if (window) {
+            window->close();
+        }
+    }
+}
+
+QString ExplanationWindows::heading(int number) {
+    return explanationText(number).heading;
+}
+
+} // namespace amortisation

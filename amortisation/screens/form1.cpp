@@ -1,0 +1,87 @@
+#include "amortisation/screens/form1.h"
+
+#include "amortisation/screens/help_icon.h"
+#include "amortisation/screens/look.h"
+#include "amortisation/screens/wizard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace amortisation {
+
+namespace {
+
+constexpr int kWidth = 10530;
+constexpr int kHeight = 5760;
+constexpr int kPromptX = 840;
+constexpr int kIconX = 9480;
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(look::promptFont());
+    look::setColours(button, Qt::black);
+    button->setGeometry(look::rect(x, y, 1800, 300));
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
+    : WizardScreen(QStringLiteral("Form1"), kWidth, kHeight, CloseBox::Yes) {
+    addHead(QStringLiteral("Label1(1)"), 480, 3000);
+    look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
+    ExplanationWindows& windows = wizard.explanations();
+
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(false);
+    combo1_->setFont(look::promptFont());
+    combo1_->addItems(vehicleList);
+    combo1_->setCurrentIndex(0);
+    combo1_->setGeometry(look::rect(kPromptX, 1560, 8400, 345));
+    look::prompt(this, QStringLiteral("Label1(0)"),
+                 QStringLiteral("Bitte wählen Sie ein Erdgasfahrzeug aus:"),
+                 look::rect(kPromptX, 1200, 8400, 300), combo1_);
+    auto* vehicleHelp = helpIcon(this, QStringLiteral("Image1(0)"),
+                                 QStringLiteral("Fahrzeugauswahl"), kIconX, 1620, 51, windows);
+
+    option1_ = option(this, QStringLiteral("Option1"), QStringLiteral("Benzin"), kPromptX, 2520);
+    option2_ = option(this, QStringLiteral("Option2"), QStringLiteral("Diesel"), 2880, 2520);
+    option1_->setChecked(true);
+    QLabel* fuelPrompt =
+        look::prompt(this, QStringLiteral("Label2(1)"),
+                     QStringLiteral("Wollen Sie mit einem Benziner oder einem Diesel vergleichen?"),
+                     look::rect(kPromptX, 2160, 8400, 300), option1_);
+    option2_->setAccessibleName(fuelPrompt->text());
+    auto* fuelHelp = helpIcon(this, QStringLiteral("Image2(1)"),
+                              QStringLiteral("Vergleichskraftstoff"), kIconX, 2535, 52, windows);
+
+    look::label(this, QStringLiteral("Label3(0)"),
+                QStringLiteral("Welche Erdgassorte ist in Ihrer Region überwiegend erhältlich?"),
+                look::rect(kPromptX, 3120, 8400, 300));
+    look::label(this, QStringLiteral("Label6"), QStringLiteral("H-Gas"), kPromptX, 3480,
+                look::promptFont(), Qt::black);
+    look::label(this, QStringLiteral("Label5"),
+                QStringLiteral("(in Süddeutschland ist H-Gas erhältlich)"), 2040, 3480,
+                look::arial(9.75, false), Qt::black);
+    auto* gasHelp = helpIcon(this, QStringLiteral("Image3(0)"), QStringLiteral("Erdgastyp"), kIconX,
+                             3465, 53, windows);
+
+    QPushButton* quit = look::button(this, QStringLiteral("Command2"), QStringLiteral("Beenden"),
+                                     look::rect(kPromptX, 4200, 1695, 375));
+    QPushButton* next =
+        look::button(this, QStringLiteral("Command1"), QStringLiteral(">>>>>>> weiter"),
+                     look::rect(8280, 4200, 1695, 375));
+    setDefaultButton(next);
+    connect(next, &QPushButton::clicked, &wizard, &Wizard::route);
+    connect(quit, &QPushButton::clicked, &wizard, &Wizard::quit);
+
+    look::footLines(this, QStringLiteral("Label4"), QStringLiteral("Label7"), 480, 5160, 4200);
+    chainTabOrder({combo1_, vehicleHelp, option1_, option2_, fuelHelp, gasHelp, quit, next});
+    combo1_->setFocus();
+}
+
+} // namespace amortisation

@@ -1,0 +1,39 @@
+#pragma once
+// Form2, the cost inputs for a new gas vehicle. Its load step fills the
+// vehicle, its price, the extra costs against the petrol and the diesel model,
+// the maintenance and the fuel prices; the user may change the inputs below the
+// line. It stays loaded, hidden, while a result screen reads its fields.
+
+#include "amortisation/screens/input_check.h"
+#include "amortisation/screens/input_defaults.h"
+#include "amortisation/screens/wizard_screen.h"
+
+#include <memory>
+
+class QLineEdit;
+class QTextEdit;
+
+namespace amortisation {
+
+class Wizard;
+
+class Form2 : public WizardScreen {
+    Q_OBJECT
+  public:
+    // Runs the load step for the gas record chosen on Form1. Throws
+    // catalogue::FileError when the catalogue cannot be used.
+    static std::unique_ptr<Form2> load(Wizard& wizard);
+
+    Form2(Wizard& wizard, const NewVehicleDefaults& defaults);
+
+    // The text of field `name` ("Text1" ... "Text12"), empty for another name.
+    QString fieldText(const QString& name) const;
+
+  private:
+    void next();
+
+    Wizard& wizard_;
+    QList<CheckedField> inputs_;
+};
+
+} // namespace amortisation

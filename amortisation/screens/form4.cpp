@@ -1,0 +1,40 @@
+#include "amortisation/screens/form4.h"
+
+#include "amortisation/screens/look.h"
+#include "amortisation/screens/wizard.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace amortisation {
+
+namespace {
+
+const QString kNotice = QStringLiteral(
+    "Sie haben sich für eine Umrüstung entschieden und möchten \n"
+    "als Vergleichsfahrzeug einen Diesel nehmen.\n"
+    "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen Sie bitte zurück und "
+    "wählen als Vergleich \"Benzin\", damit Ihre Berechnung korrekt wird.\n");
+
+} // namespace
+
+Form4::Form4(Wizard& wizard) : WizardScreen(QStringLiteral("Form4"), 10530, 5760, CloseBox::No) {
+    addHead(QStringLiteral("Label1(0)"), 480, 3000);
+    look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
+    QTextEdit* notice =
+        look::displayBox(this, QStringLiteral("Text1"), look::rect(720, 1200, 9135, 2640),
+                         Qt::AlignHCenter, look::arial(14.25, true), look::kDarkBlue);
+    look::setBoxText(notice, kNotice);
+    notice->setAccessibleName(QStringLiteral("Hinweis"));
+
+    QPushButton* back =
+        look::button(this, QStringLiteral("Command2(1)"), QStringLiteral("<<<<<< zurück"),
+                     look::rect(8280, 4200, 1695, 375));
+    setDefaultButton(back);
+    setCancelButton(back);
+    connect(back, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 5160, 4200);
+    back->setFocus();
+}
+
+} // namespace amortisation

@@ -1,0 +1,17 @@
+#pragma once
+// Form4, the notice shown when the conversion is chosen together with
+// "Diesel": a conversion is possible for petrol cars only.
+
+#include "amortisation/screens/wizard_screen.h"
+
+namespace amortisation {
+
+class Wizard;
+
+class Form4 : public WizardScreen {
+    Q_OBJECT
+  public:
+    explicit Form4(Wizard& wizard);
+};
+
+} // namespace amortisation

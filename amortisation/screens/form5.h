@@ -1,0 +1,37 @@
+#pragma once
+// Form5, the conversion inputs: conversion cost, subsidy, insurance
+// reduction, maintenance, mileage, the consumptions before and after the
+// conversion and the two fuel prices, preset from the catalogue. It stays
+// loaded, hidden, while the conversion result reads its fields.
+
+#include "amortisation/screens/input_check.h"
+#include "amortisation/screens/input_defaults.h"
+#include "amortisation/screens/wizard_screen.h"
+
+#include <memory>
+
+namespace amortisation {
+
+class Wizard;
+
+class Form5 : public WizardScreen {
+    Q_OBJECT
+  public:
+    // Runs the load step for the gas record chosen on Form1 (the conversion
+    // pseudo-record). Throws catalogue::FileError when the catalogue cannot be used.
+    static std::unique_ptr<Form5> load(Wizard& wizard);
+
+    Form5(Wizard& wizard, const ConversionDefaults& defaults);
+
+    // The text of field `name` ("Text1", "Text2", "Text6" ... "Text11",
+    // "Text20" ... "Text22"), empty for another name.
+    QString fieldText(const QString& name) const;
+
+  private:
+    void next();
+
+    Wizard& wizard_;
+    QList<CheckedField> inputs_;
+};
+
+} // namespace amortisation

@@ -1,0 +1,196 @@
+#include "amortisation/screens/look.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtSvg/QSvgRenderer>
+
+#include <cmath>
+
+namespace amortisation::look {
+
+int px(int units) {
+    return static_cast<int>(std::lround(static_cast<double>(units) / kUnitsPerPixel));
+}
+
+QRect rect(int x, int y, int width, int height) {
+    return QRect(px(x), px(y), px(width), px(height));
+}
+
+QFont arial(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    // Points at 96 dpi, the scale of every position on the windows.
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+QFont promptFont() {
+    return arial(9.75, true);
+}
+
+QFont titleFont() {
+    return arial(11.25, true);
+}
+
+QFont disclaimerFont() {
+    return arial(8.25, false);
+}
+
+void setColours(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+    }
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Button, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y,
+              const QFont& font, const QColor& colour) {
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setFont(font);
+    setColours(result, colour);
+    result->move(px(x), px(y));
+    result->adjustSize();
+    return result;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+              const QFont& font, const QColor& colour) {
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setFont(font);
+    setColours(result, colour);
+    result->setWordWrap(true);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result->setGeometry(area);
+    return result;
+}
+
+QLabel* prompt(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+               QWidget* input) {
+    QLabel* result = label(parent, name, text, area);
+    result->setBuddy(input);
+    input->setAccessibleName(text);
+    return result;
+}
+
+QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,
+                    Qt::Alignment alignment) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(promptFont());
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setGeometry(area);
+    setColours(box, Qt::black, Qt::white);
+    return box;
+}
+
+QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
+                      Qt::Alignment alignment, const QFont& font, const QColor& colour) {
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFont(font);
+    box->document()->setDocumentMargin(1);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    box->document()->setDefaultTextOption(option);
+    box->setGeometry(area);
+    setColours(box, colour, parent->palette().color(QPalette::Window));
+    return box;
+}
+
+void setBoxText(QTextEdit* box, const QString& text) {
+    box->setPlainText(text);
+}
+
+QString boxText(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->text();
+    }
+    if (const auto* multi = qobject_cast<const QTextEdit*>(box)) {
+        return multi->toPlainText();
+    }
+    return {};
+}
+
+QFrame* amberFrame(QWidget* parent, const QString& name, const QRect& area) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(area);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(%2, %3, %4); }")
+                             .arg(name)
+                             .arg(kAmber.red())
+                             .arg(kAmber.green())
+                             .arg(kAmber.blue()));
+    frame->lower();
+    return frame;
+}
+
+QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setGeometry(px(x1), px(y), px(x2) - px(x1), 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, kAmber);
+    line->setPalette(palette);
+    return line;
+}
+
+QPixmap picture(const QString& resource, const QSize& size) {
+    QPixmap result(size);
+    result.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&result);
+    renderer.render(&painter);
+    return result;
+}
+
+QLabel* logo(QWidget* parent, const QString& name, int x, int y) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setPixmap(look::picture(QStringLiteral(":/amortisation/logo.svg"), QSize(147, 56)));
+    box->setGeometry(px(x), px(y), 147, 56);
+    box->setAccessibleName(QStringLiteral("Kalvaro"));
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& area) {
+    auto* result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    result->setFont(promptFont());
+    result->setGeometry(area);
+    setColours(result, Qt::black, kButtonFace);
+    return result;
+}
+
+void footLines(QWidget* parent, const QString& sponsorName, const QString& creditName, int x, int y,
+               int disclaimerX) {
+    const QFont small = arial(8.25, false);
+    label(parent, sponsorName, kSponsorLine, x, y, small, Qt::black);
+    label(parent, creditName, kCreditLine, x, y + 240, small, Qt::black);
+    label(parent, QStringLiteral("Label18"), kDisclaimer, disclaimerX, y + 240, disclaimerFont(),
+          Qt::black);
+}
+
+} // namespace amortisation::look

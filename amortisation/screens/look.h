@@ -1,0 +1,98 @@
+#pragma once
+// The common look of the calculator's windows: positions in units of 1/1440
+// inch, Arial fonts, the house colours, amber frames and the foot lines.
+//
+// Positions and sizes are placed at 15 units per logical pixel (96 dpi). Font
+// sizes are given in points and converted at the same 96 dpi, so that text and
+// positions keep their proportions whatever the screen's own dpi is.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace amortisation::look {
+
+inline constexpr int kUnitsPerPixel = 15;
+
+// Units of 1/1440 inch to logical pixels (rounded to the nearest pixel).
+int px(int units);
+QRect rect(int x, int y, int width, int height);
+
+// Arial at `points` (9.75, 11.25, 8.25, 14.25, 12 ...), regular or bold.
+QFont arial(double points, bool bold);
+QFont promptFont();     // Arial 9.75 bold
+QFont titleFont();      // Arial 11.25 bold
+QFont disclaimerFont(); // Arial 8.25
+
+inline const QColor kDarkBlue{0, 64, 128};
+inline const QColor kAmber{255, 194, 13};
+inline const QColor kLightYellow{255, 255, 203};
+inline const QColor kLightOrange{255, 192, 128};
+inline const QColor kButtonFace{212, 208, 200}; // the system's light grey button face
+inline const QColor kRed{255, 0, 0};
+
+// The caption of every wizard window (with its trailing blank) and its title.
+inline const QString kCaption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
+inline const QString kDisclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)");
+inline const QString kSponsorLine =
+    QStringLiteral("Mit freundlicher Unterstützung regionaler Erdgasversorger");
+inline const QString kCreditLine = QStringLiteral("Konzept und Programmierung: Kalvaro-Team");
+
+// Gives `widget` a fixed colour for its text and, when `background` is valid,
+// a filled background.
+void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
+
+// A label at (x, y) in units. Without a size it takes the size its text needs;
+// with a width it wraps its text inside that width.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y,
+              const QFont& font = promptFont(), const QColor& colour = kDarkBlue);
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+              const QFont& font = promptFont(), const QColor& colour = kDarkBlue);
+
+// The prompt of an input: dark blue bold, the input as its buddy and the
+// prompt as the input's accessible name.
+QLabel* prompt(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+               QWidget* input);
+
+// An editable single-line box in the prompt font.
+QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,
+                    Qt::Alignment alignment = Qt::AlignLeft);
+
+// A read-only, borderless, multi-line box without scroll bars that the user
+// cannot tab into; its text is set with setBoxText.
+QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
+                      Qt::Alignment alignment = Qt::AlignLeft, const QFont& font = promptFont(),
+                      const QColor& colour = Qt::black);
+void setBoxText(QTextEdit* box, const QString& text);
+
+// The text of a single- or multi-line box (empty for other widgets).
+QString boxText(const QWidget* box);
+
+// An amber rectangle outline, or a horizontal amber line from x1 to x2.
+QFrame* amberFrame(QWidget* parent, const QString& name, const QRect& area);
+QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y);
+
+// One of the program's own pictures (":/amortisation/logo.svg") drawn at `size`.
+QPixmap picture(const QString& resource, const QSize& size);
+
+// The logo (147 x 56 pixels) with its top-left corner at (x, y) in units.
+QLabel* logo(QWidget* parent, const QString& name, int x, int y);
+
+// A push button in Arial 9.75 bold on the button face colour.
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& area);
+
+// The sponsor line, the credit line and the disclaimer, at the positions of the
+// given units (sponsor at (x, y), credit below it, disclaimer beside the credit).
+void footLines(QWidget* parent, const QString& sponsorName, const QString& creditName, int x, int y,
+               int disclaimerX);
+
+} // namespace amortisation::look

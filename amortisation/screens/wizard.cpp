@@ -1,0 +1,168 @@
+#include "amortisation/screens/wizard.h"
+
+#include "amortisation/screens/catalogue_text.h"
+#include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/form4.h"
+#include "amortisation/screens/form5.h"
+#include "amortisation/screens/messages.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace amortisation {
+
+Wizard::Wizard(std::filesystem::path catalogueDir, const QStringList& vehicleList)
+    : catalogueDir_(std::move(catalogueDir)), form1_(std::make_unique<Form1>(*this, vehicleList)) {}
+
+Wizard::~Wizard() {
+    qDeleteAll(laterScreens());
+}
+
+Form2* Wizard::form2() const {
+    return form2_.data();
+}
+
+Form4* Wizard::form4() const {
+    return form4_.data();
+}
+
+Form5* Wizard::form5() const {
+    return form5_.data();
+}
+
+QWidget* Wizard::resultScreen() const {
+    return result_.data();
+}
+
+QList<QWidget*> Wizard::laterScreens() const {
+    QList<QWidget*> screens;
+    for (QWidget* screen :
+         {result_.data(), static_cast<QWidget*>(form2_.data()),
+          static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form5_.data())}) {
+        if (screen != nullptr) {
+            screens.append(screen);
+        }
+    }
+    return screens;
+}
+
+QWidget* Wizard::currentScreen() const {
+    for (QWidget* screen : laterScreens()) {
+        if (screen->isVisible()) {
+            return screen;
+        }
+    }
+    return form1_.get();
+}
+
+int Wizard::listPosition() const {
+    return form1_->vehicleList()->currentIndex();
+}
+
+catalogue::ComparisonFuel Wizard::comparison() const {
+    return form1_->dieselOption()->isChecked() ? catalogue::ComparisonFuel::Diesel
+                                               : catalogue::ComparisonFuel::Petrol;
+}
+
+void Wizard::setComparison(catalogue::ComparisonFuel fuel) {
+    (fuel == catalogue::ComparisonFuel::Diesel ? form1_->dieselOption() : form1_->petrolOption())
+        ->setChecked(true);
+}
+
+QString Wizard::form2Text(const QString& field) const {
+    return form2_ ? form2_->fieldText(field) : QString();
+}
+
+QString Wizard::form5Text(const QString& field) const {
+    return form5_ ? form5_->fieldText(field) : QString();
+}
+
+void Wizard::route() {
+    try {
+        // The routing reads the chosen line afresh: its manufacturer decides.
+        // A file shortened since the start has its last line decide.
+        const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
+        if (lines.empty()) {
+            throw noVehicleError(catalogueDir_);
+        }
+        const std::size_t n = static_cast<std::size_t>(gasRecordNumber());
+        const std::string& line = lines[std::min(n, lines.size()) - 1];
+        const bool conversion = line.substr(0, line.find(';')) == catalogue::kConversionMarker;
+        if (conversion && comparison() == catalogue::ComparisonFuel::Diesel) {
+            form4_ = new Form4(*this);
+            showOnly(form4_);
+        } else if (conversion) {
+            form5_ = Form5::load(*this).release();
+            showOnly(form5_);
+        } else {
+            form2_ = Form2::load(*this).release();
+            showOnly(form2_);
+        }
+    } catch (const catalogue::FileError& error) {
+        Messages::warning(form1_.get(), catalogueErrorText(error));
+    }
+}
+
+void Wizard::openResult(ResultKind kind) {
+    std::unique_ptr<QWidget> next;
+    try {
+        next = loadResultScreen(kind, *this);
+    } catch (const catalogue::FileError& error) {
+        Messages::warning(currentScreen(), catalogueErrorText(error));
+        return;
+    }
+    if (!next) {
+        return;
+    }
+    unload(result_);
+    result_ = next.release();
+    showOnly(result_);
+}
+
+void Wizard::returnToStart() {
+    unload(result_);
+    unload(form2_);
+    unload(form4_);
+    unload(form5_);
+    form1_->vehicleList()->setCurrentIndex(0);
+    setComparison(catalogue::ComparisonFuel::Petrol);
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+    form1_->vehicleList()->setFocus();
+}
+
+void Wizard::quit() {
+    explanations_.closeAll();
+    for (QWidget* screen : laterScreens()) {
+        screen->hide();
+    }
+    form1_->hide();
+    emit finished();
+}
+
+template <typename Screen> void Wizard::unload(QPointer<Screen>& screen) {
+    if (screen) {
+        screen->hide();
+        screen->deleteLater();
+        screen.clear();
+    }
+}
+
+void Wizard::showOnly(QWidget* next) {
+    QList<QWidget*> screens = laterScreens();
+    screens.append(form1_.get());
+    for (QWidget* screen : screens) {
+        if (screen != next) {
+            screen->hide();
+        }
+    }
+    next->show();
+    next->raise();
+    next->activateWindow();
+}
+
+} // namespace amortisation

@@ -1,0 +1,107 @@
+#pragma once
+// The calculator's wizard: owns the start screen Form1 for the whole run and
+// the one input, notice or result screen that follows it, and carries what
+// passes between the screens — the list position and the comparison option of
+// Form1 and the field texts of Form2 or Form5. It also holds the explanation
+// windows, which live independently of the wizard's moves.
+//
+// Screens are "unloaded" by hiding them and scheduling their deletion; the
+// accessors below return nullptr for an unloaded screen at once.
+
+#include "amortisation/screens/explanation_windows.h"
+#include "amortisation/screens/result_screens.h"
+
+#include "catalogue/records.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+
+namespace amortisation {
+
+class Form1;
+class Form2;
+class Form4;
+class Form5;
+
+class Wizard : public QObject {
+    Q_OBJECT
+  public:
+    // Builds Form1 with `vehicleList` (the entries of "gas.txt") without
+    // showing it; start() does the reading and the showing.
+    Wizard(std::filesystem::path catalogueDir, const QStringList& vehicleList);
+    ~Wizard() override;
+
+    const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
+
+    Form1& form1() const { return *form1_; }
+    // The loaded screens after Form1, nullptr when not loaded.
+    Form2* form2() const;
+    Form4* form4() const;
+    Form5* form5() const;
+    QWidget* resultScreen() const;
+    // The one wizard window the user sees now (Form1 when nothing follows it).
+    QWidget* currentScreen() const;
+
+    // Position of the chosen entry of Form1's list (0 = first) and the gas
+    // record number N = position + 1.
+    int listPosition() const;
+    int gasRecordNumber() const { return listPosition() + 1; }
+
+    // The comparison option of Form1: Petrol ("Benzin") or Diesel.
+    catalogue::ComparisonFuel comparison() const;
+    void setComparison(catalogue::ComparisonFuel fuel);
+
+    // The text of a field of the loaded Form2 / Form5 ("Text9"); empty when the
+    // screen is not loaded or has no such field.
+    QString form2Text(const QString& field) const;
+    QString form5Text(const QString& field) const;
+
+    ExplanationWindows& explanations() { return explanations_; }
+
+    // Form1's ">>>>>>> weiter": reads the chosen line of "gas.txt" afresh and
+    // opens Form2, Form5 or Form4. On a catalogue error a message is shown and
+    // Form1 stays.
+    void route();
+
+    // Opens the result screen `kind` in place of what is shown now: loads it
+    // (its load step computes), then hides the input screen and unloads a result
+    // screen shown so far, then shows it. On a catalogue error the user stays
+    // where they are, with a message. Used by Form2, Form5 and by the links of
+    // the result screens.
+    void openResult(ResultKind kind);
+
+    // The return to the start screen: unloads the result screen, the input
+    // screen and the notice, shows Form1 with the first entry and "Benzin".
+    // "<<<<<< zurück" and "Neu berechnen" end with this.
+    void returnToStart();
+
+    // "Beenden": closes every window of the program, explanation windows
+    // included, and announces the end of the run.
+    void quit();
+
+  signals:
+    void finished();
+
+  private:
+    // Hides the screen and deletes it once control is back in the event loop
+    // (it may be the sender of the click being handled).
+    template <typename Screen> void unload(QPointer<Screen>& screen);
+    // The loaded screens besides Form1.
+    QList<QWidget*> laterScreens() const;
+    // Shows `next` as the only wizard window, hiding Form1 and whatever else is up.
+    void showOnly(QWidget* next);
+
+    std::filesystem::path catalogueDir_;
+    ExplanationWindows explanations_;
+    std::unique_ptr<Form1> form1_;
+    QPointer<Form2> form2_;
+    QPointer<Form4> form4_;
+    QPointer<Form5> form5_;
+    QPointer<QWidget> result_;
+};
+
+} // namespace amortisation
