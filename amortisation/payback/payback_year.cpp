@@ -1,0 +1,45 @@
+#include "amortisation/payback/payback_year.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace payback {
+
+std::optional<double> payback_year(const std::array<double, 5>& balances, double yearly_saving) {
+    for (std::size_t year = 0; year < balances.size(); ++year) {
+        if (balances[year] > 0) {
+            return static_cast<double>(year + 1);
+        }
+    }
+    const double last_balance = balances.back();
+    if (last_balance == 0) {
+        return 5.0;
+    }
+    // A yearly saving of zero or less never makes up a negative balance; the
+    // formula would name a year (S < 0) or divide by zero (S = 0).
+    if (!(yearly_saving > 0)) {
+        return std::nullopt;
+    }
+    const double year = 5 + std::fabs(std::floor(last_balance / yearly_saving));
+    if (!std::isfinite(year)) {
+        return std::nullopt;
+    }
+    return year;
+}
+
+std::string payback_year_text(double year) {
+    static constexpr const char* kWords[] = {"ersten",  "zweiten",  "dritten", "vierten",
+                                             "fünften", "sechsten", "siebten", "achten",
+                                             "neunten", "zehnten"};
+    if (year >= 1 && year <= 10) {
+        return kWords[static_cast<int>(year) - 1];
+    }
+    // Fixed notation without decimals writes every digit of the double, so no
+    // year is too large for the text.
+    char digits[400];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, year, std::chars_format::fixed, 0);
+    return std::string(digits, written.ptr);
+}
+
+} // namespace payback
