@@ -1,0 +1,293 @@
+// The input screens Form2 and Form5: the figures of their load step, the
+// choice of the result screen by ">>>>>>> weiter", and the checks made before
+// a result screen opens.
+
+#include "support/catalogue_fixture.h"
+
+#include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/form5.h"
+#include "amortisation/screens/messages.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace amortisation;
+using namespace amortisation::testing;
+
+class InputScreensTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newVehicleFigures_data();
+    void newVehicleFigures();
+    void emptyDieselLineHidesLaterRecords();
+    void upperOfTwoCounterpartsCounts();
+    void conversionFigures();
+    void conversionWithoutCounterpartLeavesFieldsEmpty();
+    void nextFollowsOptionAndSwitchesIt_data();
+    void nextFollowsOptionAndSwitchesIt();
+    void nextWithoutAnyComparisonStays();
+    void nextChecksNumbers_data();
+    void nextChecksNumbers();
+    void conversionNextChecksNumbers();
+    void priceThatIsNoNumberStopsTheLoad();
+    void secondVisitStartsFromDefaults();
+};
+
+void InputScreensTest::newVehicleFigures_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("expected"); // Text1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12
+    QTest::newRow("dearer gas vehicle, equal diesel") << 0
+                                                      << QStringList{"Nordwerk Kompakt CNG",
+                                                                     "21.500,00",
+                                                                     "2.500,00",
+                                                                     "0",
+                                                                     "0,00",
+                                                                     "0,00",
+                                                                     "49,50",
+                                                                     "30.000",
+                                                                     "0,799",
+                                                                     "1,1",
+                                                                     "0,95"};
+    QTest::newRow("cheaper gas vehicle, 49,5 maintenance") << 1
+                                                           << QStringList{"Alvena Citta Metano",
+                                                                          "17.990,00",
+                                                                          "-1200",
+                                                                          "1.690,00",
+                                                                          "0,00",
+                                                                          "0,00",
+                                                                          "49,00",
+                                                                          "30.000",
+                                                                          "0,799",
+                                                                          "1,1",
+                                                                          "0,95"};
+    QTest::newRow("no counterparts") << 2
+                                     << QStringList{"Solo Ohne Vergleich",
+                                                    "19.000,00",
+                                                    "Kein vergleichbares Benzinfahrzeug vorhanden",
+                                                    "Kein vergleichbares Dieselfahrzeug vorhanden",
+                                                    "0,00",
+                                                    "0,00",
+                                                    "0,00",
+                                                    "30.000",
+                                                    "0,799",
+                                                    "1,1",
+                                                    "0,95"};
+}
+
+void InputScreensTest::newVehicleFigures() {
+    QFETCH(int, position);
+    QFETCH(QStringList, expected);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, position);
+    QVERIFY(wizard->form2());
+    const QStringList fields{"Text1", "Text2", "Text3",  "Text5",  "Text6", "Text7",
+                             "Text8", "Text9", "Text10", "Text11", "Text12"};
+    for (int i = 0; i < fields.size(); ++i) {
+        QCOMPARE(wizard->form2Text(fields[i]), expected[i]);
+    }
+    // The looked-up part cannot be edited; the inputs can.
+    QVERIFY(!child<QLineEdit>(wizard->form2(), "Text2"));
+    QVERIFY(!child<QLineEdit>(wizard->form2(), "Text9")->isReadOnly());
+}
+
+void InputScreensTest::emptyDieselLineHidesLaterRecords() {
+    Catalogue catalogue;
+    catalogue.write("diesel.txt", {comparisonLine("X", "20000", 3, "5", "Diesel"), "",
+                                   comparisonLine("Nordwerk", "20000", 1, "5", "Diesel")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    QCOMPARE(wizard->form2Text("Text5"),
+             QStringLiteral("Kein vergleichbares Dieselfahrzeug vorhanden"));
+    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("2.500,00"));
+}
+
+void InputScreensTest::upperOfTwoCounterpartsCounts() {
+    Catalogue catalogue;
+    catalogue.write("benzin.txt",
+                    {comparisonLine("A", "21000", 1), comparisonLine("B", "15000", 1)});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("500,00")); // 21500 - 21000, not - 15000
+}
+
+void InputScreensTest::conversionFigures() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    QVERIFY(wizard->form5());
+    const QList<QPair<const char*, const char*>> expected{{"Text1", "Umrüstungskalkulation "},
+                                                          {"Text2", "2.500,00"},
+                                                          {"Text6", "0,00"},
+                                                          {"Text7", "0,00"},
+                                                          {"Text8", "50,00"},
+                                                          {"Text9", "30.000"},
+                                                          {"Text20", "8"},
+                                                          {"Text21", "1,5"},
+                                                          {"Text22", "5,5"},
+                                                          {"Text10", "0,799"},
+                                                          {"Text11", "1,1"}};
+    for (const auto& [field, value] : expected) {
+        QCOMPARE(wizard->form5Text(QString::fromUtf8(field)), QString::fromUtf8(value));
+    }
+}
+
+void InputScreensTest::conversionWithoutCounterpartLeavesFieldsEmpty() {
+    Catalogue catalogue;
+    // The last line read would be another car's: it must not fill the fields.
+    catalogue.write("benzin.txt", {comparisonLine("Nordwerk", "19000", 1, "7.3")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    QCOMPARE(wizard->form5Text("Text2"), QString());
+    QCOMPARE(wizard->form5Text("Text20"), QString());
+    QCOMPARE(wizard->form5Text("Text22"), QStringLiteral("5,5"));
+    QVERIFY(Messages::shown().isEmpty());
+}
+
+void InputScreensTest::nextFollowsOptionAndSwitchesIt_data() {
+    QTest::addColumn<bool>("petrol");
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<bool>("chooseDiesel");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("dieselAfter");
+    QTest::newRow("Benzin, both") << true << true << false << "Form3" << false;
+    QTest::newRow("Diesel, both") << true << true << true << "Form33" << true;
+    QTest::newRow("Benzin, no petrol") << false << true << false << "Form33" << true;
+    QTest::newRow("Diesel, no diesel") << true << false << true << "Form3" << false;
+}
+
+void InputScreensTest::nextFollowsOptionAndSwitchesIt() {
+    QFETCH(bool, petrol);
+    QFETCH(bool, diesel);
+    QFETCH(bool, chooseDiesel);
+    QFETCH(QString, result);
+    QFETCH(bool, dieselAfter);
+    Catalogue catalogue;
+    catalogue.write("benzin.txt", {comparisonLine("P", "19000", petrol ? 1 : 9)});
+    catalogue.write("diesel.txt", {comparisonLine("D", "19000", diesel ? 1 : 9, "5", "Diesel")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0, chooseDiesel);
+    QPointer<Form2> form2 = wizard->form2();
+    click(form2, QStringLiteral("Command1(0)"));
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(wizard->resultScreen()->objectName(), result);
+    QVERIFY(wizard->resultScreen()->isVisible());
+    QCOMPARE(wizard->form1().dieselOption()->isChecked(), dieselAfter);
+    // Form2 stays loaded behind the result, with its texts.
+    QVERIFY(form2 && !form2->isVisible());
+    QCOMPARE(wizard->form2Text("Text9"), QStringLiteral("30.000"));
+    // "Neu berechnen" unloads both and resets the option.
+    click(wizard->resultScreen(), QStringLiteral("Command1"));
+    QVERIFY(!wizard->form2() && !wizard->resultScreen());
+    QVERIFY(wizard->form1().petrolOption()->isChecked());
+}
+
+void InputScreensTest::nextWithoutAnyComparisonStays() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 2);
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QCOMPARE(wizard->currentScreen(), wizard->form2());
+    QVERIFY(wizard->form2()->isVisible());
+    QCOMPARE(Messages::shown().size(), 1);
+    QVERIFY(Messages::last().contains(QStringLiteral("weder")));
+    QVERIFY(wizard->form1().petrolOption()->isChecked());
+}
+
+void InputScreensTest::nextChecksNumbers_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt"); // empty: accepted
+    QTest::newRow("letters in mileage") << "Text9"
+                                        << "dreißig"
+                                        << "Kilometerleistung";
+    QTest::newRow("two commas in subsidy") << "Text6"
+                                           << "1,0,0"
+                                           << "Förderung durch Ihren Energieversorger";
+    QTest::newRow("unit typed with price") << "Text12"
+                                           << "0,95 €"
+                                           << "Preis pro Liter Kraftstoff / Diesel";
+    QTest::newRow("empty counts as 0") << "Text7"
+                                       << ""
+                                       << "";
+    QTest::newRow("grouped mileage") << "Text9"
+                                     << "25.000"
+                                     << "";
+    QTest::newRow("negative maintenance") << "Text8"
+                                          << "-10,5"
+                                          << "";
+}
+
+void InputScreensTest::nextChecksNumbers() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, prompt);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    Form2* form2 = wizard->form2();
+    form2->activateWindow();
+    auto* edit = child<QLineEdit>(form2, field);
+    edit->setText(typed);
+    click(form2, QStringLiteral("Command1(0)"));
+    if (prompt.isEmpty()) {
+        QVERIFY(wizard->resultScreen());
+        QVERIFY(Messages::shown().isEmpty());
+        return;
+    }
+    QVERIFY(!wizard->resultScreen());
+    QVERIFY(form2->isVisible());
+    QCOMPARE(Messages::shown().size(), 1);
+    QVERIFY2(Messages::last().contains(QStringLiteral("„%1“").arg(prompt)),
+             qPrintable(Messages::last()));
+    QCOMPARE(form2->focusWidget(), edit);
+    QCOMPARE(edit->text(), typed); // the entry is kept for the user to mend
+}
+
+void InputScreensTest::conversionNextChecksNumbers() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    Form5* form5 = wizard->form5();
+    child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("fünf"));
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QVERIFY(Messages::last().contains(QStringLiteral("„Gasverbrauch nach der Umrüstung“")));
+    QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text22"));
+    // An empty conversion cost counts as 0.
+    child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("5,5"));
+    child<QLineEdit>(form5, "Text2")->clear();
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(wizard->resultScreen()->objectName(), QStringLiteral("Form333"));
+    QVERIFY(!form5->isVisible());
+    QCOMPARE(wizard->form5(), form5);
+}
+
+void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {
+    Catalogue catalogue;
+    catalogue.write("gas.txt", {gasLine("Nordwerk", "Kompakt", "zwanzigtausend")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    QVERIFY(!wizard->form2());
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
+    QVERIFY(Messages::last().contains(QStringLiteral("zwanzigtausend")));
+}
+
+void InputScreensTest::secondVisitStartsFromDefaults() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    child<QLineEdit>(wizard->form5(), "Text9")->setText(QStringLiteral("12.000"));
+    click(wizard->form5(), QStringLiteral("Command2(1)"));
+    choose(*wizard, 3);
+    QCOMPARE(wizard->form5Text("Text9"), QStringLiteral("30.000"));
+}
+
+QTEST_MAIN(InputScreensTest)
+#include "input_screens_test.moc"

@@ -1,0 +1,235 @@
+// The start screen: the vehicle list, the routing to Form2, Form5 and Form4,
+// the return to the start screen, and what happens with a catalogue that
+// cannot be used.
+
+#include "support/catalogue_fixture.h"
+
+#include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/form4.h"
+#include "amortisation/screens/form5.h"
+#include "amortisation/screens/messages.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace amortisation;
+using namespace amortisation::testing;
+
+class StartScreenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void listFollowsGasFile_data();
+    void listFollowsGasFile();
+    void startsWithFirstEntryAndPetrol();
+    void unusableGasFileEndsTheStart_data();
+    void unusableGasFileEndsTheStart();
+    void routesByManufacturerAndOption_data();
+    void routesByManufacturerAndOption();
+    void backReturnsToStart_data();
+    void backReturnsToStart();
+    void shortenedFileLetsLastLineDecide();
+    void routingOnVanishedCatalogueStays();
+    void quitEndsTheRun();
+    void closeRequestIgnoredWithoutCloseBox();
+};
+
+void StartScreenTest::listFollowsGasFile_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("third line without ;")
+        << QStringList{"A;a;x", "B;b;x", "kein Datensatz", "C;c;x"} << QStringList{"A a", "B b"};
+    QTest::newRow("empty model keeps the blank")
+        << QStringList{"A;;x", "Umrüstungskalkulation;;Erdgas"}
+        << QStringList{"A ", "Umrüstungskalkulation "};
+    QTest::newRow("one ; only: model is the rest")
+        << QStringList{"A;Modell ohne Ende", "B;b;x"} << QStringList{"A Modell ohne Ende", "B b"};
+    QTest::newRow("fields untrimmed") << QStringList{" A ; b ;x"} << QStringList{" A   b "};
+    QStringList many;
+    for (int i = 1; i <= 230; ++i) {
+        many.append(QStringLiteral("H%1;M;Erdgas").arg(i));
+    }
+    QTest::newRow("more than 200 lines") << many << QStringList();
+}
+
+void StartScreenTest::listFollowsGasFile() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    Catalogue catalogue;
+    catalogue.write("gas.txt", lines);
+    auto wizard = startOn(catalogue);
+    QVERIFY(wizard);
+    const QStringList shown = entries(wizard->form1().vehicleList());
+    if (expected.isEmpty()) { // the long file: every line listed
+        QCOMPARE(shown.size(), lines.size());
+        QCOMPARE(shown.last(), QStringLiteral("H230 M"));
+    } else {
+        QCOMPARE(shown, expected);
+    }
+}
+
+void StartScreenTest::startsWithFirstEntryAndPetrol() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QVERIFY(wizard->form1().isVisible());
+    QCOMPARE(wizard->form1().windowTitle(),
+             QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge "));
+    QCOMPARE(wizard->listPosition(), 0);
+    QCOMPARE(wizard->gasRecordNumber(), 1);
+    QVERIFY(wizard->form1().petrolOption()->isChecked());
+    QCOMPARE(text(&wizard->form1(), "Label6"), QStringLiteral("H-Gas"));
+    QCOMPARE(text(&wizard->form1(), "Label18"), QStringLiteral("(Alle Angaben ohne Gewähr)"));
+    QVERIFY(Messages::shown().isEmpty());
+}
+
+void StartScreenTest::unusableGasFileEndsTheStart_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("missing") << true << QStringList();
+    QTest::newRow("empty") << false << QStringList();
+    QTest::newRow("first line without ;") << false << QStringList{"kein Datensatz", "A;a;x"};
+}
+
+void StartScreenTest::unusableGasFileEndsTheStart() {
+    QFETCH(bool, missing);
+    QFETCH(QStringList, lines);
+    Catalogue catalogue;
+    if (missing) {
+        catalogue.remove("gas.txt");
+    } else {
+        catalogue.write("gas.txt", lines);
+    }
+    auto wizard = startOn(catalogue);
+    QVERIFY(!wizard);
+    QCOMPARE(Messages::shown().size(), 1);
+    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
+    QVERIFY(Messages::last().contains(QString::fromStdString(catalogue.dir().string())));
+}
+
+void StartScreenTest::routesByManufacturerAndOption_data() {
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("vehicle, Benzin") << "Nordwerk" << false << "Form2";
+    QTest::newRow("vehicle, Diesel") << "Nordwerk" << true << "Form2";
+    QTest::newRow("conversion, Benzin") << "Umrüstungskalkulation" << false << "Form5";
+    QTest::newRow("conversion, Diesel") << "Umrüstungskalkulation" << true << "Form4";
+    QTest::newRow("other case is a vehicle") << "umrüstungskalkulation" << false << "Form2";
+    QTest::newRow("trailing blank is a vehicle") << "Umrüstungskalkulation " << true << "Form2";
+}
+
+void StartScreenTest::routesByManufacturerAndOption() {
+    QFETCH(QString, manufacturer);
+    QFETCH(bool, diesel);
+    QFETCH(QString, screen);
+    Catalogue catalogue;
+    catalogue.write("gas.txt",
+                    {gasLine("Nordwerk", "Kompakt", "21500"), gasLine(manufacturer, "M", "21500")});
+    catalogue.write("benzin.txt", {comparisonLine("X", "19000", 2)});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 1, diesel);
+    QWidget* shown = wizard->currentScreen();
+    QCOMPARE(shown->objectName(), screen);
+    QVERIFY(shown->isVisible());
+    QVERIFY(!wizard->form1().isVisible());
+    QVERIFY(Messages::shown().isEmpty());
+}
+
+void StartScreenTest::backReturnsToStart_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("diesel");
+    QTest::newRow("Form2") << 1 << true;
+    QTest::newRow("Form5") << 3 << false;
+    QTest::newRow("Form4") << 3 << true;
+}
+
+void StartScreenTest::backReturnsToStart() {
+    QFETCH(int, position);
+    QFETCH(bool, diesel);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    const QStringList before = entries(wizard->form1().vehicleList());
+    choose(*wizard, position, diesel);
+    QPointer<QWidget> screen = wizard->currentScreen();
+    QVERIFY(screen != &wizard->form1());
+    click(screen, QStringLiteral("Command2(1)"));
+    QVERIFY(wizard->form1().isVisible());
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+    QCOMPARE(wizard->listPosition(), 0);
+    QVERIFY(wizard->form1().petrolOption()->isChecked());
+    QVERIFY(!wizard->form1().dieselOption()->isChecked());
+    QCOMPARE(entries(wizard->form1().vehicleList()), before);
+    QVERIFY(!wizard->form2() && !wizard->form4() && !wizard->form5());
+    QTRY_VERIFY(screen.isNull()); // unloaded, not only hidden
+}
+
+void StartScreenTest::shortenedFileLetsLastLineDecide() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    // Position 3 was the pseudo-record; now line 2 is the last line.
+    catalogue.write("gas.txt", {gasLine("Umrüstungskalkulation", "", "0"),
+                                gasLine("Umrüstungskalkulation", "", "0")});
+    choose(*wizard, 3, false);
+    QCOMPARE(wizard->currentScreen()->objectName(), QStringLiteral("Form5"));
+    // The list keeps what was read at the start.
+    QCOMPARE(wizard->form1().vehicleList()->count(), 4);
+}
+
+void StartScreenTest::routingOnVanishedCatalogueStays() {
+    for (const char* file : {"gas.txt", "kraftstoff.txt", "benzin.txt", "diesel.txt"}) {
+        Catalogue catalogue;
+        auto wizard = startOn(catalogue);
+        catalogue.remove(file);
+        choose(*wizard, 0, false);
+        QCOMPARE(wizard->currentScreen(), &wizard->form1());
+        QVERIFY(wizard->form1().isVisible());
+        QVERIFY(!wizard->form2());
+        QCOMPARE(Messages::shown().size(), 1);
+        QVERIFY2(Messages::last().contains(QString::fromUtf8(file)), file);
+    }
+    Catalogue emptied;
+    auto wizard = startOn(emptied);
+    emptied.write("gas.txt", {});
+    choose(*wizard, 0, false);
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
+}
+
+void StartScreenTest::quitEndsTheRun() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QSignalSpy finished(wizard.get(), &Wizard::finished);
+    QWidget* window = wizard->explanations().open(51);
+    QVERIFY(window->isVisible());
+    click(&wizard->form1(), QStringLiteral("Command2"));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!wizard->form1().isVisible());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!wizard->explanations().window(51));
+}
+
+void StartScreenTest::closeRequestIgnoredWithoutCloseBox() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3, true);
+    QWidget* notice = wizard->form4();
+    QVERIFY(notice);
+    QVERIFY(!notice->close());
+    QVERIFY(notice->isVisible());
+    QVERIFY(!(notice->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(text(notice, "Text1"),
+             QStringLiteral("Sie haben sich für eine Umrüstung entschieden und möchten \n"
+                            "als Vergleichsfahrzeug einen Diesel nehmen.\n"
+                            "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen "
+                            "Sie bitte zurück und wählen als Vergleich \"Benzin\", damit Ihre "
+                            "Berechnung korrekt wird.\n"));
+    // Form1 has the close box and may be closed.
+    click(notice, QStringLiteral("Command2(1)"));
+    QVERIFY(wizard->form1().windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(wizard->form1().close());
+}
+
+QTEST_MAIN(StartScreenTest)
+#include "start_screen_test.moc"
