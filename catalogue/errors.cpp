@@ -1,9 +1,26 @@
 #include "catalogue/errors.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace catalogue {
 
+namespace {
+
+// Appending piece by piece (rather than chaining operator+) also keeps GCC 12's
+// -Wrestrict false positive on temporary strings away.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (auto part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+} // namespace
+
 FileError::FileError(std::string file, std::string reason)
-    : std::runtime_error("Die Datei " + file + " " + reason), file_(std::move(file)),
+    : std::runtime_error(joined({"Die Datei ", file, " ", reason})), file_(std::move(file)),
       reason_(std::move(reason)) {}
 
 FieldError::FieldError(std::string field)

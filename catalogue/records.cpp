@@ -1,8 +1,8 @@
 #include "catalogue/records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -40,6 +40,13 @@ std::vector<std::string> split_fields(std::string_view line, int count) {
 }
 
 double read_number(std::string_view text) {
+    // Without blanks and "+" the rule is exactly from_chars' fixed format, which
+    // stops at the first character that cannot continue the number.
+    if (text.find_first_of(" \t+") == std::string_view::npos) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+        return value;
+    }
     std::string number;
     bool seen_digit = false;
     bool seen_point = false;
@@ -95,6 +102,23 @@ void fill_vehicle(VehicleRecord& record, std::string_view line) {
     record.gas_ref = read_number(f[15]);
 }
 
+// The last of the 16 fields without cutting the others (what split_fields
+// would return last): the rest behind the 15th ";", or empty when there are fewer.
+std::string_view gas_ref_text(std::string_view line) {
+    const auto separators = std::count(line.begin(), line.end(), ';');
+    if (separators < kVehicleFieldCount - 1) {
+        return {};
+    }
+    if (separators == kVehicleFieldCount - 1) { // the usual line: the text after the last ";"
+        return line.substr(line.rfind(';') + 1);
+    }
+    std::size_t start = 0;
+    for (int i = 1; i < kVehicleFieldCount; ++i) {
+        start = line.find(';', start) + 1;
+    }
+    return line.substr(start);
+}
+
 std::string folder_text(const fs::path& directory) {
     return "\u201E" + directory.string() + "\u201C";
 }
@@ -113,7 +137,9 @@ ComparisonVehicle parse_comparison_vehicle(std::string_view line) {
     return record;
 }
 
-std::vector<std::string> read_lines(const fs::path& directory, const char* file_name) {
+namespace {
+
+std::string read_file(const fs::path& directory, const char* file_name) {
     const fs::path path = directory / file_name;
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -124,64 +150,90 @@ std::vector<std::string> read_lines(const fs::path& directory, const char* file_
         throw FileError(file_name,
                         "im Katalogordner " + folder_text(directory) + " ist keine Textdatei.");
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         throw FileError(file_name, "im Katalogordner " + folder_text(directory) +
                                        " kann nicht geöffnet werden (keine Leseberechtigung?).");
     }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    const auto size = static_cast<std::size_t>(in.tellg());
+    std::string content(size, '\0');
+    in.seekg(0);
+    in.read(content.data(), static_cast<std::streamsize>(size));
+    if (!in || static_cast<std::size_t>(in.gcount()) != size) {
         throw FileError(file_name, "im Katalogordner " + folder_text(directory) +
                                        " kann nicht gelesen werden.");
     }
-    std::string_view rest = content;
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
-        rest.remove_prefix(3);
+    return content;
+}
+
+// Calls `visit` with each line of a file's content, without line ends and byte
+// order mark, until it returns false.
+template <typename Visit> void for_each_line(std::string_view content, Visit visit) {
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") {
+        content.remove_prefix(3);
     }
-    std::vector<std::string> lines;
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
+    while (!content.empty()) {
+        const auto end = content.find('\n');
+        std::string_view line = content.substr(0, end);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        lines.emplace_back(line);
-        if (end == std::string_view::npos) {
-            break;
+        if (!visit(line) || end == std::string_view::npos) {
+            return;
         }
-        rest.remove_prefix(end + 1);
+        content.remove_prefix(end + 1);
     }
+}
+
+} // namespace
+
+std::vector<std::string> read_lines(const fs::path& directory, const char* file_name) {
+    std::vector<std::string> lines;
+    for_each_line(read_file(directory, file_name), [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
     return lines;
 }
 
 std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
-    const auto lines = read_lines(directory, kGasFile);
-    std::optional<GasVehicle> result;
-    for (int i = 1; i <= n && i <= static_cast<int>(lines.size()); ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i - 1)];
-        if (!is_record_line(line)) {
-            break;
+    // Only the last line cut is the result, so only that one is parsed.
+    const std::string content = read_file(directory, kGasFile);
+    std::string_view last; // points into content
+    int number = 0;
+    for_each_line(content, [&](std::string_view line) {
+        if (number >= n || !is_record_line(line)) {
+            return false;
         }
-        result = parse_gas_vehicle(line);
-        result->line = i;
+        last = line;
+        ++number;
+        return true;
+    });
+    if (number == 0) {
+        return std::nullopt;
     }
+    GasVehicle result = parse_gas_vehicle(last);
+    result.line = number;
     return result;
 }
 
 std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directory,
                                                          ComparisonFuel fuel, int n) {
-    const auto lines = read_lines(directory, comparison_file_name(fuel));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!is_record_line(lines[i])) {
-            break;
+    std::optional<ComparisonVehicle> result;
+    int number = 0;
+    for_each_line(read_file(directory, comparison_file_name(fuel)), [&](std::string_view line) {
+        ++number;
+        if (!is_record_line(line)) {
+            return false;
         }
-        auto record = parse_comparison_vehicle(lines[i]);
-        if (record.gas_ref == n) {
-            record.line = static_cast<int>(i + 1);
-            return record;
+        if (read_number(gas_ref_text(line)) != n) {
+            return true;
         }
-    }
-    return std::nullopt;
+        result = parse_comparison_vehicle(line);
+        result->line = number;
+        return false;
+    });
+    return result;
 }
 
 FuelPrices read_fuel_prices(const fs::path& directory) {
