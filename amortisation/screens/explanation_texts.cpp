@@ -63,8 +63,8 @@ QList<ExplanationText> buildTexts() {
                "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,- Euro mehr als vergleichbare "
                "Benzin- oder Dieselfahrzeuge. Der Rechner vergleicht die jährlichen Betriebskosten "
                "des Erdgasfahrzeugs mit denen eines vergleichbaren Benziners oder Diesels und "
-               "ermittelt, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
-               "hat.\n\nDas Feld zeigt den Anschaffungspreis des gewählten Erdgasfahrzeugs nach "
+               "zeigt Ihnen, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
+               "hat.\n\nIm Feld sehen Sie den Anschaffungspreis des gewählten Erdgasfahrzeugs nach "
                "den Angaben seines Herstellers.")}}},
         // Form55
         {QStringLiteral("Differenzsumme der Anschaffungskosten"),
@@ -131,9 +131,10 @@ QList<ExplanationText> buildTexts() {
         {QStringLiteral("Verbrauch Vergleichsfahrzeug"),
          false,
          {{QString(),
-           QStringLiteral("Das Feld zeigt den Kraftstoffverbrauch des Vergleichsfahrzeugs, das zum "
-                          "gewählten Erdgasfahrzeug gehört, nach den Angaben seines "
-                          "Herstellers.")}}},
+           QStringLiteral(
+               "In diesem Feld sehen Sie den Kraftstoffverbrauch des Vergleichsfahrzeugs, das zum "
+               "gewählten Erdgasfahrzeug gehört, nach den Angaben seines "
+               "Herstellers.")}}},
         // Form61
         {QStringLiteral("CO2-Einsparung"),
          false,
@@ -146,7 +147,8 @@ QList<ExplanationText> buildTexts() {
                "Dichte, CO2-Äquivalent) von Erdgas H und Erdgas L abgeleitet sind, mit je einem "
                "Emissionswert für jede Erdgassorte.\n\nDie Emissionswerte von Erdgasfahrzeug und "
                "Vergleichsfahrzeug werden mit dem spezifischen Kraftstoffverbrauch und Ihrer "
-               "jährlichen Kilometerleistung multipliziert. Die jährliche CO2-Einsparung ist die "
+               "jährlichen Kilometerleistung multipliziert. Die jährliche CO2-Einsparung, die Sie "
+               "erzielen, ist die "
                "Emission des Vergleichsfahrzeugs abzüglich der Emission des "
                "Erdgasfahrzeugs.")}}},
         // Form62
@@ -161,8 +163,9 @@ QList<ExplanationText> buildTexts() {
                "Energieversorgers, einen eventuellen Sondertarif Ihres Versicherers, die "
                "Wartungsmehrkosten des Erdgasfahrzeugs und vor allem die jährlichen "
                "Kraftstoffkosten beider Fahrzeuge, die sich aus Kraftstoffverbrauch und "
-               "Jahreskilometerleistung ergeben.\n\nNur die jährlichen Kfz-Steuern werden nicht "
-               "berücksichtigt.")}}},
+               "Jahreskilometerleistung ergeben.\n\nBitte beachten Sie: Nur die jährlichen "
+               "Kfz-Steuern "
+               "werden nicht berücksichtigt.")}}},
         // Form63
         {QStringLiteral("Kfz-Steuerersparnis"),
          false,
