@@ -1,6 +1,8 @@
+#include "konfig/screens/start.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    return konfig::run(app);
 }

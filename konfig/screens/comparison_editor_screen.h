@@ -1,0 +1,39 @@
+#pragma once
+// The petrol and diesel vehicle editor Form5: one line of "benzin.txt" (mode 2)
+// or "diesel.txt" (mode 3), or a new one, with the gas vehicle it is compared
+// with (gas_ref) chosen in Combo1.
+
+#include "konfig/screens/vehicle_editor_screen.h"
+
+class QComboBox;
+
+namespace konfig {
+
+class ComparisonEditorScreen : public VehicleEditorScreen {
+    Q_OBJECT
+
+  public:
+    // Loads the editor on the pick list's selection and shows it.
+    static void open(MenuScreen& menu, PickListScreen& pickList);
+
+  private:
+    ComparisonEditorScreen(MenuScreen& menu, PickListScreen& pickList);
+
+    void load() override;
+    std::string buildLine() const override;
+    void storeOver(const std::string& line) override;
+    void storeNew(const std::string& line) override;
+    void deleteSelected() override;
+
+    catalogue::ComparisonFuel fuel() const;
+    const char* file() const;
+    // Selects the entry of `gasRef`; a reference beyond the gas list gets an
+    // entry of its own, so that storing keeps it unless another is chosen.
+    void selectReference(int gasRef);
+
+    QComboBox* gasVehicles_;
+    int danglingEntry_ = -1;
+    int danglingRef_ = 0;
+};
+
+} // namespace konfig

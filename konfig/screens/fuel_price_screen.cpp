@@ -1,0 +1,113 @@
+#include "konfig/screens/fuel_price_screen.h"
+
+#include "catalogue/line_writers.h"
+#include "catalogue/records.h"
+#include "konfig/rewrite/rewrite.h"
+#include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/menu_screen.h"
+#include "konfig/screens/message_box.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace konfig {
+
+namespace {
+
+// Box name, label, and the FuelPrices field the line writer names in its errors.
+struct PriceBox {
+    const char* name;
+    const char* label;
+    const char* field;
+};
+constexpr PriceBox kPriceBoxes[] = {{"Text1", "H-Gas:", "price_h_gas"},
+                                    {"Text2", "L-Gas:", "price_l_gas"},
+                                    {"Text3", "Benzin:", "price_petrol"},
+                                    {"Text4", "Diesel:", "price_diesel"}};
+
+QString fieldLabel(const PriceBox& box) {
+    return QString::fromUtf8(box.label).chopped(1);
+}
+
+} // namespace
+
+FuelPriceScreen::FuelPriceScreen(MenuScreen& menu)
+    : KonfigWindow(&menu, QStringLiteral("Form3"), CloseBox::None), menu_(menu) {
+    auto* grid = new QGridLayout(panel());
+    grid->setContentsMargins(50, 20, 50, 20);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(12);
+    for (int i = 0; i < 4; ++i) {
+        const PriceBox& box = kPriceBoxes[i];
+        auto* edit = new QLineEdit(QStringLiteral("0,00"), panel());
+        edit->setObjectName(QString::fromUtf8(box.name));
+        edit->setAlignment(Qt::AlignRight);
+        edit->setFixedWidth(100);
+        grid->addWidget(boldLabel(QString::fromUtf8(box.label), panel()), i, 0);
+        grid->addWidget(edit, i, 1);
+        grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 2);
+        boxes_[static_cast<std::size_t>(i)] = edit;
+    }
+
+    auto* save = commandButton(QStringLiteral("Command2"), QStringLiteral("Abspeichern"), this);
+    auto* cancel = commandButton(QStringLiteral("Command1"), QStringLiteral("Abbrechen"), this);
+    footer()->addWidget(save);
+    footer()->addWidget(cancel);
+    connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
+    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::leave);
+}
+
+void FuelPriceScreen::load() {
+    try {
+        const auto prices = catalogue::read_fuel_prices(menu_.catalogueDir());
+        const double values[] = {prices.price_h_gas, prices.price_l_gas, prices.price_petrol,
+                                 prices.price_diesel};
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            boxes_[i]->setText(numberText(values[i]));
+        }
+    } catch (const catalogue::FileError& error) {
+        MessageBox::warning(
+            this, fileErrorText(error, QStringLiteral("Die Preise stehen auf 0,00; mit "
+                                                      "„Abspeichern“ wird die Datei mit den "
+                                                      "eingegebenen Preisen neu geschrieben.")));
+    }
+}
+
+void FuelPriceScreen::save() {
+    try {
+        std::array<std::string, 4> entries;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            entries[i] = toCatalogue(boxes_[i]->text(), fieldLabel(kPriceBoxes[i]));
+        }
+        rewrite::write_fuel_prices(menu_.catalogueDir(), catalogue::fuel_price_line(entries));
+    } catch (const EntryRefused& refused) {
+        MessageBox::warning(this, refused.message);
+        return;
+    } catch (const catalogue::FieldError& error) {
+        QString label = QString::fromStdString(error.field());
+        for (const auto& box : kPriceBoxes) {
+            if (error.field() == box.field) {
+                label = fieldLabel(box);
+            }
+        }
+        MessageBox::warning(this, separatorRefusedText(label));
+        return;
+    } catch (const catalogue::FileError& error) {
+        MessageBox::warning(
+            this, fileErrorText(error, QStringLiteral("Die Preise wurden nicht gespeichert.")));
+        return;
+    }
+    leave();
+}
+
+void FuelPriceScreen::leave() {
+    hide();
+    deleteLater();
+    menu_.comeBack();
+}
+
+} // namespace konfig

@@ -1,0 +1,34 @@
+#pragma once
+// The fuel-price editor Form3: the four prices of "kraftstoff.txt", shown with
+// a decimal comma and stored as the one line of that file.
+
+#include "konfig/screens/konfig_window.h"
+
+#include <array>
+
+class QLineEdit;
+
+namespace konfig {
+
+class MenuScreen;
+
+class FuelPriceScreen : public KonfigWindow {
+    Q_OBJECT
+
+  public:
+    explicit FuelPriceScreen(MenuScreen& menu);
+
+    // Load step: the boxes get the prices of "kraftstoff.txt". A missing or
+    // empty file is reported; the boxes then keep "0,00", so that new prices
+    // can be stored.
+    void load();
+
+  private:
+    void save();
+    void leave();
+
+    MenuScreen& menu_;
+    std::array<QLineEdit*, 4> boxes_{};
+};
+
+} // namespace konfig

@@ -1,0 +1,31 @@
+#pragma once
+// The gas vehicle editor Form4: one line of "gas.txt", or a new one. Storing a
+// new vehicle and deleting one keep the gas_ref references of "benzin.txt" and
+// "diesel.txt" pointing at the same vehicles.
+
+#include "konfig/screens/vehicle_editor_screen.h"
+
+namespace konfig {
+
+class GasEditorScreen : public VehicleEditorScreen {
+    Q_OBJECT
+
+  public:
+    // Loads the editor on the pick list's selection and shows it.
+    static void open(MenuScreen& menu, PickListScreen& pickList);
+
+  private:
+    GasEditorScreen(MenuScreen& menu, PickListScreen& pickList);
+
+    void load() override;
+    std::string buildLine() const override;
+    void storeOver(const std::string& line) override;
+    void storeNew(const std::string& line) override;
+    void deleteSelected() override;
+    void cancel() override;
+    QString labelOf(const std::string& field) const override;
+
+    QLineEdit* maintenance_;
+};
+
+} // namespace konfig

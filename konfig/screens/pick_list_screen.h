@@ -1,0 +1,35 @@
+#pragma once
+// The pick list Form2: "NEU erfassen" and one entry per line of the catalogue
+// that the menu's mode names. Position 0 means a new vehicle, position k line k.
+// It stays loaded, hidden, while an editor works on its selection.
+
+#include "konfig/screens/konfig_window.h"
+
+class QComboBox;
+
+namespace konfig {
+
+class MenuScreen;
+
+class PickListScreen : public KonfigWindow {
+    Q_OBJECT
+
+  public:
+    explicit PickListScreen(MenuScreen& menu);
+
+    // Load step: builds the list afresh from the file. False after a message
+    // when the file cannot be read.
+    bool load();
+
+    // The chosen position of Combo1.
+    int selection() const;
+
+  private:
+    void back();
+    void next();
+
+    MenuScreen& menu_;
+    QComboBox* list_;
+};
+
+} // namespace konfig

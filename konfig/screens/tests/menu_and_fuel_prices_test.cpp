@@ -1,0 +1,223 @@
+// The menu Form1 and the fuel-price editor Form3.
+
+#include "konfig/rewrite/step_hook.h"
+#include "konfig/screens/message_box.h"
+#include "support/konfig_session.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+
+using konfig_test::KonfigSession;
+
+namespace {
+
+QLineEdit* priceBox(int i) {
+    return KonfigSession::control<QLineEdit>("Form3", QByteArray("Text") + QByteArray::number(i));
+}
+
+QStringList shownPrices() {
+    QStringList shown;
+    for (int i = 1; i <= 4; ++i) {
+        shown << priceBox(i)->text();
+    }
+    return shown;
+}
+
+void enterPrices(const QStringList& entries) {
+    for (int i = 1; i <= 4; ++i) {
+        priceBox(i)->setText(entries[i - 1]);
+    }
+}
+
+} // namespace
+
+class MenuAndFuelPricesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void menuStartsInModeNoneWithTheCommonLook() {
+        KonfigSession session;
+        auto& menu = session.start();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Kalvaro -KONFIGURATION-"));
+        QVERIFY(menu.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        auto* mode = KonfigSession::control<QLabel>("Form1", "Label10");
+        QVERIFY(mode != nullptr);
+        QCOMPARE(mode->text(), QStringLiteral("0"));
+        QVERIFY(mode->isHidden());
+        const char* captions[][2] = {{"Command2", "Treibstoffpreise"},
+                                     {"Command3", "Erdgas-Fahrzeuge"},
+                                     {"Command4", "Benzin-Fahrzeuge"},
+                                     {"Command5", "Diesel-Fahrzeuge"},
+                                     {"Command1", "Beenden"}};
+        for (const auto& [name, caption] : captions) {
+            auto* button = KonfigSession::control<QAbstractButton>("Form1", name);
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->text(), QString::fromUtf8(caption));
+        }
+        QVERIFY(menu.findChild<QWidget*>(QStringLiteral("panel"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("rgb(255, 255, 203)")));
+    }
+
+    void fuelPriceEditorHasNoCloseBoxAndRefusesClosing() {
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command2");
+        QWidget* prices = KonfigSession::screen("Form3");
+        QVERIFY(prices != nullptr && prices->isVisible());
+        QVERIFY(menu.isHidden());
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
+        QVERIFY(!prices->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!prices->close());
+        QVERIFY(prices->isVisible());
+        QCOMPARE(shownPrices(), QStringList({"0,85", "0,72", "1,15", "0,99"}));
+    }
+
+    void storesAndShowsAgain_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("shownAgain");
+        QTest::newRow("decimal commas")
+            << QStringList{"0,85", "0,72", "1,15", "0,99"} << QByteArray("0.85;0.72;1.15;0.99")
+            << QStringList{"0,85", "0,72", "1,15", "0,99"};
+        QTest::newRow("leading point and comma")
+            << QStringList{".9", ",9", " 1,05", "1.5 "} << QByteArray("0.9;.9;1.05;1.5 ")
+            << QStringList{"0,9", "0,9", "1,05", "1,5"};
+        QTest::newRow("empty entry")
+            << QStringList{"", "0,72", "1,15", "0,99"} << QByteArray(";0.72;1.15;0.99")
+            << QStringList{"0", "0,72", "1,15", "0,99"};
+        QTest::newRow("thousands point")
+            << QStringList{"1.234,5", "0,72", "1,15", "0,99"}
+            << QByteArray("1.234.5;0.72;1.15;0.99") << QStringList{"1,234", "0,72", "1,15", "0,99"};
+    }
+
+    void storesAndShowsAgain() {
+        QFETCH(QStringList, entries);
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, shownAgain);
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command2");
+        enterPrices(entries);
+        KonfigSession::click("Form3", "Command2");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form3") == nullptr);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(session.bytes("kraftstoff.txt"), line + "\r\n");
+
+        KonfigSession::click("Form1", "Command2");
+        QCOMPARE(shownPrices(), shownAgain);
+    }
+
+    void cancelWritesNothing() {
+        KonfigSession session;
+        auto& menu = session.start();
+        const QByteArray before = session.bytes("kraftstoff.txt");
+        KonfigSession::click("Form1", "Command2");
+        enterPrices({"9", "9", "9", "9"});
+        KonfigSession::click("Form3", "Command1");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form3") == nullptr);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(session.bytes("kraftstoff.txt"), before);
+    }
+
+    void missingOrEmptyPriceFileIsReportedAndCanBeWrittenAnew_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << true;
+        QTest::newRow("empty") << false;
+    }
+
+    void missingOrEmptyPriceFileIsReportedAndCanBeWrittenAnew() {
+        QFETCH(bool, missing);
+        KonfigSession session;
+        if (missing) {
+            session.remove("kraftstoff.txt");
+        } else {
+            session.writeBytes("kraftstoff.txt", {});
+        }
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("kraftstoff.txt")));
+        QCOMPARE(shownPrices(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
+        priceBox(3)->setText(QStringLiteral("1,59"));
+        KonfigSession::click("Form3", "Command2");
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("0.00;0.00;1.59;0.00\r\n"));
+    }
+
+    void refusedEntryNamesTheFieldAndWritesNothing_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("separator") << 2 << QStringLiteral("0;72") << QStringLiteral("„L-Gas“");
+        QTest::newRow("no Windows-1252 character")
+            << 4 << QStringLiteral("0,99 ≈") << QStringLiteral("„Diesel“");
+    }
+
+    void refusedEntryNamesTheFieldAndWritesNothing() {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        KonfigSession session;
+        session.start();
+        const QByteArray before = session.bytes("kraftstoff.txt");
+        KonfigSession::click("Form1", "Command2");
+        priceBox(box)->setText(entry);
+        KonfigSession::click("Form3", "Command2");
+        QVERIFY2(konfig::MessageBox::last().text.contains(field),
+                 qPrintable(konfig::MessageBox::last().text));
+        QCOMPARE(session.bytes("kraftstoff.txt"), before);
+        QVERIFY(KonfigSession::screen("Form3")->isVisible());
+    }
+
+    void failedRewriteIsReportedAndTheEditorStaysOpen() {
+        KonfigSession session;
+        session.start();
+        const QByteArray before = session.bytes("kraftstoff.txt");
+        KonfigSession::click("Form1", "Command2");
+        priceBox(1)->setText(QStringLiteral("2"));
+        rewrite::testing::set_step_hook([](rewrite::testing::Step step) {
+            return step == rewrite::testing::Step::Rename ? EACCES : 0;
+        });
+        KonfigSession::click("Form3", "Command2");
+        rewrite::testing::set_step_hook(nullptr);
+        const QString message = konfig::MessageBox::last().text;
+        QVERIFY2(message.contains(QStringLiteral("kraftstoff.txt")) &&
+                     message.contains(QStringLiteral("keine Berechtigung")),
+                 qPrintable(message));
+        QCOMPARE(session.bytes("kraftstoff.txt"), before);
+        QVERIFY(KonfigSession::screen("Form3")->isVisible());
+        QCOMPARE(priceBox(1)->text(), QStringLiteral("2"));
+    }
+
+    void endingTheProgram_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Beenden") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void endingTheProgram() {
+        QFETCH(bool, closeBox);
+        KonfigSession session;
+        auto& menu = session.start();
+        QTimer::singleShot(0, &menu, [&menu, closeBox] {
+            if (closeBox) {
+                menu.close();
+            } else {
+                KonfigSession::click("Form1", "Command1");
+            }
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(menu.isHidden());
+    }
+};
+
+QTEST_MAIN(MenuAndFuelPricesTest)
+#include "menu_and_fuel_prices_test.moc"

@@ -1,0 +1,67 @@
+#pragma once
+// konfig started in-process on a fixture catalogue in a temporary folder, with
+// the helpers the screen tests share: reading and writing the catalogue files
+// as raw bytes, finding screens and controls by name, clicking.
+
+#include "konfig/screens/menu_screen.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAbstractButton;
+
+namespace konfig_test {
+
+// The fixture catalogue as Windows-1252 lines (CR LF added on writing).
+// gas.txt: Opel, VW, Fiat, Mercedes and the conversion record on line 5.
+QByteArrayList gasLines();
+// benzin.txt: one petrol model for each of the gas lines 1 to 4 and the
+// conversion counterpart (gas_ref 5) last.
+QByteArrayList petrolLines();
+// diesel.txt: models for gas lines 1, 2 and 4.
+QByteArrayList dieselLines();
+
+class KonfigSession {
+  public:
+    // Writes the fixture catalogue; konfig is not started yet.
+    KonfigSession();
+    ~KonfigSession();
+
+    void write(const char* file, const QByteArrayList& lines);
+    void writeBytes(const char* file, const QByteArray& bytes);
+    QByteArray bytes(const char* file) const;
+    // The file's lines without their CR LF.
+    QByteArrayList lines(const char* file) const;
+    void remove(const char* file);
+    std::filesystem::path dir() const;
+
+    konfig::MenuScreen& start();
+    konfig::MenuScreen& menu() const { return *menu_; }
+
+    // The loaded konfig screen of that name, or nullptr. Screens that were
+    // unloaded are gone once settle() ran.
+    static QWidget* screen(const char* name);
+    // A control of a loaded screen; fails the test when either is missing.
+    template <typename T> static T* control(const char* screenName, const char* controlName);
+    static void click(const char* screenName, const char* buttonName);
+    // Lets unloaded screens go.
+    static void settle();
+
+    // Menu button, then the pick list on `position`, then "weiter".
+    void openEditor(const char* menuButton, int position);
+
+  private:
+    QTemporaryDir folder_;
+    std::unique_ptr<konfig::MenuScreen> menu_;
+};
+
+QObject* findControl(const char* screenName, const char* controlName);
+
+template <typename T> T* KonfigSession::control(const char* screenName, const char* controlName) {
+    return qobject_cast<T*>(findControl(screenName, controlName));
+}
+
+} // namespace konfig_test

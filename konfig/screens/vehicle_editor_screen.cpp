@@ -1,0 +1,250 @@
+#include "konfig/screens/vehicle_editor_screen.h"
+
+#include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/menu_screen.h"
+#include "konfig/screens/message_box.h"
+#include "konfig/screens/pick_list_screen.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace konfig {
+
+namespace {
+
+constexpr const char* kUnchanged = "Es wurde nichts geändert; die Eingaben bleiben stehen.";
+
+QLabel* underlined(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+// The model box keeps a no-break space as it is (toPlainText would make it a
+// blank) and gives line breaks as "\n", which the line writer then refuses.
+QString plainText(const QPlainTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+VehicleEditorScreen::VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickList,
+                                         const QString& name)
+    : KonfigWindow(&menu, name, CloseBox::None), menu_(menu), pickList_(pickList),
+      selection_(pickList.selection()) {
+    QWidget* p = panel();
+    panelLayout_ = new QVBoxLayout(p);
+    panelLayout_->setContentsMargins(20, 12, 20, 16);
+    panelLayout_->setSpacing(12);
+    title_ = underlined(boldLabel(QString(), p));
+    title_->setAlignment(Qt::AlignCenter);
+    panelLayout_->addWidget(title_);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(40);
+    leftColumn_ = new QGridLayout;
+    leftColumn_->setVerticalSpacing(8);
+    auto* rightColumn = new QGridLayout;
+    rightColumn->setVerticalSpacing(8);
+    columns->addLayout(leftColumn_);
+    columns->addLayout(rightColumn);
+    columns->setAlignment(rightColumn, Qt::AlignTop);
+    panelLayout_->addLayout(columns);
+
+    manufacturer_ = lineBox(QStringLiteral("Text1"), QString(), p);
+    model_ = new QPlainTextEdit(p);
+    model_->setObjectName(QStringLiteral("Text2"));
+    model_->setTabChangesFocus(true);
+    model_->setFixedSize(220, 56);
+    displacement_ = lineBox(QStringLiteral("Text3"), QStringLiteral("0000"), p);
+    price_ = lineBox(QStringLiteral("Text4"), QStringLiteral("00000"), p);
+    addLeftRow(QStringLiteral("Hersteller:"), manufacturer_, QString());
+    addLeftRow(QStringLiteral("Fahrzeugtyp:"), model_, QString());
+    addLeftRow(QStringLiteral("Hubraum:"), displacement_, QStringLiteral("ccm"));
+    addLeftRow(QStringLiteral("Preis:"), price_, QStringLiteral("€"));
+
+    rightColumn->addWidget(underlined(boldLabel(QStringLiteral("Spritverbrauch"), p)), 0, 0, 1, 3,
+                           Qt::AlignCenter);
+    hGas_ = lineBox(QStringLiteral("Text6"), QStringLiteral("0,0"), p);
+    lGas_ = lineBox(QStringLiteral("Text7"), QStringLiteral("0,0"), p);
+    liquid_ = lineBox(QStringLiteral("Text8"), QStringLiteral("0,0"), p);
+    liquidLabel_ = boldLabel(QStringLiteral("Benzin:"), p);
+    const struct {
+        QLabel* label;
+        QLineEdit* box;
+        const char* unit;
+    } consumptions[] = {{boldLabel(QStringLiteral("H-Gas:"), p), hGas_, "kg/100 km"},
+                        {boldLabel(QStringLiteral("L-Gas:"), p), lGas_, "kg/100 km"},
+                        {liquidLabel_, liquid_, "Liter/100 km"}};
+    int row = 1;
+    for (const auto& consumption : consumptions) {
+        consumption.box->setFixedWidth(70);
+        rightColumn->addWidget(consumption.label, row, 0);
+        rightColumn->addWidget(consumption.box, row, 1);
+        rightColumn->addWidget(boldLabel(QString::fromUtf8(consumption.unit), p), row, 2);
+        ++row;
+    }
+
+    delete_ = commandButton(QStringLiteral("Command3"), QStringLiteral("Löschen"), this,
+                            QStringLiteral("rgb(255, 192, 192)"));
+    auto* save = commandButton(QStringLiteral("Command2"), QStringLiteral("Abspeichern"), this);
+    auto* cancel = commandButton(QStringLiteral("Command1"), QStringLiteral("Abbrechen"), this);
+    footer()->addWidget(delete_);
+    footer()->addWidget(save);
+    footer()->addWidget(cancel);
+    connect(delete_, &QPushButton::clicked, this, &VehicleEditorScreen::remove);
+    connect(save, &QPushButton::clicked, this, &VehicleEditorScreen::save);
+    connect(cancel, &QPushButton::clicked, this, [this] { this->cancel(); });
+}
+
+void VehicleEditorScreen::openLoaded(VehicleEditorScreen* editor) {
+    try {
+        editor->load();
+    } catch (const catalogue::FileError& error) {
+        MessageBox::warning(nullptr, fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
+        editor->closeEditor();
+        return;
+    }
+    editor->showCentred();
+}
+
+void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const QString& unit) {
+    const int row = leftColumn_->rowCount();
+    leftColumn_->addWidget(boldLabel(label, panel()), row, 0, Qt::AlignTop);
+    leftColumn_->addWidget(box, row, 1);
+    if (!unit.isEmpty()) {
+        leftColumn_->addWidget(boldLabel(unit, panel()), row, 2);
+    }
+}
+
+QLineEdit* VehicleEditorScreen::lineBox(const QString& name, const QString& text, QWidget* parent) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QString VehicleEditorScreen::plainLabel(const QLabel* label) {
+    return label->text().chopped(1);
+}
+
+QString VehicleEditorScreen::labelOf(const std::string& field) const {
+    if (field == "manufacturer") {
+        return QStringLiteral("Hersteller");
+    }
+    if (field == "model") {
+        return QStringLiteral("Fahrzeugtyp");
+    }
+    if (field == "displacement_ccm") {
+        return QStringLiteral("Hubraum");
+    }
+    if (field == "price_eur") {
+        return QStringLiteral("Preis");
+    }
+    if (field == "consumption_h_gas") {
+        return QStringLiteral("H-Gas");
+    }
+    if (field == "consumption_l_gas") {
+        return QStringLiteral("L-Gas");
+    }
+    if (field == "consumption_liquid") {
+        return plainLabel(liquidLabel_);
+    }
+    return QString::fromStdString(field);
+}
+
+void VehicleEditorScreen::prepareNew() {
+    delete_->hide();
+    manufacturer_->setReadOnly(false);
+    model_->setReadOnly(false);
+}
+
+std::string VehicleEditorScreen::selectedLine(const char* file) const {
+    const auto lines = catalogue::read_lines(menu_.catalogueDir(), file);
+    if (selection_ < 1 || selection_ > static_cast<int>(lines.size())) {
+        throw catalogue::FileError(file, "hat keine Zeile " + std::to_string(selection_) +
+                                             " mehr; sie wurde inzwischen geändert.");
+    }
+    return lines[static_cast<std::size_t>(selection_ - 1)];
+}
+
+void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
+    manufacturer_->setText(fromCatalogue(record.manufacturer));
+    model_->setPlainText(fromCatalogue(record.model));
+    displacement_->setText(fromCatalogue(record.displacement_ccm));
+    price_->setText(fromCatalogue(record.price_eur));
+    hGas_->setText(numberText(record.consumption_h_gas));
+    lGas_->setText(numberText(record.consumption_l_gas));
+    liquid_->setText(numberText(record.consumption_liquid));
+    manufacturer_->setReadOnly(true);
+    model_->setReadOnly(true);
+    delete_->setVisible(record.manufacturer != catalogue::kConversionMarker);
+}
+
+QString VehicleEditorScreen::modelText() const {
+    return plainText(model_);
+}
+
+void VehicleEditorScreen::save() {
+    std::string line;
+    try {
+        line = buildLine();
+    } catch (const EntryRefused& refused) {
+        MessageBox::warning(this, refused.message);
+        return;
+    } catch (const catalogue::FieldError& error) {
+        MessageBox::warning(this, separatorRefusedText(labelOf(error.field())));
+        return;
+    }
+    if (selection_ > 0 &&
+        MessageBox::question(this, QStringLiteral("Überschreiben"),
+                             QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
+            MessageBox::Yes) {
+        return;
+    }
+    try {
+        if (selection_ > 0) {
+            storeOver(line);
+        } else {
+            storeNew(line);
+        }
+    } catch (const catalogue::FileError& error) {
+        MessageBox::warning(this, fileErrorText(error, QString::fromUtf8(kUnchanged)));
+        return;
+    }
+    closeEditor();
+}
+
+void VehicleEditorScreen::remove() {
+    if (MessageBox::question(this, QStringLiteral("Löschen"),
+                             QStringLiteral("Möchten Sie wirklich löschen ?")) != MessageBox::Yes) {
+        return;
+    }
+    try {
+        deleteSelected();
+    } catch (const catalogue::FileError& error) {
+        MessageBox::warning(this, fileErrorText(error, QString::fromUtf8(kUnchanged)));
+        return;
+    }
+    closeEditor();
+}
+
+void VehicleEditorScreen::closeEditor() {
+    hide();
+    pickList_.deleteLater();
+    deleteLater();
+    menu_.comeBack();
+}
+
+} // namespace konfig

@@ -1,0 +1,104 @@
+#pragma once
+// What the gas vehicle editor Form4 and the petrol and diesel editor Form5
+// share: the vehicle boxes Text1 to Text4 and Text6 to Text8, the buttons
+// Löschen, Abspeichern and Abbrechen with their questions, and the way back to
+// the menu. Each editor adds its own boxes, its line and its rewrites.
+
+#include "catalogue/records.h"
+#include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/konfig_window.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace konfig {
+
+class MenuScreen;
+class PickListScreen;
+
+class VehicleEditorScreen : public KonfigWindow {
+    Q_OBJECT
+
+  protected:
+    VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickList, const QString& name);
+
+    // Runs the load step of a new editor and shows it; when a catalogue file
+    // cannot be read it says so and goes back to the menu instead.
+    static void openLoaded(VehicleEditorScreen* editor);
+
+    // Load step of the editor: fills its boxes. Throws catalogue::FileError.
+    virtual void load() = 0;
+    // The catalogue line from the boxes. Throws EntryRefused or FieldError.
+    virtual std::string buildLine() const = 0;
+    // Rewrites for storing and deleting. Throw catalogue::FileError.
+    virtual void storeOver(const std::string& line) = 0;
+    virtual void storeNew(const std::string& line) = 0;
+    virtual void deleteSelected() = 0;
+    // "Abbrechen": back to the menu, nothing is written.
+    virtual void cancel() { closeEditor(); }
+    // The box's label for a field name of the line writers.
+    virtual QString labelOf(const std::string& field) const;
+
+    // 0 for a new vehicle, k for line k of the editor's file.
+    int selection() const { return selection_; }
+    MenuScreen& menu() const { return menu_; }
+
+    // Selection 0: Löschen hidden, the names open for typing.
+    void prepareNew();
+    // Line `selection()` of `file`, as read from the catalogue.
+    std::string selectedLine(const char* file) const;
+    // Text1 to Text4 and Text6 to Text8 from a stored record; the names are
+    // locked, and the conversion record offers no Löschen.
+    void showRecord(const catalogue::VehicleRecord& record);
+
+    // The entries of the shared boxes, as catalogue bytes, into a line
+    // writer's entry (GasVehicleEntry or ComparisonVehicleEntry). Throws
+    // EntryRefused.
+    template <typename Entry> void fillSharedEntries(Entry& entry) const {
+        entry.manufacturer = toCatalogue(manufacturer_->text(), labelOf("manufacturer"));
+        entry.model = toCatalogue(modelText(), labelOf("model"));
+        entry.displacement_ccm = toCatalogue(displacement_->text(), labelOf("displacement_ccm"));
+        entry.price_eur = toCatalogue(price_->text(), labelOf("price_eur"));
+        entry.consumption_h_gas = toCatalogue(hGas_->text(), labelOf("consumption_h_gas"));
+        entry.consumption_l_gas = toCatalogue(lGas_->text(), labelOf("consumption_l_gas"));
+        entry.consumption_liquid = toCatalogue(liquid_->text(), labelOf("consumption_liquid"));
+    }
+    // Text2 as typed, line breaks as "\n".
+    QString modelText() const;
+
+    QVBoxLayout* panelLayout_;
+    QGridLayout* leftColumn_;
+    QLabel* title_;
+    QLabel* liquidLabel_;
+    QLineEdit* manufacturer_;
+    QPlainTextEdit* model_;
+    QLineEdit* displacement_;
+    QLineEdit* price_;
+    QLineEdit* hGas_;
+    QLineEdit* lGas_;
+    QLineEdit* liquid_;
+    QPushButton* delete_;
+
+    // Adds a labelled box with its unit under the left column's rows.
+    void addLeftRow(const QString& label, QWidget* box, const QString& unit);
+    static QLineEdit* lineBox(const QString& name, const QString& text, QWidget* parent);
+    static QString plainLabel(const QLabel* label);
+
+  private:
+    void save();
+    void remove();
+    void closeEditor();
+
+    MenuScreen& menu_;
+    PickListScreen& pickList_;
+    int selection_;
+};
+
+} // namespace konfig
