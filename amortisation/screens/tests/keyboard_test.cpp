@@ -1,0 +1,126 @@
+// Keyboard and assistive use of the wizard: Enter goes on, Escape goes back,
+// Tab runs top to bottom, and every input is named by its prompt.
+
+#include "support/catalogue_fixture.h"
+
+#include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/form5.h"
+#include "amortisation/screens/help_icon.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace amortisation;
+using namespace amortisation::testing;
+
+namespace {
+
+// The names of the widgets reached by Tab from `first`, until the chain comes back.
+QStringList tabChain(QWidget* first) {
+    QStringList names;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            names.append(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first && names.size() < 100);
+    return names;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void enterGoesOnEscapeGoesBack();
+    void enterInAFieldGoesOn();
+    void focusedButtonTakesEnter();
+    void tabRunsTopToBottom();
+    void promptsNameTheirInputs();
+};
+
+void KeyboardTest::enterGoesOnEscapeGoesBack() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QTest::keyClick(&wizard->form1(), Qt::Key_Return);
+    QVERIFY(wizard->form2());
+    QTest::keyClick(wizard->form2(), Qt::Key_Escape);
+    QVERIFY(!wizard->form2());
+    QVERIFY(wizard->form1().isVisible());
+    // The notice answers Enter and Escape with its only button, "zurück".
+    wizard->form1().vehicleList()->setCurrentIndex(3);
+    wizard->form1().dieselOption()->setChecked(true);
+    QTest::keyClick(wizard->form1().vehicleList(), Qt::Key_Enter);
+    QVERIFY(wizard->form4());
+    QTest::keyClick(wizard->currentScreen(), Qt::Key_Escape);
+    QVERIFY(!wizard->form4());
+    QVERIFY(wizard->form1().petrolOption()->isChecked());
+}
+
+void KeyboardTest::enterInAFieldGoesOn() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    auto* mileage = child<QLineEdit>(wizard->form5(), "Text9");
+    QTest::keyClick(mileage, Qt::Key_Return);
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(wizard->resultScreen()->objectName(), QStringLiteral("Form333"));
+}
+
+void KeyboardTest::focusedButtonTakesEnter() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    auto* back = child<QPushButton>(wizard->form2(), "Command2(1)");
+    QVERIFY(child<QPushButton>(wizard->form2(), "Command1(0)")->isDefault());
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    QVERIFY(!wizard->form2());
+    QVERIFY(!wizard->resultScreen());
+}
+
+void KeyboardTest::tabRunsTopToBottom() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QCOMPARE(tabChain(wizard->form1().vehicleList()),
+             (QStringList{"Combo1", "Image1(0)", "Option1", "Option2", "Image2(1)", "Image3(0)",
+                          "Command2", "Command1"}));
+    choose(*wizard, 0);
+    QCOMPARE(tabChain(child<QWidget>(wizard->form2(), "Image1(0)")),
+             (QStringList{"Image1(0)", "Image2(1)", "Text6", "Image3(2)", "Text7", "Image4(3)",
+                          "Text8", "Image7(4)", "Text9", "Image9(5)", "Text10", "Text11", "Text12",
+                          "Command2(1)", "Command1(0)"}));
+    click(wizard->form2(), QStringLiteral("Command2(1)"));
+    choose(*wizard, 3);
+    QCOMPARE(tabChain(child<QWidget>(wizard->form5(), "Text2")),
+             (QStringList{"Text2", "Image1(0)", "Text6", "Image3(2)", "Text7", "Image4(3)", "Text8",
+                          "Image7(4)", "Text9", "Image9(5)", "Text20", "Text21", "Image2", "Text22",
+                          "Text10", "Text11", "Command2(1)", "Command1(0)"}));
+}
+
+void KeyboardTest::promptsNameTheirInputs() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QCOMPARE(child<QLabel>(&wizard->form1(), "Label1(0)")->buddy(), wizard->form1().vehicleList());
+    QCOMPARE(wizard->form1().vehicleList()->accessibleName(),
+             QStringLiteral("Bitte wählen Sie ein Erdgasfahrzeug aus:"));
+    choose(*wizard, 0);
+    for (const QLineEdit* field : wizard->form2()->findChildren<QLineEdit*>()) {
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+    }
+    QCOMPARE(child<QLabel>(wizard->form2(), "Label2(7)")->buddy(),
+             child<QWidget>(wizard->form2(), "Text9"));
+    for (const HelpIcon* icon : wizard->form2()->findChildren<HelpIcon*>()) {
+        QVERIFY(icon->accessibleName().startsWith(QStringLiteral("Erläuterung: ")));
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
