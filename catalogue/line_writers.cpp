@@ -1,5 +1,7 @@
 #include "catalogue/line_writers.h"
 
+#include <initializer_list>
+
 namespace catalogue {
 namespace {
 
@@ -8,6 +10,17 @@ void refuse_separators(std::string_view text, const char* field) {
     if (text.find_first_of(";\r\n") != std::string_view::npos) {
         throw FieldError(field);
     }
+}
+
+std::string joined_fields(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const auto& field : fields) {
+        if (&field != fields.begin()) {
+            line += ';';
+        }
+        line += field;
+    }
+    return line;
 }
 
 } // namespace
@@ -39,15 +52,15 @@ std::string gas_vehicle_line(const GasVehicleEntry& entry) {
     refuse_separators(entry.consumption_liquid, "consumption_liquid");
     refuse_separators(entry.maintenance_extra_eur, "maintenance_extra_eur");
 
-    std::string maintenance = trim_blanks(entry.maintenance_extra_eur);
-    if (maintenance.empty()) {
-        maintenance = "0";
-    }
-    return trim_blanks(entry.manufacturer) + ";" + trim_blanks(entry.model) + ";Erdgas;" +
-           trim_blanks(entry.displacement_ccm) + ";" + trim_blanks(entry.price_eur) + ";" +
-           consumption_field_text(entry.consumption_h_gas) + ";" +
-           consumption_field_text(entry.consumption_l_gas) + ";" +
-           consumption_field_text(entry.consumption_liquid) + ";0;0;0;0;0;0;" + maintenance + ";0";
+    const std::string typed_maintenance = trim_blanks(entry.maintenance_extra_eur);
+    const std::string maintenance =
+        typed_maintenance.empty() ? std::string("0") : typed_maintenance;
+    return joined_fields({trim_blanks(entry.manufacturer), trim_blanks(entry.model), "Erdgas",
+                          trim_blanks(entry.displacement_ccm), trim_blanks(entry.price_eur),
+                          consumption_field_text(entry.consumption_h_gas),
+                          consumption_field_text(entry.consumption_l_gas),
+                          consumption_field_text(entry.consumption_liquid), "0", "0", "0", "0", "0",
+                          "0", maintenance, "0"});
 }
 
 std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, ComparisonFuel fuel) {
@@ -59,13 +72,13 @@ std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, Compari
     refuse_separators(entry.consumption_l_gas, "consumption_l_gas");
     refuse_separators(entry.consumption_liquid, "consumption_liquid");
 
-    const char* fuel_text = fuel == ComparisonFuel::Petrol ? "Benzin" : "Diesel";
-    return trim_blanks(entry.manufacturer) + ";" + trim_blanks(entry.model) + ";" + fuel_text +
-           ";" + trim_blanks(entry.displacement_ccm) + ";" + trim_blanks(entry.price_eur) + ";" +
-           consumption_field_text(entry.consumption_h_gas) + ";" +
-           consumption_field_text(entry.consumption_l_gas) + ";" +
-           consumption_field_text(entry.consumption_liquid) + ";0;0;0;0;0;0;0;" +
-           std::to_string(entry.gas_ref);
+    return joined_fields({trim_blanks(entry.manufacturer), trim_blanks(entry.model),
+                          fuel == ComparisonFuel::Petrol ? "Benzin" : "Diesel",
+                          trim_blanks(entry.displacement_ccm), trim_blanks(entry.price_eur),
+                          consumption_field_text(entry.consumption_h_gas),
+                          consumption_field_text(entry.consumption_l_gas),
+                          consumption_field_text(entry.consumption_liquid), "0", "0", "0", "0", "0",
+                          "0", "0", std::to_string(entry.gas_ref)});
 }
 
 std::string fuel_price_line(const std::array<std::string, 4>& entries) {

@@ -101,7 +101,11 @@ std::string amount_text(double value, bool grouped) {
         return "0,00";
     }
     const std::string integer = grouped ? with_one_group_point(d.integer) : d.integer;
-    return (d.negative ? "-" : "") + integer + "," + d.fraction;
+    std::string text = d.negative ? "-" : "";
+    text += integer;
+    text += ',';
+    text += d.fraction;
+    return text;
 }
 
 bool is_blank(char c) {
@@ -198,7 +202,9 @@ std::string CountText(double value) {
     if (!d.fraction.empty()) {
         return PlainNumberText(value);
     }
-    return (d.negative ? "-" : "") + with_one_group_point(d.integer);
+    std::string text = d.negative ? "-" : "";
+    text += with_one_group_point(d.integer);
+    return text;
 }
 
 std::string AmountText(double value) {
