@@ -1,0 +1,287 @@
+// The gas vehicle editor Form4 and its combined rewrites of the three vehicle
+// catalogues.
+
+#include "konfig/rewrite/step_hook.h"
+#include "konfig/screens/message_box.h"
+#include "support/konfig_session.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <cerrno>
+
+using konfig::MessageBox;
+using konfig_test::KonfigSession;
+
+namespace {
+
+QLineEdit* box(const char* name) {
+    return KonfigSession::control<QLineEdit>("Form4", name);
+}
+QPlainTextEdit* modelBox() {
+    return KonfigSession::control<QPlainTextEdit>("Form4", "Text2");
+}
+
+struct Catalogues {
+    QByteArray gas;
+    QByteArray petrol;
+    QByteArray diesel;
+    bool operator==(const Catalogues&) const = default;
+};
+
+Catalogues catalogues(const KonfigSession& session) {
+    return {session.bytes("gas.txt"), session.bytes("benzin.txt"), session.bytes("diesel.txt")};
+}
+
+// The gas_ref field of every line of a comparison file.
+QByteArrayList references(const KonfigSession& session, const char* file) {
+    QByteArrayList refs;
+    for (const auto& line : session.lines(file)) {
+        refs << line.mid(line.lastIndexOf(';') + 1);
+    }
+    return refs;
+}
+
+bool editorGoneAndMenuBack(const KonfigSession& session) {
+    KonfigSession::settle();
+    return KonfigSession::screen("Form4") == nullptr && KonfigSession::screen("Form2") == nullptr &&
+           session.menu().isVisible();
+}
+
+// Makes the rewrite with the given number (1 = the first of this action) fail
+// at its rename, as if the folder refused it.
+int renamesLeft = 0;
+int refuseNthRename(rewrite::testing::Step step) {
+    if (step == rewrite::testing::Step::Rename && --renamesLeft == 0) {
+        return EACCES;
+    }
+    return 0;
+}
+
+} // namespace
+
+class GasEditorTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void showsAStoredVehicleWithLockedNames() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 1);
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
+        QVERIFY(!KonfigSession::screen("Form4")->close());
+        QCOMPARE(box("Text1")->text(), QStringLiteral("Opel"));
+        QCOMPARE(modelBox()->toPlainText(), QStringLiteral("Zafira 1.6 CNG"));
+        QVERIFY(box("Text1")->isReadOnly());
+        QVERIFY(modelBox()->isReadOnly());
+        QCOMPARE(box("Text3")->text(), QStringLiteral("1598"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("23450"));
+        QCOMPARE(box("Text5")->text(), QStringLiteral("250"));
+        QCOMPARE(box("Text6")->text(), QStringLiteral("4,9"));
+        QCOMPARE(box("Text7")->text(), QStringLiteral("5,6"));
+        QCOMPARE(box("Text8")->text(), QStringLiteral("7,4"));
+        QVERIFY(KonfigSession::control<QWidget>("Form4", "Command3")->isVisible());
+    }
+
+    void newVehicleGoesInFrontOfTheConversionRecord() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        QVERIFY(KonfigSession::control<QWidget>("Form4", "Command3")->isHidden());
+        QCOMPARE(box("Text3")->text(), QStringLiteral("0000"));
+        QVERIFY(box("Text5")->text().isEmpty());
+        QVERIFY(!box("Text1")->isReadOnly() && !modelBox()->isReadOnly());
+        box("Text1")->setText(QStringLiteral(" Škoda "));
+        QTest::keyClicks(modelBox(), QStringLiteral("Octavia G-TEC"));
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY(MessageBox::last().title.isEmpty()); // no question for a new vehicle
+        QVERIFY(editorGoneAndMenuBack(session));
+
+        QByteArrayList gas = konfig_test::gasLines();
+        gas.insert(4, "\x8A"
+                      "koda;Octavia G-TEC;Erdgas;0000;00000;0.0;0.0;0.0;0;0;0;0;0;0;0;0");
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QCOMPARE(references(session, "benzin.txt"), QByteArrayList({"1", "2", "3", "4", "6"}));
+        QCOMPARE(session.lines("diesel.txt"), konfig_test::dieselLines());
+    }
+
+    void storingOverALineReplacesItInPlace() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 2);
+        box("Text4")->setText(QStringLiteral(" 27500 "));
+        box("Text5")->setText(QStringLiteral("120,50"));
+        box("Text6")->setText(QStringLiteral("5,5"));
+        box("Text7")->setText(QStringLiteral("5,4,1"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        KonfigSession::click("Form4", "Command2");
+        QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
+        QVERIFY(editorGoneAndMenuBack(session));
+
+        QByteArrayList gas = konfig_test::gasLines();
+        gas[1] = "VW;Touran EcoFuel;Erdgas;1390;27500;5.5;5.4,1;7.1;0;0;0;0;0;0;120,50;0";
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QCOMPARE(session.lines("benzin.txt"), konfig_test::petrolLines());
+
+        session.openEditor("Command3", 2);
+        QCOMPARE(box("Text5")->text(), QStringLiteral("120"));
+        QCOMPARE(box("Text6")->text(), QStringLiteral("5,5"));
+    }
+
+    void conversionRecordCannotBeDeletedOrRenamed() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 5);
+        QVERIFY(KonfigSession::control<QWidget>("Form4", "Command3")->isHidden());
+        QVERIFY(box("Text1")->isReadOnly());
+        QVERIFY(modelBox()->isReadOnly());
+        box("Text5")->setText(QStringLiteral("175"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        KonfigSession::click("Form4", "Command2");
+        QByteArrayList gas = konfig_test::gasLines();
+        // The consumption 8.0 was shown as 8 and is stored so.
+        gas[4].replace(";8.0;", ";8;").replace(";150;0", ";175;0");
+        QCOMPARE(session.lines("gas.txt"), gas);
+    }
+
+    void deletingRenumbersBothComparisonFiles() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 2);
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        KonfigSession::click("Form4", "Command3");
+        QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        QVERIFY(editorGoneAndMenuBack(session));
+        QByteArrayList gas = konfig_test::gasLines();
+        gas.removeAt(1);
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QCOMPARE(references(session, "benzin.txt"), QByteArrayList({"1", "0", "2", "3", "4"}));
+        QCOMPARE(references(session, "diesel.txt"), QByteArrayList({"1", "0", "3"}));
+    }
+
+    void answeringNoChangesNothing_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("overwrite") << QByteArray("Command2");
+        QTest::newRow("delete") << QByteArray("Command3");
+    }
+
+    void answeringNoChangesNothing() {
+        QFETCH(QByteArray, button);
+        KonfigSession session;
+        session.start();
+        const Catalogues before = catalogues(session);
+        session.openEditor("Command3", 3);
+        box("Text4")->setText(QStringLiteral("1"));
+        MessageBox::setNextAnswer(MessageBox::No);
+        KonfigSession::click("Form4", button);
+        QVERIFY(!MessageBox::last().title.isEmpty());
+        QVERIFY(catalogues(session) == before);
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+    }
+
+    void cancelWritesNothingAndResetsTheMode() {
+        KonfigSession session;
+        auto& menu = session.start();
+        const Catalogues before = catalogues(session);
+        session.openEditor("Command3", 1);
+        box("Text4")->setText(QStringLiteral("1"));
+        KonfigSession::click("Form4", "Command1");
+        QVERIFY(editorGoneAndMenuBack(session));
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
+        QVERIFY(catalogues(session) == before);
+    }
+
+    void refusedEntryNamesTheFieldAndWritesNothing_data() {
+        QTest::addColumn<QByteArray>("boxName");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("separator") << QByteArray("Text1") << "Opel;GmbH"
+                                   << "„Hersteller“";
+        QTest::newRow("line break") << QByteArray("Text2") << "Zafira\nTourer"
+                                    << "„Fahrzeugtyp“";
+        QTest::newRow("separator in maintenance") << QByteArray("Text5") << "1;2"
+                                                  << "„Mehrkosten Wartung“";
+        QTest::newRow("no Windows-1252 character") << QByteArray("Text1") << "Opel ✓"
+                                                   << "„Hersteller“";
+    }
+
+    void refusedEntryNamesTheFieldAndWritesNothing() {
+        QFETCH(QByteArray, boxName);
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        KonfigSession session;
+        session.start();
+        const Catalogues before = catalogues(session);
+        session.openEditor("Command3", 0);
+        if (boxName == "Text2") {
+            modelBox()->setPlainText(entry);
+        } else {
+            box(boxName)->setText(entry);
+        }
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY2(MessageBox::last().text.contains(field), qPrintable(MessageBox::last().text));
+        QVERIFY(catalogues(session) == before);
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+    }
+
+    // A failure in a later rewrite of a combined action takes the earlier ones
+    // back, so no gas_ref points at the wrong vehicle.
+    void failedRewriteLeavesAllCataloguesAsTheyWere_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("failingRename");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("new vehicle, gas.txt") << QByteArray("Command2") << 1 << "„gas.txt“";
+        QTest::newRow("new vehicle, benzin.txt") << QByteArray("Command2") << 2 << "„benzin.txt“";
+        QTest::newRow("new vehicle, diesel.txt") << QByteArray("Command2") << 3 << "„diesel.txt“";
+        QTest::newRow("delete, benzin.txt") << QByteArray("Command3") << 2 << "„benzin.txt“";
+        QTest::newRow("delete, diesel.txt") << QByteArray("Command3") << 3 << "„diesel.txt“";
+    }
+
+    void failedRewriteLeavesAllCataloguesAsTheyWere() {
+        QFETCH(QByteArray, button);
+        QFETCH(int, failingRename);
+        QFETCH(QString, file);
+        KonfigSession session;
+        // A diesel model of the conversion record, so that its reference moves too.
+        session.write("diesel.txt", konfig_test::dieselLines()
+                                        << "Umr\xFCstungskalkulation;Diesel;Diesel;0;0;0;0;6;0;0;0;"
+                                           "0;0;0;0;5");
+        session.start();
+        const Catalogues before = catalogues(session);
+        const bool isNew = button == "Command2";
+        session.openEditor("Command3", isNew ? 0 : 2);
+        box("Text1")->setText(QStringLiteral("Neu"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        renamesLeft = failingRename;
+        rewrite::testing::set_step_hook(refuseNthRename);
+        KonfigSession::click("Form4", button);
+        rewrite::testing::set_step_hook(nullptr);
+        const QString message = MessageBox::last().text;
+        QVERIFY2(message.contains(file) && message.contains(QStringLiteral("keine Berechtigung")),
+                 qPrintable(message));
+        QVERIFY(catalogues(session) == before);
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+    }
+
+    void missingComparisonFileStopsBeforeAnythingIsWritten() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        session.remove("diesel.txt");
+        const QByteArray gasBefore = session.bytes("gas.txt");
+        const QByteArray petrolBefore = session.bytes("benzin.txt");
+        box("Text1")->setText(QStringLiteral("Neu"));
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY(MessageBox::last().text.contains(QStringLiteral("„diesel.txt“")));
+        QCOMPARE(session.bytes("gas.txt"), gasBefore);
+        QCOMPARE(session.bytes("benzin.txt"), petrolBefore);
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+    }
+};
+
+QTEST_MAIN(GasEditorTest)
+#include "gas_editor_test.moc"

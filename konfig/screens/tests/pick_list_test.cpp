@@ -1,0 +1,146 @@
+// The pick list Form2: one list per catalogue mode, and the way to the editors.
+
+#include "konfig/screens/message_box.h"
+#include "support/konfig_session.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using konfig_test::KonfigSession;
+
+namespace {
+
+QStringList entries(const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) {
+        texts << list->itemText(i);
+    }
+    return texts;
+}
+
+} // namespace
+
+class PickListTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listsTheModesCatalogue_data() {
+        QTest::addColumn<QByteArray>("menuButton");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("gas") << QByteArray("Command3") << "1"
+                             << "Wählen Sie bitte ein Gas-Fahrzeug aus:"
+                             << QStringList{"NEU erfassen",
+                                            "Opel Zafira 1.6 CNG",
+                                            "VW Touran EcoFuel",
+                                            "Fiat Punto Natural Power",
+                                            "Mercedes E 200 NGT",
+                                            "Umrüstungskalkulation Umbau eines Benziners"};
+        QTest::newRow("petrol") << QByteArray("Command4") << "2"
+                                << "Wählen Sie bitte ein Benzin-Fahrzeug aus:"
+                                << QStringList{"NEU erfassen",
+                                               "Opel Zafira 1.6",
+                                               "VW Touran 1.6",
+                                               "Fiat Punto 1.4",
+                                               "Mercedes E 200",
+                                               "Umrüstungskalkulation Benziner vor dem Umbau"};
+        QTest::newRow("diesel") << QByteArray("Command5") << "3"
+                                << "Wählen Sie bitte ein Diesel-Fahrzeug aus:"
+                                << QStringList{"NEU erfassen", "Opel Zafira 1.9 CDTI",
+                                               "VW Touran 1.9 TDI", "Mercedes E 220 CDI"};
+    }
+
+    void listsTheModesCatalogue() {
+        QFETCH(QByteArray, menuButton);
+        QFETCH(QString, mode);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, list);
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", menuButton);
+        QVERIFY(menu.isHidden());
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), mode);
+        QCOMPARE(KonfigSession::control<QLabel>("Form2", "Label5")->text(), prompt);
+        auto* combo = KonfigSession::control<QComboBox>("Form2", "Combo1");
+        QCOMPARE(entries(combo), list);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(!combo->isEditable());
+        QVERIFY(!KonfigSession::screen("Form2")->close());
+    }
+
+    void emptyCatalogueOffersOnlyANewVehicle() {
+        KonfigSession session;
+        session.writeBytes("diesel.txt", {});
+        session.start();
+        KonfigSession::click("Form1", "Command5");
+        QCOMPARE(entries(KonfigSession::control<QComboBox>("Form2", "Combo1")),
+                 QStringList{"NEU erfassen"});
+        KonfigSession::click("Form2", "Command2");
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
+        QVERIFY(KonfigSession::screen("Form5")->isVisible());
+        QVERIFY(KonfigSession::control<QWidget>("Form5", "Command3")->isHidden());
+        QVERIFY(KonfigSession::control<QLineEdit>("Form5", "Text1")->text().isEmpty());
+    }
+
+    void positionThreeEditsLineThree_data() {
+        QTest::addColumn<QByteArray>("menuButton");
+        QTest::addColumn<QByteArray>("editor");
+        QTest::addColumn<QString>("manufacturer");
+        QTest::newRow("gas") << QByteArray("Command3") << QByteArray("Form4") << "Fiat";
+        QTest::newRow("petrol") << QByteArray("Command4") << QByteArray("Form5") << "Fiat";
+        QTest::newRow("diesel") << QByteArray("Command5") << QByteArray("Form5") << "Mercedes";
+    }
+
+    void positionThreeEditsLineThree() {
+        QFETCH(QByteArray, menuButton);
+        QFETCH(QByteArray, editor);
+        QFETCH(QString, manufacturer);
+        KonfigSession session;
+        session.start();
+        session.openEditor(menuButton, 3);
+        QCOMPARE(KonfigSession::control<QLineEdit>(editor, "Text1")->text(), manufacturer);
+        QVERIFY(KonfigSession::control<QWidget>(editor, "Command3")->isVisible());
+    }
+
+    void backReturnsToTheMenuInModeNone() {
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command4");
+        KonfigSession::click("Form2", "Command1");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
+    }
+
+    void missingCatalogueIsReportedAndTheMenuStays() {
+        KonfigSession session;
+        session.remove("benzin.txt");
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command4");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
+        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("„benzin.txt“")));
+    }
+
+    void editorReportsAVanishedFileAndGoesBackToTheMenu() {
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command4");
+        session.remove("gas.txt"); // the petrol editor lists the gas vehicles
+        KonfigSession::click("Form2", "Command2");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form5") == nullptr);
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(menu.isVisible());
+        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("„gas.txt“")));
+    }
+};
+
+QTEST_MAIN(PickListTest)
+#include "pick_list_test.moc"
