@@ -12,7 +12,7 @@ namespace amortisation {
 namespace {
 
 constexpr int kTextWidth = 440;
-constexpr int kCentredHeadingWidth = 320; // lets the long centred heading run over two lines
+constexpr int kCentredHeadingWidth = 320;
 
 QLabel* windowText(QWidget* window, const QString& name, const QString& text, const QFont& font) {
     auto* result = new QLabel(text, window);
@@ -45,12 +45,12 @@ class ExplanationWindow : public QWidget {
         QLabel* heading =
             windowText(this, QStringLiteral("Text1"), text.heading, look::arial(12, true));
         if (text.centredHeading) {
-            heading->setFixedWidth(kCentredHeadingWidth);
+            // Narrower lines, so that the long heading runs over two.
+            const int inset = (kTextWidth - kCentredHeadingWidth) / 2;
+            heading->setContentsMargins(inset, 0, inset, 0);
             heading->setAlignment(Qt::AlignHCenter);
-            layout->addWidget(heading, 0, Qt::AlignHCenter);
-        } else {
-            layout->addWidget(heading);
         }
+        layout->addWidget(heading);
         layout->addSpacing(4);
 
         int body = 2;

@@ -4,20 +4,14 @@
 // the maintenance and the fuel prices; the user may change the inputs below the
 // line. It stays loaded, hidden, while a result screen reads its fields.
 
-#include "amortisation/screens/input_check.h"
 #include "amortisation/screens/input_defaults.h"
-#include "amortisation/screens/wizard_screen.h"
+#include "amortisation/screens/input_screen.h"
 
 #include <memory>
 
-class QLineEdit;
-class QTextEdit;
-
 namespace amortisation {
 
-class Wizard;
-
-class Form2 : public WizardScreen {
+class Form2 : public InputScreen {
     Q_OBJECT
   public:
     // Runs the load step for the gas record chosen on Form1. Throws
@@ -26,14 +20,8 @@ class Form2 : public WizardScreen {
 
     Form2(Wizard& wizard, const NewVehicleDefaults& defaults);
 
-    // The text of field `name` ("Text1" ... "Text12"), empty for another name.
-    QString fieldText(const QString& name) const;
-
   private:
-    void next();
-
-    Wizard& wizard_;
-    QList<CheckedField> inputs_;
+    void next() override;
 };
 
 } // namespace amortisation

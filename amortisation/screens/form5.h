@@ -4,17 +4,14 @@
 // conversion and the two fuel prices, preset from the catalogue. It stays
 // loaded, hidden, while the conversion result reads its fields.
 
-#include "amortisation/screens/input_check.h"
 #include "amortisation/screens/input_defaults.h"
-#include "amortisation/screens/wizard_screen.h"
+#include "amortisation/screens/input_screen.h"
 
 #include <memory>
 
 namespace amortisation {
 
-class Wizard;
-
-class Form5 : public WizardScreen {
+class Form5 : public InputScreen {
     Q_OBJECT
   public:
     // Runs the load step for the gas record chosen on Form1 (the conversion
@@ -23,15 +20,8 @@ class Form5 : public WizardScreen {
 
     Form5(Wizard& wizard, const ConversionDefaults& defaults);
 
-    // The text of field `name` ("Text1", "Text2", "Text6" ... "Text11",
-    // "Text20" ... "Text22"), empty for another name.
-    QString fieldText(const QString& name) const;
-
   private:
-    void next();
-
-    Wizard& wizard_;
-    QList<CheckedField> inputs_;
+    void next() override;
 };
 
 } // namespace amortisation

@@ -1,0 +1,109 @@
+// Walks the calculator through its screens on a catalogue folder and saves a
+// picture of each window: for reviewing the layout, not a test.
+//
+//   amortisation_screenshots <catalogue folder> <picture folder>
+//
+// The catalogue's first vehicle is used for the new-vehicle path, and its
+// conversion pseudo-record (the entry starting with "Umrüstungskalkulation")
+// for the conversion path.
+
+#include "amortisation/screens/form1.h"
+#include "amortisation/screens/messages.h"
+#include "amortisation/screens/start.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace amortisation;
+
+namespace {
+
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(QWidget* window, const QDir& folder, const QString& name) {
+    if (window == nullptr) {
+        std::fprintf(stderr, "kein Fenster für %s\n", qPrintable(name));
+        return false;
+    }
+    settle();
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(file)) {
+        std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+void press(QWidget* window, const char* button) {
+    if (auto* found = window->findChild<QPushButton*>(QString::fromUtf8(button))) {
+        found->click();
+    }
+}
+
+void choose(Wizard& wizard, int position, bool diesel) {
+    wizard.form1().vehicleList()->setCurrentIndex(position);
+    (diesel ? wizard.form1().dieselOption() : wizard.form1().petrolOption())->setChecked(true);
+    press(&wizard.form1(), "Command1");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: %s <Katalogordner> <Bildordner>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    Messages::setQuiet(true);
+    auto wizard = start(argv[1]);
+    if (!wizard) {
+        std::fprintf(stderr, "%s\n", qPrintable(Messages::last()));
+        return 1;
+    }
+    bool ok = save(&wizard->form1(), folder, QStringLiteral("Form1"));
+
+    const int conversion =
+        wizard->form1().vehicleList()->findText(QStringLiteral("Umrüstungskalkulation"),
+                                                Qt::MatchStartsWith);
+    choose(*wizard, 0, false);
+    ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2")) && ok;
+    for (const char* kind : {"petrol", "diesel"}) {
+        press(wizard->currentScreen(), "Command1(0)");
+        QWidget* result = wizard->resultScreen();
+        ok = save(result, folder, result ? result->objectName() : QString::fromUtf8(kind)) && ok;
+        press(wizard->currentScreen(), "Command1");
+        choose(*wizard, 0, true);
+    }
+    press(wizard->currentScreen(), "Command2(1)");
+
+    if (conversion >= 0) {
+        choose(*wizard, conversion, false);
+        ok = save(wizard->currentScreen(), folder, QStringLiteral("Form5")) && ok;
+        press(wizard->currentScreen(), "Command1(0)");
+        ok = save(wizard->resultScreen(), folder, QStringLiteral("Form333")) && ok;
+        press(wizard->currentScreen(), "Command1");
+        choose(*wizard, conversion, true);
+        ok = save(wizard->currentScreen(), folder, QStringLiteral("Form4")) && ok;
+        press(wizard->currentScreen(), "Command2(1)");
+    }
+
+    for (int number = ExplanationWindows::kFirst; number <= ExplanationWindows::kLast; ++number) {
+        ok = save(wizard->explanations().open(number), folder,
+                  QStringLiteral("Form%1").arg(number)) &&
+             ok;
+    }
+    return ok ? 0 : 1;
+}
