@@ -41,15 +41,18 @@ FuelPriceScreen::FuelPriceScreen(MenuScreen& menu)
     grid->setContentsMargins(50, 20, 50, 20);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(12);
+    grid->setColumnMinimumWidth(1, 90);
+    grid->setColumnStretch(0, 1); // the rows stand together in the middle
+    grid->setColumnStretch(4, 1);
     for (int i = 0; i < 4; ++i) {
         const PriceBox& box = kPriceBoxes[i];
         auto* edit = new QLineEdit(QStringLiteral("0,00"), panel());
         edit->setObjectName(QString::fromUtf8(box.name));
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
-        grid->addWidget(boldLabel(QString::fromUtf8(box.label), panel()), i, 0);
-        grid->addWidget(edit, i, 1);
-        grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 2);
+        grid->addWidget(boldLabel(QString::fromUtf8(box.label), panel()), i, 1);
+        grid->addWidget(edit, i, 2);
+        grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
         boxes_[static_cast<std::size_t>(i)] = edit;
     }
 

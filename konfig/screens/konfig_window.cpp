@@ -38,6 +38,7 @@ QLabel* logo(QWidget* parent) {
     renderer.render(&painter);
     painter.end();
     auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("logo"));
     label->setPixmap(picture);
     label->setFixedSize(kLogoWidth, kLogoHeight);
     return label;

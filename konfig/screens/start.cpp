@@ -13,7 +13,11 @@ static void registerResources() {
 namespace konfig {
 
 std::unique_ptr<MenuScreen> start(const std::filesystem::path& catalogueDir) {
-    registerResources();
+    static const bool registered = [] {
+        registerResources();
+        return true;
+    }();
+    (void)registered;
     auto menu = std::make_unique<MenuScreen>(catalogueDir);
     menu->showCentred();
     return menu;
