@@ -1,0 +1,103 @@
+#include "amortisation/screens/result_printing.h"
+
+#include "amortisation/screens/messages.h"
+#include "amortisation/screens/page_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QWidget>
+
+namespace amortisation {
+
+namespace {
+
+PrinterSource& printerSource() {
+    static PrinterSource source;
+    return source;
+}
+
+std::unique_ptr<QPrinter> systemDefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void prepareA4(QPrinter& printer) {
+    printer.setDocName(QStringLiteral("Kalvaro Amortisationsrechnung"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+void setButtonsVisible(QWidget& screen, bool visible) {
+    for (const char* name : {"Command1", "Command2"}) {
+        if (auto* button = screen.findChild<QPushButton*>(QString::fromUtf8(name))) {
+            button->setVisible(visible);
+        }
+    }
+}
+
+// No printer: offer the same page as a PDF file.
+void offerPdf(QWidget& screen) {
+    if (Messages::question(&screen, noPrinterQuestion()) != QMessageBox::Yes) {
+        return;
+    }
+    const QString fileName = Messages::saveFileName(
+        &screen, QStringLiteral("Seite als PDF-Datei speichern"),
+        QStringLiteral("Amortisationsrechnung.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(fileName);
+    if (!printResultScreenOn(screen, pdf)) {
+        Messages::warning(&screen, printFailedMessage(fileName));
+    }
+}
+
+} // namespace
+
+QString noPrinterQuestion() {
+    return QStringLiteral("Auf diesem Computer ist kein Drucker eingerichtet.\n\n"
+                          "Möchten Sie die Seite stattdessen als PDF-Datei speichern?");
+}
+
+QString printFailedMessage(const QString& printerName) {
+    return QStringLiteral("Der Druckauftrag für \"%1\" konnte nicht gestartet werden. Bitte "
+                          "prüfen Sie den Drucker und versuchen Sie es noch einmal.")
+        .arg(printerName);
+}
+
+void setPrinterSource(PrinterSource source) {
+    printerSource() = std::move(source);
+}
+
+bool printResultScreenOn(QWidget& screen, QPrinter& printer) {
+    prepareA4(printer);
+    setButtonsVisible(screen, false);
+    const bool printed = printWindow(screen, printer);
+    setButtonsVisible(screen, true);
+    return printed;
+}
+
+void printResultScreen(QWidget& screen) {
+    std::unique_ptr<QPrinter> printer =
+        printerSource() ? printerSource()() : systemDefaultPrinter();
+    if (!printer) {
+        offerPdf(screen);
+        return;
+    }
+    if (!printResultScreenOn(screen, *printer)) {
+        const QString name = printer->outputFormat() == QPrinter::PdfFormat
+                                 ? printer->outputFileName()
+                                 : printer->printerName();
+        Messages::warning(&screen, printFailedMessage(name));
+    }
+}
+
+} // namespace amortisation
