@@ -33,6 +33,7 @@ class InputScreensTest : public QObject {
     void nextChecksNumbers();
     void conversionNextChecksNumbers();
     void priceThatIsNoNumberStopsTheLoad();
+    void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
 };
 
@@ -277,6 +278,19 @@ void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {
     QCOMPARE(wizard->currentScreen(), &wizard->form1());
     QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
     QVERIFY(Messages::last().contains(QStringLiteral("zwanzigtausend")));
+}
+
+void InputScreensTest::vanishedCatalogueKeepsTheInputScreen() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    catalogue.remove("gas.txt");
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QCOMPARE(wizard->currentScreen(), wizard->form2());
+    QVERIFY(wizard->form2()->isVisible());
+    QCOMPARE(Messages::shown().size(), 1);
+    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
 }
 
 void InputScreensTest::secondVisitStartsFromDefaults() {
