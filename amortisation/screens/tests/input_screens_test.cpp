@@ -22,6 +22,7 @@ class InputScreensTest : public QObject {
   private slots:
     void newVehicleFigures_data();
     void newVehicleFigures();
+    void extraCostFromOneEuroIsAnAmount();
     void emptyDieselLineHidesLaterRecords();
     void upperOfTwoCounterpartsCounts();
     void conversionFigures();
@@ -35,6 +36,7 @@ class InputScreensTest : public QObject {
     void priceThatIsNoNumberStopsTheLoad();
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
+    void conversionLayout();
 };
 
 void InputScreensTest::newVehicleFigures_data() {
@@ -93,6 +95,16 @@ void InputScreensTest::newVehicleFigures() {
     // The looked-up part cannot be edited; the inputs can.
     QVERIFY(!child<QLineEdit>(wizard->form2(), "Text2"));
     QVERIFY(!child<QLineEdit>(wizard->form2(), "Text9")->isReadOnly());
+}
+
+void InputScreensTest::extraCostFromOneEuroIsAnAmount() {
+    Catalogue catalogue;
+    catalogue.write("benzin.txt", {comparisonLine("P", "21499", 1)});
+    catalogue.write("diesel.txt", {comparisonLine("D", "21500,5", 1, "5", "Diesel")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("1,00"));
+    QCOMPARE(wizard->form2Text("Text5"), QStringLiteral("-0,5"));
 }
 
 void InputScreensTest::emptyDieselLineHidesLaterRecords() {
@@ -301,6 +313,27 @@ void InputScreensTest::secondVisitStartsFromDefaults() {
     click(wizard->form5(), QStringLiteral("Command2(1)"));
     choose(*wizard, 3);
     QCOMPARE(wizard->form5Text("Text9"), QStringLiteral("30.000"));
+}
+
+void InputScreensTest::conversionLayout() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    const Form5* form5 = wizard->form5();
+    // 15 units of 1/1440 inch to the pixel.
+    QCOMPARE(form5->size(), QSize(702, 720));
+    QCOMPARE(child<QWidget>(form5, "Text2")->geometry(), QRect(472, 144, 73, 23));
+    QCOMPARE(child<QWidget>(form5, "Text22")->geometry(), QRect(472, 488, 73, 19));
+    QCOMPARE(child<QWidget>(form5, "Text1")->geometry(), QRect(280, 80, 265, 41));
+    QCOMPARE(child<QWidget>(form5, "Image2")->geometry(), QRect(632, 464, 18, 18));
+    QCOMPARE(child<QWidget>(form5, "Command1(0)")->geometry(), QRect(552, 632, 113, 25));
+    QCOMPARE(child<QWidget>(form5, "Shape1")->geometry(), QRect(24, 64, 657, 609));
+    QCOMPARE(child<QWidget>(form5, "Label1(0)")->pos(), QPoint(200, 32));
+    QCOMPARE(child<QWidget>(form5, "Label2(1)")->font().pixelSize(), 13); // 9.75 pt
+    QCOMPARE(child<QWidget>(form5, "Label1(0)")->font().pixelSize(), 15); // 11.25 pt
+    QCOMPARE(child<QWidget>(form5, "Label18")->font().pixelSize(), 11);   // 8.25 pt
+    QCOMPARE(child<QWidget>(form5, "Label2(1)")->palette().color(QPalette::WindowText),
+             QColor(0, 64, 128));
 }
 
 QTEST_MAIN(InputScreensTest)
