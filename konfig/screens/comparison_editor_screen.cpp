@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace konfig {
 
 void ComparisonEditorScreen::open(MenuScreen& menu, PickListScreen& pickList) {
@@ -62,10 +64,12 @@ void ComparisonEditorScreen::load() {
     if (selection() > 0) {
         const auto record = catalogue::parse_comparison_vehicle(selectedLine(file()));
         showRecord(record);
-        // Taken as a whole number; a value no line number can have stays out of
-        // the int range's way.
+        // Taken as a whole number. A reference has two digits at most; one that
+        // would not even fit an int is shown as -1.
         const double ref = record.gas_ref;
-        selectReference(ref > -1e6 && ref < 1e6 ? static_cast<int>(ref) : -1);
+        const bool fits =
+            ref > std::numeric_limits<int>::min() && ref < std::numeric_limits<int>::max();
+        selectReference(fits ? static_cast<int>(ref) : -1);
     }
 }
 
