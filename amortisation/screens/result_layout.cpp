@@ -185,9 +185,11 @@ const ResultLayout& form333Layout() {
              kOtherValueX, 3000, kNumberWidth, 1, "l/100 km",
              "Verbrauch Benzin vor der Umrüstung in Liter je 100 km"},
         } + inputRows(3720, 4080, 4440, 4680, 5040, 5280),
+        // Label15 sits 120 lower than on the other screens: the payback
+        // sentence takes three lines and would touch it.
         ResultBoxLayout{5160, 3360,  4335, 2535,
                         5400, 3480,  2175, 855,
-                        7320, 3720,  4080, ResultPlace{6240, 4560, 840, "Label21", "€", 7080},
+                        7320, 3720,  4200, ResultPlace{6240, 4560, 840, "Label21", "€", 7080},
                         4920, 3900,  480,  ResultPlace{6720, 5400, 720, "Label20", "kg", 7440},
                         true, false, 0,    ResultPlace{}},
         LinkLayout{nullptr, 0, 0, 0, nullptr, 0, 0},

@@ -1,10 +1,12 @@
 #include "amortisation/screens/result_printing.h"
 
 #include "amortisation/screens/messages.h"
-#include "amortisation/screens/page_printer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -31,6 +33,30 @@ void prepareA4(QPrinter& printer) {
     printer.setDocName(QStringLiteral("Kalvaro Amortisationsrechnung"));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// The window's contents at the top of the page, as wide as the printable area,
+// drawn as vector graphics at the printer's resolution. QWidget::render straight
+// onto a printer would go through a screen-resolution pixmap; recorded into a
+// QPicture first, every label stays text. Playing a picture back scales it by
+// the device's resolution over the picture's own, so the page scale is divided
+// by that ratio.
+bool drawWindowOnPage(QWidget& window, QPrinter& printer) {
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        window.render(&recorder, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const double playbackScale = double(printer.logicalDpiX()) / picture.logicalDpiX();
+    const double scale = double(printer.width()) / window.width() / playbackScale;
+    painter.scale(scale, scale);
+    picture.play(&painter);
+    return painter.end();
 }
 
 void setButtonsVisible(QWidget& screen, bool visible) {
@@ -79,9 +105,16 @@ void setPrinterSource(PrinterSource source) {
 
 bool printResultScreenOn(QWidget& screen, QPrinter& printer) {
     prepareA4(printer);
+    // Hiding the focused button would hand the focus, and its focus frame, to
+    // a help icon on the page; the window keeps it meanwhile.
+    const QPointer<QWidget> focused = screen.focusWidget();
+    screen.setFocus();
     setButtonsVisible(screen, false);
-    const bool printed = printWindow(screen, printer);
+    const bool printed = drawWindowOnPage(screen, printer);
     setButtonsVisible(screen, true);
+    if (focused) {
+        focused->setFocus();
+    }
     return printed;
 }
 

@@ -25,6 +25,10 @@ int fieldHeight(int lines) {
 }
 constexpr int kUnitGap = 45; // between a field and its unit label
 constexpr int kResultBoxText = 5400;
+constexpr int kBalanceX = 8280;
+constexpr int kBalanceWidth = 1215;
+constexpr int kTableRight = 9705;
+constexpr int kGridLine = 30;
 constexpr int kResultBoxLabelWidth = 3900;
 
 const QColor kResultBoxFill = look::kButtonFace;
@@ -78,10 +82,14 @@ QFrame* filledBox(QWidget* parent, const QString& name, const QRect& area, const
     box->setObjectName(name);
     box->setGeometry(area);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QString style = QStringLiteral("QFrame#%1 { background: %2; ").arg(name, fill.name());
-    style += border.isValid() ? QStringLiteral("border: 1px solid %1; }").arg(border.name())
-                              : QStringLiteral("border: none; }");
-    box->setStyleSheet(style);
+    look::setColours(box, Qt::black, fill);
+    if (border.isValid()) {
+        box->setFrameShape(QFrame::Box);
+        box->setLineWidth(1);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, border);
+        box->setPalette(palette);
+    }
     return box;
 }
 
@@ -137,7 +145,10 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout) {
 
 QTextEdit* ResultScreen::redResult(const char* name, const ResultPlace& place, int lines,
                                    bool rightAligned, const QString& accessibleName) {
-    QTextEdit* box = field(name, look::rect(place.x, place.y, place.width, kLineHeight * lines),
+    const int width = place.unitName != nullptr
+                          ? std::min(place.width, place.unitX - place.x - kUnitGap)
+                          : place.width;
+    QTextEdit* box = field(name, look::rect(place.x, place.y, width, kLineHeight * lines),
                            accessibleName, rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     look::setColours(box, look::kRed, kResultBoxFill);
     if (place.unitName != nullptr) {
@@ -203,26 +214,30 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
     struct Column {
         int x;
         int width;        // of the field
-        int panelWidth;   // of the light yellow cell around field and unit
         const char* head; // name and text of the column head
         const char* headText;
         const char* unit;
         const char* accessible;
     };
     const Column columns[] = {
-        {1800, 1020, 1410, "Label4", "Verbrauch Erdgas", "kg", "Verbrauch Erdgas in kg"},
-        {3240, 1380, 1890, "Label5", "Kosten Erdgasfahrzeug", "€", "Kosten Erdgasfahrzeug in Euro"},
-        {5160, 1020, 1530, "Label6", layout.otherQuantityHead, "l", nullptr},
-        {6720, 1380, 1530, "Label8", layout.otherCostHead, "€", nullptr},
-        {layout.lastBalanceX, 1215, 9705 - layout.lastBalanceX, "Label9", "Gesamtkosten bilanz",
-         "€", "Bilanz"},
+        {1800, 1020, "Label4", "Verbrauch Erdgas", "kg", "Verbrauch Erdgas in kg"},
+        {3240, 1245, "Label5", "Kosten Erdgasfahrzeug", "€", "Kosten Erdgasfahrzeug in Euro"},
+        {5160, 1020, "Label6", layout.otherQuantityHead, "l", nullptr},
+        {6720, 1245, "Label8", layout.otherCostHead, "€", nullptr},
+        {kBalanceX, kBalanceWidth, "Label9", "Gesamtkosten bilanz", "€", "Bilanz"},
+    };
+    // The light yellow cell reaches to the next column, leaving a white line.
+    const auto cellWidth = [&columns](int col, int balanceX) {
+        const int next = col == 3 ? balanceX : col == 4 ? kTableRight : columns[col + 1].x;
+        return next - columns[col].x - kGridLine;
     };
     const QString otherQuantity = QStringLiteral("%1 in Liter").arg(text(layout.otherQuantityHead));
     const QString otherCost = QStringLiteral("%1 in Euro").arg(text(layout.otherCostHead));
 
-    for (const Column& column : columns) {
+    for (int col = 0; col < 5; ++col) {
+        const Column& column = columns[col];
         QFrame* head = filledBox(this, QStringLiteral("Head(%1)").arg(text(column.head)),
-                                 look::rect(column.x, top + 480, column.panelWidth - 30, 540),
+                                 look::rect(column.x, top + 480, cellWidth(col, kBalanceX), 540),
                                  look::kButtonFace);
         QLabel* headLabel = look::label(this, text(column.head), text(column.headText),
                                         head->geometry(), look::promptFont(), Qt::black);
@@ -240,11 +255,13 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
         for (int col = 0; col < 5; ++col) {
             const Column& column = columns[col];
             const bool balance = col == 4;
-            const int x = balance ? layout.lastBalanceX : column.x;
-            const int width = balance ? layout.lastBalanceWidth : column.width;
+            // Form33 sets its last balance a little to the left.
+            const int balanceX = row == 4 ? layout.lastBalanceX : kBalanceX;
+            const int x = balance ? balanceX : column.x;
+            const int width = balance && row == 4 ? layout.lastBalanceWidth : column.width;
             const QString name = QStringLiteral("Text%1%2").arg(row + 2).arg(col + 1);
             filledBox(this, QStringLiteral("Cell(%1)").arg(name),
-                      look::rect(column.x, y - 75, column.panelWidth - 30, 435),
+                      look::rect(x, y - 75, cellWidth(col, balanceX) + column.x - x, 435),
                       look::kLightYellow);
             QString accessible = col == 2   ? otherQuantity
                                  : col == 3 ? otherCost
