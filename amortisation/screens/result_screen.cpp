@@ -114,6 +114,8 @@ ResultScreen::ResultScreen(const ResultLayout& layout, const payback::PaybackRes
     buildHelpIcons(layout, wizard);
     buildFoot(layout, wizard);
     show(result);
+    // The keyboard starts on "Drucken" rather than on the first help icon.
+    print_->setFocus();
 }
 
 QTextEdit* ResultScreen::field(const char* name, const QRect& area, const QString& accessibleName,

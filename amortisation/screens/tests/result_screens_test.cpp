@@ -65,6 +65,7 @@ class ResultScreensTest : public QObject {
     void recalculateReturnsToTheDefaults();
     void explanationWindowSurvives();
     void neverPaysOffSaysSo();
+    void calculationErrorKeepsTheInputScreen();
     void everyResultFieldHasAnAccessibleName();
 
   private:
@@ -287,6 +288,17 @@ void ResultScreensTest::neverPaysOffSaysSo() {
     QCOMPARE(text(result, "Label17"), QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich nicht."));
     QVERIFY(!shown(result, "Text81"));
     QVERIFY(text(result, "Text65").startsWith('-'));
+}
+
+void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
+    // The diesel model's engine size is read as a number only for the tax.
+    catalogue_->write("diesel.txt",
+                      {"Opel;Zafira CDTI;Diesel;1,9 l;22500;0;0;5.5;0;0;0;0;0;0;0;1"});
+    QVERIFY(!openResult(*wizard_, kZafira, true));
+    QCOMPARE(Messages::last(), QStringLiteral("Die Datei diesel.txt enthält in Zeile 1 im Feld "
+                                              "displacement_ccm keine Zahl."));
+    QVERIFY(wizard_->form2()->isVisible());
+    QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }
 
 void ResultScreensTest::everyResultFieldHasAnAccessibleName() {
