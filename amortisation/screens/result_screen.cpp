@@ -175,13 +175,12 @@ void ResultScreen::buildResultBox(const ResultLayout& layout) {
                 look::rect(kResultBoxText, box.label15Y, kResultBoxLabelWidth, 480),
                 look::promptFont(), Qt::black);
     redResult("Text82", box.saving, 1, box.rightAligned,
-              QStringLiteral("Jährliche Kraftstoff-Ersparnis in Euro"));
+              QStringLiteral("Kraftstoff-Ersparnis pro Jahr"));
 
     look::label(this, QStringLiteral("Label16"), text(payback::kCo2Caption),
                 look::rect(kResultBoxText, box.label16Y, box.label16Width, box.label16Height),
                 look::promptFont(), Qt::black);
-    redResult("Text83", box.co2, 1, box.rightAligned,
-              QStringLiteral("Jährliche CO2-Reduzierung in kg"));
+    redResult("Text83", box.co2, 1, box.rightAligned, QStringLiteral("CO2-Reduzierung"));
 
     if (box.taxSaving) {
         look::label(this, QStringLiteral("Label19"),
@@ -189,7 +188,7 @@ void ResultScreen::buildResultBox(const ResultLayout& layout) {
                     look::rect(kResultBoxText, box.label19Y, 3015, 495), look::promptFont(),
                     Qt::black);
         redResult("Text84", box.tax, 1, box.rightAligned,
-                  QStringLiteral("Jährliche Kfz-Steuerersparnis in Euro"));
+                  QStringLiteral("Kfz-Steuerersparnis pro Jahr"));
     }
 }
 
@@ -219,13 +218,13 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
         const char* head; // name and text of the column head
         const char* headText;
         const char* unit;
-        const char* accessible;
+        const char* accessible; // the cells' accessible name before "1. Jahr"
     };
     const Column columns[] = {
-        {1800, 1020, "Label4", "Verbrauch Erdgas", "kg", "Verbrauch Erdgas in kg"},
-        {3240, 1245, "Label5", "Kosten Erdgasfahrzeug", "€", "Kosten Erdgasfahrzeug in Euro"},
-        {5160, 1020, "Label6", layout.otherQuantityHead, "l", nullptr},
-        {6720, 1245, "Label8", layout.otherCostHead, "€", nullptr},
+        {1800, 1020, "Label4", "Verbrauch Erdgas", "kg", "Verbrauch Erdgas"},
+        {3240, 1245, "Label5", "Kosten Erdgasfahrzeug", "€", "Kosten Erdgasfahrzeug"},
+        {5160, 1020, "Label6", layout.otherQuantityHead, "l", layout.otherQuantityHead},
+        {6720, 1245, "Label8", layout.otherCostHead, "€", layout.otherCostHead},
         {kBalanceX, kBalanceWidth, "Label9", "Gesamtkosten bilanz", "€", "Bilanz"},
     };
     // The light yellow cell reaches to the next column, leaving a white line.
@@ -233,8 +232,6 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
         const int next = col == 3 ? balanceX : col == 4 ? kTableRight : columns[col + 1].x;
         return next - columns[col].x - kGridLine;
     };
-    const QString otherQuantity = QStringLiteral("%1 in Liter").arg(text(layout.otherQuantityHead));
-    const QString otherCost = QStringLiteral("%1 in Euro").arg(text(layout.otherCostHead));
 
     for (int col = 0; col < 5; ++col) {
         const Column& column = columns[col];
@@ -265,10 +262,8 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
             filledBox(this, QStringLiteral("Cell(%1)").arg(name),
                       look::rect(x, y - 75, cellWidth(col, balanceX) + column.x - x, 435),
                       look::kLightYellow);
-            QString accessible = col == 2   ? otherQuantity
-                                 : col == 3 ? otherCost
-                                            : text(column.accessible);
-            accessible += QStringLiteral(" %1. Jahr").arg(row + 1);
+            const QString accessible =
+                QStringLiteral("%1 %2. Jahr").arg(text(column.accessible)).arg(row + 1);
             QTextEdit* cell =
                 look::displayBox(this, name, look::rect(x, y, width, kLineHeight), Qt::AlignRight,
                                  look::promptFont(), balance ? look::kRed : Qt::black);

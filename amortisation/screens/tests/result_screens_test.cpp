@@ -316,6 +316,12 @@ void ResultScreensTest::everyResultFieldHasAnAccessibleName() {
         QCOMPARE(names.size(), fields.size()); // each says what it shows
         QCOMPARE(child<QWidget>(result, "Text35")->accessibleName(),
                  QStringLiteral("Bilanz 2. Jahr"));
+        QCOMPARE(child<QWidget>(result, "Text22")->accessibleName(),
+                 QStringLiteral("Kosten Erdgasfahrzeug 1. Jahr"));
+        QCOMPARE(child<QWidget>(result, "Text81")->accessibleName(),
+                 QStringLiteral("Amortisationsjahr"));
+        QCOMPARE(child<QWidget>(result, "Text83")->accessibleName(),
+                 QStringLiteral("CO2-Reduzierung"));
         click(result, "Command1");
     }
 }
