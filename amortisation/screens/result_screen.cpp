@@ -17,19 +17,20 @@ namespace amortisation {
 
 namespace {
 
-constexpr int kLineHeight = 285; // one line of a field, in units
+// Units of 1/1440 inch.
+constexpr int kLineHeight = 285; // one line of a field
 constexpr int kNextLine = 240;   // from one line of text to the next
+constexpr int kUnitGap = 45;     // between a field and its unit label
+constexpr int kResultBoxText = 5400;
+constexpr int kResultBoxLabelWidth = 3900;
+constexpr int kBalanceX = 8280; // the balance column of the table
+constexpr int kBalanceWidth = 1215;
+constexpr int kTableRight = 9705;
+constexpr int kGridLine = 30; // the white line between two cells
 
 int fieldHeight(int lines) {
     return kLineHeight + kNextLine * (lines - 1);
 }
-constexpr int kUnitGap = 45; // between a field and its unit label
-constexpr int kResultBoxText = 5400;
-constexpr int kBalanceX = 8280;
-constexpr int kBalanceWidth = 1215;
-constexpr int kTableRight = 9705;
-constexpr int kGridLine = 30;
-constexpr int kResultBoxLabelWidth = 3900;
 
 const QColor kResultBoxFill = look::kButtonFace;
 
@@ -113,7 +114,7 @@ ResultScreen::ResultScreen(const ResultLayout& layout, const payback::PaybackRes
     buildTable(layout);
     buildHelpIcons(layout, wizard);
     buildFoot(layout, wizard);
-    show(result);
+    place(result);
     // The keyboard starts on "Drucken" rather than on the first help icon.
     print_->setFocus();
 }
@@ -293,7 +294,7 @@ void ResultScreen::buildFoot(const ResultLayout& layout, Wizard& wizard) {
     connect(print_, &QPushButton::clicked, this, [this] { printResultScreen(*this); });
 }
 
-void ResultScreen::show(const payback::PaybackResult& result) {
+void ResultScreen::place(const payback::PaybackResult& result) {
     for (const auto& [name, value] : result.texts) {
         auto* box = findChild<QTextEdit*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(box != nullptr, "ResultScreen", name.c_str());

@@ -33,7 +33,8 @@ class ResultScreen : public WizardScreen {
     void buildTable(const ResultLayout& layout);
     void buildHelpIcons(const ResultLayout& layout, Wizard& wizard);
     void buildFoot(const ResultLayout& layout, Wizard& wizard);
-    void show(const payback::PaybackResult& result);
+    // The calculation's texts into the fields, and what it shows or hides.
+    void place(const payback::PaybackResult& result);
 
     // A read-only field with its accessible name.
     QTextEdit* field(const char* name, const QRect& area, const QString& accessibleName,
