@@ -2,6 +2,7 @@
 
 #include "konfig/screens/message_box.h"
 #include "support/konfig_session.h"
+#include "support/temp_file_log.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -170,6 +171,46 @@ class ComparisonEditorTest : public QObject {
         QCOMPARE(session.bytes("gas.txt"), gasBefore);
     }
 
+    // Storing goes through "zwi1.dat", deleting through "zwi.dat", in both modes.
+    void rewritesGoThroughTheirTemporaryFile_data() {
+        QTest::addColumn<QByteArray>("menuButton");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("temporaryFile");
+        QTest::newRow("petrol, store over")
+            << QByteArray("Command4") << 1 << QByteArray("Command2") << "zwi1.dat";
+        QTest::newRow("petrol, new")
+            << QByteArray("Command4") << 0 << QByteArray("Command2") << "zwi1.dat";
+        QTest::newRow("petrol, delete")
+            << QByteArray("Command4") << 2 << QByteArray("Command3") << "zwi.dat";
+        QTest::newRow("diesel, store over")
+            << QByteArray("Command5") << 1 << QByteArray("Command2") << "zwi1.dat";
+        QTest::newRow("diesel, new")
+            << QByteArray("Command5") << 0 << QByteArray("Command2") << "zwi1.dat";
+        QTest::newRow("diesel, delete")
+            << QByteArray("Command5") << 2 << QByteArray("Command3") << "zwi.dat";
+    }
+
+    void rewritesGoThroughTheirTemporaryFile() {
+        QFETCH(QByteArray, menuButton);
+        QFETCH(int, position);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, temporaryFile);
+        KonfigSession session;
+        session.start();
+        session.openEditor(menuButton, position);
+        if (position == 0) {
+            box("Text1")->setText(QStringLiteral("Neu"));
+        } else {
+            MessageBox::setNextAnswer(MessageBox::Yes);
+        }
+        konfig_test::TempFileLog log(session.dir());
+        KonfigSession::click("Form5", button);
+        QCOMPARE(log.names(), QStringList{temporaryFile});
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form5") == nullptr);
+    }
+
     void counterpartOfTheConversionRecordIsProtected() {
         KonfigSession session;
         session.start();
@@ -201,6 +242,9 @@ class ComparisonEditorTest : public QObject {
         const bool cancelled = button == "Command1";
         QCOMPARE(KonfigSession::screen("Form5") == nullptr, cancelled);
         QCOMPARE(session.menu().isVisible(), cancelled);
+        // Unlike the gas editor's, this "Abbrechen" leaves the mode as it was.
+        QCOMPARE(session.menu().findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+                 QStringLiteral("3"));
     }
 
     void refusedEntryNamesTheFieldAndWritesNothing() {

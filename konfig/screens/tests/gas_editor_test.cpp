@@ -4,6 +4,7 @@
 #include "konfig/rewrite/step_hook.h"
 #include "konfig/screens/message_box.h"
 #include "support/konfig_session.h"
+#include "support/temp_file_log.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,37 @@ class GasEditorTest : public QObject {
         QCOMPARE(session.lines("gas.txt"), gas);
         QCOMPARE(references(session, "benzin.txt"), QByteArrayList({"1", "0", "2", "3", "4"}));
         QCOMPARE(references(session, "diesel.txt"), QByteArrayList({"1", "0", "3"}));
+    }
+
+    // gas.txt first through "zwi1.dat", then the references of "benzin.txt"
+    // through "zwi2.dat" and of "diesel.txt" through "zwi3.dat".
+    void rewritesGoThroughTheirTemporaryFilesInOrder_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QStringList>("temporaryFiles");
+        const QStringList allThree{"zwi1.dat", "zwi2.dat", "zwi3.dat"};
+        QTest::newRow("store over line 2")
+            << 2 << QByteArray("Command2") << QStringList{"zwi1.dat"};
+        QTest::newRow("store a new vehicle") << 0 << QByteArray("Command2") << allThree;
+        QTest::newRow("delete line 2") << 2 << QByteArray("Command3") << allThree;
+    }
+
+    void rewritesGoThroughTheirTemporaryFilesInOrder() {
+        QFETCH(int, position);
+        QFETCH(QByteArray, button);
+        QFETCH(QStringList, temporaryFiles);
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", position);
+        if (position == 0) {
+            box("Text1")->setText(QStringLiteral("Neu"));
+        } else {
+            MessageBox::setNextAnswer(MessageBox::Yes);
+        }
+        konfig_test::TempFileLog log(session.dir());
+        KonfigSession::click("Form4", button);
+        QCOMPARE(log.names(), temporaryFiles);
+        QVERIFY(editorGoneAndMenuBack(session));
     }
 
     void answeringNoChangesNothing_data() {
