@@ -65,6 +65,7 @@ class ResultScreensTest : public QObject {
     void recalculateReturnsToTheDefaults();
     void explanationWindowSurvives();
     void neverPaysOffSaysSo();
+    void closeRequestIsIgnored();
     void calculationErrorKeepsTheInputScreen();
     void everyResultFieldHasAnAccessibleName();
 
@@ -288,6 +289,15 @@ void ResultScreensTest::neverPaysOffSaysSo() {
     QCOMPARE(text(result, "Label17"), QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich nicht."));
     QVERIFY(!shown(result, "Text81"));
     QVERIFY(text(result, "Text65").startsWith('-'));
+}
+
+void ResultScreensTest::closeRequestIsIgnored() {
+    // No close box: the screen is left through its buttons only.
+    QWidget* result = openResult(*wizard_, kConversion, false);
+    QVERIFY(result);
+    QVERIFY(!result->close());
+    QVERIFY(result->isVisible());
+    QCOMPARE(wizard_->resultScreen(), result);
 }
 
 void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
