@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <limits>
+#include <cmath>
 
 namespace konfig {
 
@@ -62,34 +62,37 @@ void ComparisonEditorScreen::load() {
     gasVehicles_->setCurrentIndex(0);
 
     if (selection() > 0) {
-        const auto record = catalogue::parse_comparison_vehicle(selectedLine(file()));
+        const std::string line = selectedLine(file());
+        const auto record = catalogue::parse_comparison_vehicle(line);
         showRecord(record);
-        // Taken as a whole number. A reference has two digits at most; one that
-        // would not even fit an int is shown as -1.
-        const double ref = record.gas_ref;
-        const bool fits =
-            ref > std::numeric_limits<int>::min() && ref < std::numeric_limits<int>::max();
-        selectReference(fits ? static_cast<int>(ref) : -1);
+        selectReference(record.gas_ref,
+                        catalogue::split_fields(line, catalogue::kVehicleFieldCount).back());
     }
 }
 
-void ComparisonEditorScreen::selectReference(int gasRef) {
-    if (gasRef >= 0 && gasRef < gasVehicles_->count()) {
-        gasVehicles_->setCurrentIndex(gasRef);
+void ComparisonEditorScreen::selectReference(double gasRef, const std::string& gasRefText) {
+    if (gasRef >= 0 && gasRef < gasVehicles_->count() && gasRef == std::trunc(gasRef)) {
+        gasVehicles_->setCurrentIndex(static_cast<int>(gasRef));
         return;
     }
-    danglingRef_ = gasRef;
+    danglingText_ = gasRefText;
     danglingEntry_ = gasVehicles_->count();
-    gasVehicles_->addItem(QStringLiteral("Zeile %1 – nicht vorhanden").arg(gasRef));
+    gasVehicles_->addItem(QStringLiteral("Zeile %1 – nicht vorhanden").arg(numberText(gasRef)));
     gasVehicles_->setCurrentIndex(danglingEntry_);
 }
 
 std::string ComparisonEditorScreen::buildLine() const {
     catalogue::ComparisonVehicleEntry entry;
     fillSharedEntries(entry);
-    const int chosen = gasVehicles_->currentIndex();
-    entry.gas_ref = chosen == danglingEntry_ ? danglingRef_ : chosen;
-    return catalogue::comparison_vehicle_line(entry, fuel());
+    const bool keepsDangling = gasVehicles_->currentIndex() == danglingEntry_;
+    entry.gas_ref = keepsDangling ? 0 : gasVehicles_->currentIndex();
+    std::string line = catalogue::comparison_vehicle_line(entry, fuel());
+    if (keepsDangling) {
+        // The writer ends the line with the gas_ref "0"; the stored text takes its place.
+        line.pop_back();
+        line += danglingText_;
+    }
+    return line;
 }
 
 void ComparisonEditorScreen::storeOver(const std::string& line) {

@@ -27,13 +27,15 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
 
     catalogue::ComparisonFuel fuel() const;
     const char* file() const;
-    // Selects the entry of `gasRef`; a reference beyond the gas list gets an
-    // entry of its own, so that storing keeps it unless another is chosen.
-    void selectReference(int gasRef);
+    // Selects the entry of the gas line that `gasRef` names. A reference that
+    // names no line of the list (beyond it, negative, or not a whole number)
+    // gets an entry of its own, and storing keeps `gasRefText`, the field as
+    // stored, unless another entry is chosen.
+    void selectReference(double gasRef, const std::string& gasRefText);
 
     QComboBox* gasVehicles_;
     int danglingEntry_ = -1;
-    int danglingRef_ = 0;
+    std::string danglingText_;
 };
 
 } // namespace konfig

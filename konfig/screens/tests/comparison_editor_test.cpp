@@ -101,17 +101,31 @@ class ComparisonEditorTest : public QObject {
                                  "B;b;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;12"}));
     }
 
+    // A reference that names no gas line is stored as it was, to the byte.
+    void referenceToAMissingGasLineIsShownAndKept_data() {
+        QTest::addColumn<QByteArray>("gasRef");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("beyond the list") << QByteArray("57") << "Zeile 57 – nicht vorhanden";
+        QTest::newRow("beyond an int")
+            << QByteArray("99999999999") << "Zeile 99999999999 – nicht vorhanden";
+        QTest::newRow("negative") << QByteArray("-1") << "Zeile -1 – nicht vorhanden";
+        QTest::newRow("not whole") << QByteArray("3.5") << "Zeile 3,5 – nicht vorhanden";
+    }
+
     void referenceToAMissingGasLineIsShownAndKept() {
+        QFETCH(QByteArray, gasRef);
+        QFETCH(QString, shown);
         KonfigSession session;
-        session.write("benzin.txt", {"A;a;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;57",
-                                     "B;b;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;57"});
+        session.write("benzin.txt", {"A;a;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;" + gasRef,
+                                     "B;b;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;" + gasRef});
         session.start();
         session.openEditor("Command4", 1);
         QCOMPARE(gasChoice()->count(), 7);
-        QCOMPARE(gasChoice()->currentText(), QStringLiteral("Zeile 57 – nicht vorhanden"));
+        QCOMPARE(gasChoice()->currentText(), shown);
         box("Text4")->setText(QStringLiteral("2"));
         storeWithYes();
-        QCOMPARE(session.lines("benzin.txt").first(), "A;a;Benzin;1;2;0;0;7;0;0;0;0;0;0;0;57");
+        QCOMPARE(session.lines("benzin.txt").first(),
+                 "A;a;Benzin;1;2;0;0;7;0;0;0;0;0;0;0;" + gasRef);
 
         session.openEditor("Command4", 2);
         gasChoice()->setCurrentIndex(3);
