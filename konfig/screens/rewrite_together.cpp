@@ -1,7 +1,5 @@
 #include "konfig/screens/rewrite_together.h"
 
-#include "catalogue/errors.h"
-
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,11 +59,16 @@ void rewrite_together(const fs::path& directory, const std::vector<RewriteStep>&
             steps[done].run();
         } catch (const catalogue::FileError& error) {
             std::string reason = error.reason();
+            bool restored = true;
             for (std::size_t i = done; i-- > 0;) {
                 if (!writeBack(directory, steps[i], before[i])) {
+                    restored = false;
                     reason += std::string(" Die schon geänderte Datei ") + steps[i].file +
                               " konnte nicht zurückgesetzt werden.";
                 }
+            }
+            if (!restored) {
+                throw PartialRewrite(error.file(), reason);
             }
             throw catalogue::FileError(error.file(), reason);
         }

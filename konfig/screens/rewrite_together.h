@@ -5,6 +5,8 @@
 // three together, so that a failure half-way leaves no gas_ref pointing at the
 // wrong vehicle.
 
+#include "catalogue/errors.h"
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -18,11 +20,19 @@ struct RewriteStep {
     std::function<void()> run;
 };
 
+// A step failed and a file that an earlier step had rewritten could not get its
+// old bytes back: that file holds the change, the later ones do not.
+class PartialRewrite : public catalogue::FileError {
+  public:
+    using FileError::FileError;
+};
+
 // Runs the steps in order as one change. Every file is read first, so that a
 // missing or unreadable one stops the change before anything is written. When
 // a step fails, the files the steps before it rewrote get their old bytes back
 // (through their temporary files) and the step's catalogue::FileError is passed
-// on; a failed restore is added to its reason.
+// on; when a restore fails, PartialRewrite is thrown instead, with the file
+// that kept the change added to the reason.
 void rewrite_together(const std::filesystem::path& directory,
                       const std::vector<RewriteStep>& steps);
 

@@ -4,6 +4,7 @@
 #include "konfig/screens/menu_screen.h"
 #include "konfig/screens/message_box.h"
 #include "konfig/screens/pick_list_screen.h"
+#include "konfig/screens/rewrite_together.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +21,15 @@ namespace konfig {
 namespace {
 
 constexpr const char* kUnchanged = "Es wurde nichts geändert; die Eingaben bleiben stehen.";
+constexpr const char* kPartlyChanged =
+    "Die Katalogdateien passen deshalb nicht mehr zueinander; bitte die schon geänderte Datei "
+    "prüfen. Die Eingaben bleiben stehen.";
+
+// A failed rewrite, and whether it left a file changed after all.
+QString rewriteFailedText(const catalogue::FileError& error) {
+    const bool partly = dynamic_cast<const PartialRewrite*>(&error) != nullptr;
+    return fileErrorText(error, QString::fromUtf8(partly ? kPartlyChanged : kUnchanged));
+}
 
 QLabel* underlined(QLabel* label) {
     QFont font = label->font();
@@ -220,7 +230,7 @@ void VehicleEditorScreen::save() {
             storeNew(line);
         }
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(this, fileErrorText(error, QString::fromUtf8(kUnchanged)));
+        MessageBox::warning(this, rewriteFailedText(error));
         return;
     }
     closeEditor();
@@ -234,7 +244,7 @@ void VehicleEditorScreen::remove() {
     try {
         deleteSelected();
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(this, fileErrorText(error, QString::fromUtf8(kUnchanged)));
+        MessageBox::warning(this, rewriteFailedText(error));
         return;
     }
     closeEditor();

@@ -61,6 +61,17 @@ int refuseNthRename(rewrite::testing::Step step) {
     return 0;
 }
 
+// Refuses the second rename, and blocks the way back of the first rewrite: a
+// folder takes the name of its temporary file "zwi1.dat".
+std::filesystem::path blockedFolder;
+int refuseSecondRenameAndItsRestore(rewrite::testing::Step step) {
+    if (step == rewrite::testing::Step::Rename && --renamesLeft == 0) {
+        std::filesystem::create_directory(blockedFolder / "zwi1.dat");
+        return EACCES;
+    }
+    return 0;
+}
+
 } // namespace
 
 class GasEditorTest : public QObject {
@@ -296,6 +307,25 @@ class GasEditorTest : public QObject {
         QVERIFY2(message.contains(file) && message.contains(QStringLiteral("keine Berechtigung")),
                  qPrintable(message));
         QVERIFY(catalogues(session) == before);
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+    }
+
+    void failedRestoreIsNotReportedAsNothingChanged() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        box("Text1")->setText(QStringLiteral("Neu"));
+        blockedFolder = session.dir();
+        renamesLeft = 2;
+        rewrite::testing::set_step_hook(refuseSecondRenameAndItsRestore);
+        KonfigSession::click("Form4", "Command2");
+        rewrite::testing::set_step_hook(nullptr);
+        const QString message = MessageBox::last().text;
+        QVERIFY2(message.contains(QStringLiteral("gas.txt konnte nicht zurückgesetzt werden")) &&
+                     !message.contains(QStringLiteral("nichts geändert")),
+                 qPrintable(message));
+        QCOMPARE(session.lines("gas.txt").size(), konfig_test::gasLines().size() + 1);
+        QCOMPARE(session.lines("benzin.txt"), konfig_test::petrolLines());
         QVERIFY(KonfigSession::screen("Form4")->isVisible());
     }
 
