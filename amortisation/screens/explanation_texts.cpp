@@ -48,13 +48,14 @@ QList<ExplanationText> buildTexts() {
          false,
          {{QString(),
            QStringLiteral(
-               "In Deutschland werden zwei Sorten Erdgas als Kraftstoff angeboten: Erdgas H und "
-               "Erdgas L. Sie unterscheiden sich vor allem in ihrem Methananteil – H steht für "
-               "„high“, L für „low“; Erdgas H hat den höheren Anteil. Methan (CH4) ist der "
+               "In Deutschland können Sie zwei Sorten Erdgas als Kraftstoff tanken: Erdgas H und "
+               "Erdgas L. Die beiden unterscheiden sich vor allem in ihrem Methananteil – H steht "
+               "für „high“, L für „low“; Erdgas H hat den höheren Anteil. Methan (CH4) ist der "
                "Hauptbestandteil und der Energieträger des Kraftstoffs, deshalb ist Erdgas H etwas "
-               "teurer als Erdgas L.\n\nDie meisten Erdgasfahrzeuge auf dem Markt fahren "
-               "bivalent: Sie haben zwei Kraftstofftanks und können mit Erdgas oder mit Benzin "
-               "fahren.")}}},
+               "teurer als Erdgas L.\n\nDie meisten Erdgasfahrzeuge, die Sie auf dem Markt "
+               "finden, fahren bivalent: Diese Fahrzeuge haben zwei Kraftstofftanks, und Sie "
+               "können "
+               "mit Erdgas oder mit Benzin fahren.")}}},
         // Form54
         {QStringLiteral("Anschaffungspreis Erdgasfahrzeug"),
          false,

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace amortisation;
@@ -178,7 +179,8 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
                         << QStringList{"Neukauf:", "Umrüstung:", "zwischen 3.500,- und 6.500 Euro"};
     QTest::newRow("52") << 52 << "Auswahl Vergleichsfahrzeug"
                         << QStringList{"Neukauf:", "Umrüstung:"};
-    QTest::newRow("53") << 53 << "Verbrauchstyp" << QStringList{"Erdgas H", "Erdgas L", "CH4"};
+    QTest::newRow("53") << 53 << "Verbrauchstyp"
+                        << QStringList{"Erdgas H", "Erdgas L", "„high“", "„low“", "CH4"};
     QTest::newRow("54") << 54 << "Anschaffungspreis Erdgasfahrzeug"
                         << QStringList{"1.500,- bis 3.500,- Euro"};
     QTest::newRow("55") << 55 << "Differenzsumme der Anschaffungskosten"
@@ -189,7 +191,7 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("57") << 57 << "KfZ-Versicherungstarif" << QStringList{"15 %", "10 %", "0 Euro"};
     QTest::newRow("58") << 58 << "Wartungsmehraufwand" << QStringList{"50 Euro"};
     QTest::newRow("59") << 59 << "Jahreskilometerleistung"
-                        << QStringList{"12,40 Euro pro Megawattstunde", "12 Cent pro Liter",
+                        << QStringList{"2020", "12,40 Euro pro Megawattstunde", "12 Cent pro Liter",
                                        "67 bzw. 47 Cent pro Liter"};
     QTest::newRow("60") << 60 << "Verbrauch Vergleichsfahrzeug" << QStringList{};
     QTest::newRow("61") << 61 << "CO2-Einsparung" << QStringList{"Richtlinie 93/116/EG"};
@@ -218,9 +220,36 @@ void ExplanationWindowsTest::headingsAndFigures() {
     for (const QString& figure : figures) {
         QVERIFY2(all.contains(figure), qPrintable(figure));
     }
-    QVERIFY(all.contains(QStringLiteral("Sie")));
+    // The user is addressed: "Sie" or "Ihr..." inside a sentence, where it cannot
+    // be the plural "they" at a sentence's start.
+    static const QRegularExpression address(QStringLiteral("[a-zäöüß,] (Sie|Ihr\\w*|Ihnen)\\b"));
+    QVERIFY2(all.contains(address), "the body does not address the user");
     // Fixed size: the window cannot be resized.
     QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    QCOMPARE(shown->palette().color(QPalette::Window), QColor(255, 255, 203));
+
+    // The heading in Arial 12 bold: centred in Form64 and Form65, over two lines
+    // in Form64, on one line elsewhere.
+    const auto* title = child<QLabel>(shown, "Text1");
+    QCOMPARE(title->font().pixelSize(), 16);
+    QVERIFY(title->font().bold());
+    QCOMPARE(bool(title->alignment() & Qt::AlignHCenter), window == 64 || window == 65);
+    QCOMPARE(title->contentsRect().height() / title->fontMetrics().lineSpacing(),
+             window == 64 ? 2 : 1);
+
+    // Form51 and Form52 split their body under two bold headings.
+    const auto* newCar = child<QLabel>(shown, "Label1");
+    const auto* conversion = child<QLabel>(shown, "Label2");
+    if (window == 51 || window == 52) {
+        QVERIFY(newCar && conversion);
+        QCOMPARE(newCar->text(), QStringLiteral("Neukauf:"));
+        QCOMPARE(conversion->text(), QStringLiteral("Umrüstung:"));
+        QVERIFY(newCar->y() < conversion->y());
+        QCOMPARE(conversion->font().pixelSize(), 13); // 9.75 pt
+        QVERIFY(conversion->font().bold());
+    } else {
+        QVERIFY(!newCar && !conversion);
+    }
 }
 
 QTEST_MAIN(ExplanationWindowsTest)
