@@ -223,6 +223,7 @@ class ComparisonEditorTest : public QObject {
         QCOMPARE(log.names(), QStringList{temporaryFile});
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form5") == nullptr);
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
     }
 
     void counterpartOfTheConversionRecordIsProtected() {
@@ -255,6 +256,7 @@ class ComparisonEditorTest : public QObject {
         QCOMPARE(session.bytes("diesel.txt"), before);
         const bool cancelled = button == "Command1";
         QCOMPARE(KonfigSession::screen("Form5") == nullptr, cancelled);
+        QCOMPARE(KonfigSession::screen("Form2") == nullptr, cancelled);
         QCOMPARE(session.menu().isVisible(), cancelled);
         // Unlike the gas editor's, this "Abbrechen" leaves the mode as it was.
         QCOMPARE(session.menu().findChild<QLabel*>(QStringLiteral("Label10"))->text(),
