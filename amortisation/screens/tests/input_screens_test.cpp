@@ -10,16 +10,54 @@
 #include "amortisation/screens/messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 using namespace amortisation;
 using namespace amortisation::testing;
 
+namespace {
+
+// The prompt whose buddy is `field`.
+const QLabel* promptOf(const QWidget* screen, const QWidget* field) {
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// The text in the unit column (x 8400 units) on the row of `field`.
+QString unitBeside(const QWidget* screen, const QWidget* field) {
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        const int middle = label->geometry().center().y();
+        if (label->x() == 560 && middle >= field->y() && middle <= field->geometry().bottom()) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
+Qt::Alignment horizontalAlignment(const QWidget* field) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+        return line->alignment() & Qt::AlignHorizontal_Mask;
+    }
+    const auto* box = qobject_cast<const QTextEdit*>(field);
+    return box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+} // namespace
+
 class InputScreensTest : public QObject {
     Q_OBJECT
   private slots:
+    void promptsUnitsAndFields_data();
+    void promptsUnitsAndFields();
     void newVehicleFigures_data();
     void newVehicleFigures();
     void extraCostFromOneEuroIsAnAmount();
@@ -38,6 +76,80 @@ class InputScreensTest : public QObject {
     void secondVisitStartsFromDefaults();
     void conversionLayout();
 };
+
+void InputScreensTest::promptsUnitsAndFields_data() {
+    QTest::addColumn<int>("position"); // 0: Form2, 3: Form5
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("promptName"); // empty where the prompt has no fixed name
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("right");
+    const auto row = [](int position, const char* field, const char* promptName, const char* prompt,
+                        const char* unit, bool editable, bool right) {
+        QTest::addRow("%s %s", position == 0 ? "Form2" : "Form5", field)
+            << position << QString::fromUtf8(field) << QString::fromUtf8(promptName)
+            << QString::fromUtf8(prompt) << QString::fromUtf8(unit) << editable << right;
+    };
+    row(0, "Text1", "Label2(0)", "Sie haben folgendes Erdgasfahrzeug gewählt:", "", false, false);
+    row(0, "Text2", "Label2(1)", "Anschaffungspreis Erdgasfahrzeug:", "€", false, true);
+    row(0, "Text3", "Label2(2)",
+        "Mehrkosten für das Erdgasfahrzeug gegenüber einem vergleichbaren Benziner:", "€", false,
+        true);
+    row(0, "Text5", "Label2(3)",
+        "Mehrkosten für das Erdgasfahrzeug gegenüber einem vergleichbaren Diesel:", "€", false,
+        true);
+    row(0, "Text6", "Label2(4)", "Förderung durch Ihren Energieversorger:", "€", true, false);
+    row(0, "Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", true, false);
+    row(0, "Text8", "Label2(6)", "Wartungsmehrkosten Erdgasfahrzeug:", "€", true, false);
+    row(0, "Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", true, false);
+    row(0, "Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(0, "Text11", "Label2(9)", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
+    row(0, "Text12", "Label2(10)", "Preis pro Liter Kraftstoff / Diesel:", "€", true, false);
+    row(3, "Text1", "", "Sie wollen Ihren Benziner umrüsten lassen:", "", false, false);
+    row(3, "Text2", "", "Bitte geben Sie hier die Umrüstkosten ein:", "€", true, true);
+    row(3, "Text6", "", "Förderung durch Ihren Energieversorger:", "€", true, false);
+    row(3, "Text7", "", "Reduzierung Ihres Versicherungstarifs:", "€", true, false);
+    row(3, "Text8", "", "Wartungsmehrkosten Erdgasfahrzeug:", "€", true, false);
+    row(3, "Text9", "", "Kilometerleistung:", "km/Jahr", true, false);
+    row(3, "Text20", "", "Benzinverbrauch vor der Umrüstung:", "l / 100 km", true, false);
+    row(3, "Text21", "", "Benzinverbrauch nach der Umrüstung:", "l / 100 km", true, false);
+    row(3, "Text22", "", "Gasverbrauch nach der Umrüstung:", "kg / 100 km", true, false);
+    row(3, "Text10", "", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(3, "Text11", "", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
+}
+
+void InputScreensTest::promptsUnitsAndFields() {
+    QFETCH(int, position);
+    QFETCH(QString, field);
+    QFETCH(QString, promptName);
+    QFETCH(QString, prompt);
+    QFETCH(QString, unit);
+    QFETCH(bool, editable);
+    QFETCH(bool, right);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, position);
+    const QWidget* screen = wizard->currentScreen();
+    const auto* box = child<QWidget>(screen, field);
+    QVERIFY(box);
+    const QLabel* label = promptOf(screen, box);
+    QVERIFY(label);
+    QCOMPARE(label->text(), prompt);
+    if (!promptName.isEmpty()) {
+        QCOMPARE(label->objectName(), promptName);
+    }
+    QCOMPARE(unitBeside(screen, box), unit);
+    // The looked-up texts are borderless and cannot be changed; the inputs can.
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        QVERIFY(editable && !line->isReadOnly());
+    } else {
+        const auto* display = qobject_cast<const QTextEdit*>(box);
+        QVERIFY(!editable && display && display->isReadOnly());
+        QCOMPARE(display->frameShape(), QFrame::NoFrame);
+    }
+    QCOMPARE(horizontalAlignment(box), right ? Qt::AlignRight : Qt::AlignLeft);
+}
 
 void InputScreensTest::newVehicleFigures_data() {
     QTest::addColumn<int>("position");
@@ -92,9 +204,6 @@ void InputScreensTest::newVehicleFigures() {
     for (int i = 0; i < fields.size(); ++i) {
         QCOMPARE(wizard->form2Text(fields[i]), expected[i]);
     }
-    // The looked-up part cannot be edited; the inputs can.
-    QVERIFY(!child<QLineEdit>(wizard->form2(), "Text2"));
-    QVERIFY(!child<QLineEdit>(wizard->form2(), "Text9")->isReadOnly());
 }
 
 void InputScreensTest::extraCostFromOneEuroIsAnAmount() {

@@ -11,6 +11,7 @@
 #include "amortisation/screens/messages.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,8 @@ class StartScreenTest : public QObject {
     void listFollowsGasFile_data();
     void listFollowsGasFile();
     void startsWithFirstEntryAndPetrol();
+    void screensShowTheirFixedTexts_data();
+    void screensShowTheirFixedTexts();
     void unusableGasFileEndsTheStart_data();
     void unusableGasFileEndsTheStart();
     void routesByManufacturerAndOption_data();
@@ -74,14 +77,78 @@ void StartScreenTest::startsWithFirstEntryAndPetrol() {
     Catalogue catalogue;
     auto wizard = startOn(catalogue);
     QVERIFY(wizard->form1().isVisible());
-    QCOMPARE(wizard->form1().windowTitle(),
-             QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge "));
     QCOMPARE(wizard->listPosition(), 0);
     QCOMPARE(wizard->gasRecordNumber(), 1);
     QVERIFY(wizard->form1().petrolOption()->isChecked());
-    QCOMPARE(text(&wizard->form1(), "Label6"), QStringLiteral("H-Gas"));
-    QCOMPARE(text(&wizard->form1(), "Label18"), QStringLiteral("(Alle Angaben ohne Gewähr)"));
     QVERIFY(Messages::shown().isEmpty());
+}
+
+void StartScreenTest::screensShowTheirFixedTexts_data() {
+    QTest::addColumn<int>("position"); // -1: Form1 itself
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<QString>("name"); // empty: the window caption
+    QTest::addColumn<QString>("expected");
+    const QString caption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
+    const QString disclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)");
+    const struct {
+        const char* screen;
+        int position;
+        bool diesel;
+        const char* title;
+        const char* back;
+        const char* next;
+    } screens[] = {{"Form1", -1, false, "Label1(1)", "Command2", "Command1"},
+                   {"Form2", 0, false, "Label1(0)", "Command2(1)", "Command1(0)"},
+                   {"Form5", 3, false, "Label1(0)", "Command2(1)", "Command1(0)"},
+                   {"Form4", 3, true, "Label1(0)", "Command2(1)", nullptr}};
+    for (const auto& screen : screens) {
+        const auto row = [&](const char* name, const QString& expected) {
+            QTest::addRow("%s %s", screen.screen, name[0] == '\0' ? "caption" : name)
+                << screen.position << screen.diesel << QString::fromUtf8(name) << expected;
+        };
+        row("", caption);
+        row(screen.title, caption);
+        row("Label18", disclaimer);
+        row(screen.back,
+            screen.position < 0 ? QStringLiteral("Beenden") : QStringLiteral("<<<<<< zurück"));
+        if (screen.next != nullptr) {
+            row(screen.next, QStringLiteral(">>>>>>> weiter"));
+        }
+    }
+    const auto form1 = [](const char* name, const char* expected) {
+        QTest::addRow("Form1 %s", name)
+            << -1 << false << QString::fromUtf8(name) << QString::fromUtf8(expected);
+    };
+    form1("Label1(0)", "Bitte wählen Sie ein Erdgasfahrzeug aus:");
+    form1("Label2(1)", "Wollen Sie mit einem Benziner oder einem Diesel vergleichen?");
+    form1("Option1", "Benzin");
+    form1("Option2", "Diesel");
+    form1("Label3(0)", "Welche Erdgassorte ist in Ihrer Region überwiegend erhältlich?");
+    form1("Label6", "H-Gas");
+    form1("Label5", "(in Süddeutschland ist H-Gas erhältlich)");
+}
+
+void StartScreenTest::screensShowTheirFixedTexts() {
+    QFETCH(int, position);
+    QFETCH(bool, diesel);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    if (position >= 0) {
+        choose(*wizard, position, diesel);
+    }
+    const QWidget* screen = wizard->currentScreen();
+    if (name.isEmpty()) {
+        QCOMPARE(screen->windowTitle(), expected);
+        // The logo, the sponsor line and the credit line.
+        QVERIFY(child<QLabel>(screen, "Picture1"));
+        QVERIFY(child<QLabel>(screen, screen == &wizard->form1() ? "Label4" : "Label40"));
+        QVERIFY(child<QLabel>(screen, "Label7"));
+        return;
+    }
+    QVERIFY2(child<QWidget>(screen, name), qPrintable(name));
+    QCOMPARE(text(screen, name), expected);
 }
 
 void StartScreenTest::unusableGasFileEndsTheStart_data() {

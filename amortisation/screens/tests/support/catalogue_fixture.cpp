@@ -79,6 +79,9 @@ QString text(const QWidget* window, const QString& name) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         return label->text();
     }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
     return look::boxText(widget);
 }
 

@@ -49,7 +49,7 @@ template <typename T> T* child(const QWidget* window, const QString& name) {
 }
 
 QStringList entries(const QComboBox* list);
-QString text(const QWidget* window, const QString& name); // of a text box or label
+QString text(const QWidget* window, const QString& name); // of a text box, label or button
 
 // Chooses list position `position` and the comparison fuel on Form1 and
 // presses ">>>>>>> weiter".
