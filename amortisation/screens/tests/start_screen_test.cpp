@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 using namespace amortisation;
 using namespace amortisation::testing;
@@ -27,6 +29,8 @@ class StartScreenTest : public QObject {
     void startsWithFirstEntryAndPetrol();
     void screensShowTheirFixedTexts_data();
     void screensShowTheirFixedTexts();
+    void fontsAndColours_data();
+    void fontsAndColours();
     void unusableGasFileEndsTheStart_data();
     void unusableGasFileEndsTheStart();
     void routesByManufacturerAndOption_data();
@@ -149,6 +153,48 @@ void StartScreenTest::screensShowTheirFixedTexts() {
     }
     QVERIFY2(child<QWidget>(screen, name), qPrintable(name));
     QCOMPARE(text(screen, name), expected);
+}
+
+void StartScreenTest::fontsAndColours_data() {
+    QTest::addColumn<bool>("notice"); // Form4 instead of Form1
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels"); // points at 96 dpi
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    const QColor darkBlue(0, 64, 128);
+    const QColor black(Qt::black);
+    QTest::newRow("title") << false << "Label1(1)" << 15 << true << black;
+    QTest::newRow("list prompt") << false << "Label1(0)" << 13 << true << darkBlue;
+    QTest::newRow("fuel prompt") << false << "Label2(1)" << 13 << true << darkBlue;
+    QTest::newRow("gas prompt") << false << "Label3(0)" << 13 << true << darkBlue;
+    QTest::newRow("Benzin") << false << "Option1" << 13 << true << black;
+    QTest::newRow("Diesel") << false << "Option2" << 13 << true << black;
+    QTest::newRow("H-Gas") << false << "Label6" << 13 << true << black;
+    QTest::newRow("south") << false << "Label5" << 13 << false << black;
+    QTest::newRow("disclaimer") << false << "Label18" << 11 << false << black;
+    QTest::newRow("notice") << true << "Text1" << 19 << true << darkBlue;
+}
+
+void StartScreenTest::fontsAndColours() {
+    QFETCH(bool, notice);
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    if (notice) {
+        choose(*wizard, 3, true);
+    }
+    const QWidget* screen = wizard->currentScreen();
+    QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::white));
+    const auto* widget = child<QWidget>(screen, name);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+    const auto role = notice ? QPalette::Text : QPalette::WindowText;
+    QCOMPARE(widget->palette().color(role), colour);
 }
 
 void StartScreenTest::unusableGasFileEndsTheStart_data() {
@@ -292,6 +338,9 @@ void StartScreenTest::closeRequestIgnoredWithoutCloseBox() {
                             "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen "
                             "Sie bitte zurück und wählen als Vergleich \"Benzin\", damit Ihre "
                             "Berechnung korrekt wird.\n"));
+    const auto* box = child<QTextEdit>(notice, "Text1");
+    QVERIFY(box->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
+    QCOMPARE(box->frameShape(), QFrame::NoFrame);
     // Form1 has the close box and may be closed.
     click(notice, QStringLiteral("Command2(1)"));
     QVERIFY(wizard->form1().windowFlags() & Qt::WindowCloseButtonHint);
