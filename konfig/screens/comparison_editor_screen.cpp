@@ -77,7 +77,9 @@ void ComparisonEditorScreen::selectReference(double gasRef, const std::string& g
     }
     danglingText_ = gasRefText;
     danglingEntry_ = gasVehicles_->count();
-    gasVehicles_->addItem(QStringLiteral("Zeile %1 – nicht vorhanden").arg(numberText(gasRef)));
+    // The field as the file holds it, so that the maintainer sees what is stored.
+    gasVehicles_->addItem(
+        QStringLiteral("Zeile %1 – nicht vorhanden").arg(fromCatalogue(gasRefText).trimmed()));
     gasVehicles_->setCurrentIndex(danglingEntry_);
 }
 

@@ -29,8 +29,8 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     const char* file() const;
     // Selects the entry of the gas line that `gasRef` names. A reference that
     // names no line of the list (beyond it, negative, or not a whole number)
-    // gets an entry of its own, and storing keeps `gasRefText`, the field as
-    // stored, unless another entry is chosen.
+    // gets an entry of its own that shows `gasRefText`, the field as stored,
+    // and storing keeps that text unless another entry is chosen.
     void selectReference(double gasRef, const std::string& gasRefText);
 
     QComboBox* gasVehicles_;

@@ -109,7 +109,7 @@ class ComparisonEditorTest : public QObject {
         QTest::newRow("beyond an int")
             << QByteArray("99999999999") << "Zeile 99999999999 – nicht vorhanden";
         QTest::newRow("negative") << QByteArray("-1") << "Zeile -1 – nicht vorhanden";
-        QTest::newRow("not whole") << QByteArray("3.5") << "Zeile 3,5 – nicht vorhanden";
+        QTest::newRow("not whole") << QByteArray("3.5") << "Zeile 3.5 – nicht vorhanden";
     }
 
     void referenceToAMissingGasLineIsShownAndKept() {
