@@ -490,20 +490,49 @@ void InputScreensTest::conversionLayout() {
     auto wizard = startOn(catalogue);
     choose(*wizard, 3);
     const Form5* form5 = wizard->form5();
+    const auto at = [form5](const char* name) {
+        const auto* widget = child<QWidget>(form5, QString::fromUtf8(name));
+        return widget == nullptr ? QRect() : widget->geometry();
+    };
     // 15 units of 1/1440 inch to the pixel.
     QCOMPARE(form5->size(), QSize(702, 720));
-    QCOMPARE(child<QWidget>(form5, "Text2")->geometry(), QRect(472, 144, 73, 23));
-    QCOMPARE(child<QWidget>(form5, "Text22")->geometry(), QRect(472, 488, 73, 19));
-    QCOMPARE(child<QWidget>(form5, "Text1")->geometry(), QRect(280, 80, 265, 41));
-    QCOMPARE(child<QWidget>(form5, "Image2")->geometry(), QRect(632, 464, 18, 18));
-    QCOMPARE(child<QWidget>(form5, "Command1(0)")->geometry(), QRect(552, 632, 113, 25));
-    QCOMPARE(child<QWidget>(form5, "Shape1")->geometry(), QRect(24, 64, 657, 609));
-    QCOMPARE(child<QWidget>(form5, "Label1(0)")->pos(), QPoint(200, 32));
-    QCOMPARE(child<QWidget>(form5, "Label2(1)")->font().pixelSize(), 13); // 9.75 pt
+    QCOMPARE(at("Picture1").topLeft(), QPoint(32, 0));
+    QCOMPARE(at("Label1(0)").topLeft(), QPoint(200, 32));
+    QCOMPARE(at("Shape1"), QRect(24, 64, 657, 609));
+    QCOMPARE(at("Text1"), QRect(280, 80, 265, 41));
+    QCOMPARE(at("Line1"), QRect(48, 176, 608, 1));
+    // Each field at x 7080, its prompt at x 840, its help icon at x 9480 on its row.
+    const struct {
+        const char* field;
+        int top;
+        const char* icon;
+    } rows[] = {{"Text2", 144, "Image1(0)"}, {"Text6", 208, "Image3(2)"},
+                {"Text7", 256, "Image4(3)"}, {"Text8", 304, "Image7(4)"},
+                {"Text9", 344, "Image9(5)"}, {"Text20", 392, nullptr},
+                {"Text21", 440, nullptr},    {"Text22", 488, nullptr},
+                {"Text10", 536, nullptr},    {"Text11", 584, nullptr}};
+    for (const auto& row : rows) {
+        const int height = row.top == 144 ? 23 : 19;
+        QCOMPARE(at(row.field), QRect(472, row.top, 73, height));
+        QCOMPARE(promptOf(form5, child<QWidget>(form5, row.field))->x(), 56);
+        if (row.icon != nullptr) {
+            QCOMPARE(at(row.icon), QRect(632, row.top, 18, 18));
+        }
+    }
+    QCOMPARE(at("Image2"), QRect(632, 464, 18, 18)); // between Text21 and Text22
+    QCOMPARE(at("Command2(1)"), QRect(400, 632, 113, 25));
+    QCOMPARE(at("Command1(0)"), QRect(552, 632, 113, 25));
+    QCOMPARE(at("Label40").topLeft(), QPoint(32, 680));
+    QCOMPARE(at("Label7").topLeft(), QPoint(32, 696));
+    QCOMPARE(at("Label18").topLeft(), QPoint(280, 696));
     QCOMPARE(child<QWidget>(form5, "Label1(0)")->font().pixelSize(), 15); // 11.25 pt
     QCOMPARE(child<QWidget>(form5, "Label18")->font().pixelSize(), 11);   // 8.25 pt
-    QCOMPARE(child<QWidget>(form5, "Label2(1)")->palette().color(QPalette::WindowText),
-             QColor(0, 64, 128));
+    for (const char* field : {"Text1", "Text2"}) {
+        const QLabel* prompt = promptOf(form5, child<QWidget>(form5, QString::fromUtf8(field)));
+        QCOMPARE(prompt->font().pixelSize(), 13); // 9.75 pt bold, dark blue
+        QVERIFY(prompt->font().bold());
+        QCOMPARE(prompt->palette().color(QPalette::WindowText), QColor(0, 64, 128));
+    }
 }
 
 QTEST_MAIN(InputScreensTest)
