@@ -192,17 +192,17 @@ class ComparisonEditorTest : public QObject {
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("temporaryFile");
         QTest::newRow("petrol, store over")
-            << QByteArray("Command4") << 1 << QByteArray("Command2") << "zwi1.dat";
+            << QByteArray("Command4") << 1 << QByteArray("Command2") << "zwi1.dat:Benzin";
         QTest::newRow("petrol, new")
-            << QByteArray("Command4") << 0 << QByteArray("Command2") << "zwi1.dat";
+            << QByteArray("Command4") << 0 << QByteArray("Command2") << "zwi1.dat:Benzin";
         QTest::newRow("petrol, delete")
-            << QByteArray("Command4") << 2 << QByteArray("Command3") << "zwi.dat";
+            << QByteArray("Command4") << 2 << QByteArray("Command3") << "zwi.dat:Benzin";
         QTest::newRow("diesel, store over")
-            << QByteArray("Command5") << 1 << QByteArray("Command2") << "zwi1.dat";
+            << QByteArray("Command5") << 1 << QByteArray("Command2") << "zwi1.dat:Diesel";
         QTest::newRow("diesel, new")
-            << QByteArray("Command5") << 0 << QByteArray("Command2") << "zwi1.dat";
+            << QByteArray("Command5") << 0 << QByteArray("Command2") << "zwi1.dat:Diesel";
         QTest::newRow("diesel, delete")
-            << QByteArray("Command5") << 2 << QByteArray("Command3") << "zwi.dat";
+            << QByteArray("Command5") << 2 << QByteArray("Command3") << "zwi.dat:Diesel";
     }
 
     void rewritesGoThroughTheirTemporaryFile() {

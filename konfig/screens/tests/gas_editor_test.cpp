@@ -181,9 +181,9 @@ class GasEditorTest : public QObject {
         QTest::addColumn<int>("position");
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QStringList>("temporaryFiles");
-        const QStringList allThree{"zwi1.dat", "zwi2.dat", "zwi3.dat"};
+        const QStringList allThree{"zwi1.dat:Erdgas", "zwi2.dat:Benzin", "zwi3.dat:Diesel"};
         QTest::newRow("store over line 2")
-            << 2 << QByteArray("Command2") << QStringList{"zwi1.dat"};
+            << 2 << QByteArray("Command2") << QStringList{"zwi1.dat:Erdgas"};
         QTest::newRow("store a new vehicle") << 0 << QByteArray("Command2") << allThree;
         QTest::newRow("delete line 2") << 2 << QByteArray("Command3") << allThree;
     }

@@ -1,6 +1,7 @@
 #include "support/temp_file_log.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace konfig_test {
 
@@ -23,7 +24,15 @@ TempFileLog::~TempFileLog() {
 int TempFileLog::onStep(rewrite::testing::Step step) {
     if (active != nullptr && step == rewrite::testing::Step::Rename) {
         const QDir dir(QString::fromStdString(active->dir_.string()));
-        active->names_ << dir.entryList({QStringLiteral("zwi*.dat")}, QDir::Files).join('+');
+        const QStringList temps = dir.entryList({QStringLiteral("zwi*.dat")}, QDir::Files);
+        QString entry = temps.join('+');
+        if (temps.size() == 1) {
+            QFile temp(dir.filePath(temps.front()));
+            if (temp.open(QIODevice::ReadOnly)) {
+                entry += ':' + QString::fromLatin1(temp.readLine().split(';').value(2));
+            }
+        }
+        active->names_ << entry;
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Which temporary files a konfig action rewrites its catalogues through, in
 // their order: at each rename of a rewrite the complete temporary file is the
-// one "zwi*.dat" in the catalogue folder.
+// one "zwi*.dat" in the catalogue folder. Each is logged with the fuel field of
+// its first line, which tells the catalogue it is about to become:
+// "zwi2.dat:Benzin".
 
 #include "konfig/rewrite/step_hook.h"
 
