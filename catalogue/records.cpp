@@ -42,7 +42,13 @@ std::vector<std::string> split_fields(std::string_view line, int count) {
 double read_number(std::string_view text) {
     // Without blanks and "+" the rule is exactly from_chars' fixed format, which
     // stops at the first character that cannot continue the number.
-    if (text.find_first_of(" \t+") == std::string_view::npos) {
+    // from_chars would also take "inf" and "nan", so the text must start like a number.
+    const auto starts_number = [](std::string_view t) {
+        const auto body = !t.empty() && t.front() == '-' ? t.substr(1) : t;
+        return !body.empty() &&
+               ((body.front() >= '0' && body.front() <= '9') || body.front() == '.');
+    };
+    if (starts_number(text) && text.find_first_of(" \t+") == std::string_view::npos) {
         double value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
         return value;
