@@ -16,6 +16,8 @@ constexpr int kPriceWidth = 1140;
 constexpr int kInputValueX = 2760;
 constexpr int kInputPromptWidth = 2200;
 constexpr int kInputValueWidth = 1000;
+// The conversion's gas column: its consumption units stand at x = 3120.
+constexpr int kConversionNumberWidth = 555;
 
 // The heights of the rows of the two vehicle columns.
 struct VehicleRows {
@@ -168,10 +170,10 @@ const ResultLayout& form333Layout() {
             {"Label2(3)", "Motor:", kGasPromptX, 1800, kPromptWidth, "Text3", kGasValueX, 1800,
              kEngineWidth, 1, nullptr, "Motor nach der Umrüstung"},
             {"Label2(5)", "Verbrauch H-Gas:", kGasPromptX, 2160, kPromptWidth, "Text6", kGasValueX,
-             2160, kNumberWidth, 1, "kg/100 km",
+             2160, kConversionNumberWidth, 1, "kg/100 km",
              "Verbrauch H-Gas nach der Umrüstung in kg je 100 km"},
             {"Labe1", "Verbrauch Benzin:", kGasPromptX, 2520, kPromptWidth, "Text7", kGasValueX,
-             2520, kNumberWidth, 1, "l/100 km",
+             2520, kConversionNumberWidth, 1, "l/100 km",
              "Verbrauch Benzin nach der Umrüstung in Liter je 100 km"},
             {"Label2(6)", "Hersteller:", kOtherPromptX, 1440, kPromptWidth, "Text8", kOtherValueX,
              1440, kNameWidth, 1, nullptr, "Hersteller des Vergleichsfahrzeugs"},
