@@ -13,8 +13,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace amortisation;
 using namespace amortisation::testing;
@@ -45,6 +48,50 @@ PrinterSource pdfPrinterAt(const QString& file) {
 const QStringList kFigures{"23.450,00", "21.000,00", "3.613,90",
                            "-1.095,40", "4.323,00",  "zweiten",
                            "1.404,60",  "1.501",     "Jetzt mit einem Diesel vergleichen"};
+
+// A word of a PDF page with its box in points, as pdftotext -bbox lists it.
+struct Word {
+    QString text;
+    double xMin, yMin;
+};
+
+struct Page {
+    double width = 0, height = 0;
+    QList<Word> words;
+    QList<Word> named(const QString& text) const {
+        QList<Word> found;
+        for (const Word& word : words) {
+            if (word.text == text) {
+                found.append(word);
+            }
+        }
+        return found;
+    }
+};
+
+Page pdfWords(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    Page page;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return page;
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression size(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    if (const auto match = size.match(html); match.hasMatch()) {
+        page.width = match.captured(1).toDouble();
+        page.height = match.captured(2).toDouble();
+    }
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        page.words.append(
+            {match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+    }
+    return page;
+}
 
 void expectPrintedPage(const QString& text) {
     for (const QString& figure : kFigures) {
@@ -119,6 +166,28 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     const QString facts = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(facts));
     QVERIFY2(facts.contains(QStringLiteral("(A4)")), qPrintable(facts));
+
+    // The window at the top of the page, as wide as the page allows, its
+    // proportions kept: the two "Hersteller:" prompts stand 4680 units apart
+    // across, the row heads "1. Jahr" and "5. Jahr" 1920 units apart down.
+    const Page page = pdfWords(file);
+    const auto makers = page.named(QStringLiteral("Hersteller:"));
+    const auto first = page.named(QStringLiteral("1."));
+    const auto fifth = page.named(QStringLiteral("5."));
+    QCOMPARE(makers.size(), 2);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(fifth.size(), 1);
+    const double across = std::abs(makers[1].xMin - makers[0].xMin) / 4680;
+    const double down = (fifth[0].yMin - first[0].yMin) / 1920;
+    QVERIFY2(std::abs(across / down - 1) < 0.02, qPrintable(QString::number(across / down)));
+    const double windowWidth = across * 9975;
+    QVERIFY2(windowWidth > 0.85 * page.width && windowWidth <= page.width,
+             qPrintable(QString::number(windowWidth)));
+    const double windowTop = first[0].yMin - down * 8175;
+    QVERIFY2(windowTop < 0.06 * page.height, qPrintable(QString::number(windowTop)));
+    const double windowLeft = std::min(makers[0].xMin, makers[1].xMin) - across * 480;
+    QVERIFY2(std::abs(windowLeft - (page.width - windowWidth) / 2) < 0.05 * page.width,
+             qPrintable(QString::number(windowLeft)));
 }
 
 void PrintResultTest::withoutPrinterOffersAPdfFile() {
