@@ -34,7 +34,9 @@ const ResultCase kDieselCases[] = {
                     {"-546,40", "-142,80", "260,80", "664,40", "1.068,00"})},
     {"LowDieselConsumption",
      [](InputTexts&, Records& r) { r.comparison->consumption_liquid = 4.5; },
+     // S = 1.282,50 - 1.163,90 = 118.6
      Expected{{"Text24", "1.282,50"},
+              {"Text62", "1.163,90"},
               {"Text64", "1.282,50"},
               {"Text65", "-357,00"},
               {"Text81", "neunten"}}},
@@ -86,15 +88,14 @@ TEST_P(DieselCo2, ShowsTheFigureFromOneKgOnly) {
     const auto result = diesel_result(inputs, records);
     EXPECT_EQ(result.co2_visible, c.shown);
     EXPECT_EQ(result.label16_caption, c.shown ? kCo2Caption : kNoCo2Caption);
-    if (c.shown) {
-        EXPECT_EQ(result.text("Text83"), c.text);
-    }
+    // A hidden figure keeps its unformatted text.
+    EXPECT_EQ(result.text("Text83"), c.text);
 }
 
 const Co2Case kCo2Cases[] = {
     {"Reduction651", "30.000", 5.5, 4.7, true, "651"},
-    {"Minus150", "30.000", 4.5, 4.7, false, ""},
-    {"Zero", "100", 1.0, 1.0, false, ""},
+    {"Minus150", "30.000", 4.5, 4.7, false, "-150"},
+    {"Zero", "100", 1.0, 1.0, false, "0"},
     {"One", "100", 1.0, 0.8, true, "1"},
 };
 

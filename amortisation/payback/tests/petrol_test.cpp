@@ -29,7 +29,12 @@ const ResultCase kPetrolCases[] = {
          table_rows("470", "2.871,30", "421,30", "730", "839,50",
                     {"-2.031,80", "-1.613,60", "-1.195,40", "-777,20", "-359,00"})},
     {"Mileage5000PaysOffInYear14", [](InputTexts& in, Records&) { in.mileage = "5.000"; },
-     Expected{{"Text65", "-1.529,50"}, {"Text81", "14"}, {"Text83", "250"}}},
+     // S = 419,75 - 235,65 = 184.1
+     Expected{{"Text62", "235,65"},
+              {"Text64", "419,75"},
+              {"Text65", "-1.529,50"},
+              {"Text81", "14"},
+              {"Text83", "250"}}},
     {"FractionalGasQuantityEntersTheCosts", [](InputTexts& in, Records&) { in.mileage = "12.500"; },
      Expected{{"Text14", "12.500"},
               {"Text21", "587.5"},
