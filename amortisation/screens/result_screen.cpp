@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <cmath>
 #include <functional>
 
 namespace amortisation {
@@ -154,10 +156,30 @@ QTextEdit* ResultScreen::redResult(const char* name, const ResultPlace& place, i
     QTextEdit* box = field(name, look::rect(place.x, place.y, width, kLineHeight * lines),
                            accessibleName, rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     look::setColours(box, look::kRed, kResultBoxFill);
+    QWidget* unit = nullptr;
     if (place.unitName != nullptr) {
-        unitLabel(this, text(place.unitName), text(place.unit), place.unitX, place.y, look::kRed);
+        unit = unitLabel(this, text(place.unitName), text(place.unit), place.unitX, place.y,
+                         look::kRed);
     }
+    redResults_.push_back({box, unit});
     return box;
+}
+
+void ResultScreen::fitOnOneLine(const RedResult& result) {
+    QTextEdit* box = result.box;
+    const QTextDocument* document = box->document();
+    // The figure, the document's margins on both sides and a pixel for the
+    // rounding of the glyph widths.
+    const int needed = box->fontMetrics().horizontalAdvance(document->toPlainText()) +
+                       2 * static_cast<int>(std::ceil(document->documentMargin())) + 1;
+    if (needed <= box->width()) {
+        return;
+    }
+    const int grown = needed - box->width();
+    box->resize(needed, box->height());
+    if (result.unit != nullptr) {
+        result.unit->move(result.unit->x() + grown, result.unit->y());
+    }
 }
 
 void ResultScreen::buildResultBox(const ResultLayout& layout) {
@@ -313,6 +335,11 @@ void ResultScreen::place(const payback::PaybackResult& result) {
     setVisible("Text83", result.co2_visible);
     setVisible("Label20", result.co2_visible);
     setVisible("Text81", result.text81_visible);
+    // The spaces are sized for everyday figures; a larger one (a loss of
+    // thousands of euros, a CO2 figure of six digits) must still be read whole.
+    for (const RedResult& red : redResults_) {
+        fitOnOneLine(red);
+    }
     findChild<QLabel*>(QStringLiteral("Label16"))
         ->setText(QString::fromStdString(result.label16_caption));
     findChild<QLabel*>(QStringLiteral("Label17"))

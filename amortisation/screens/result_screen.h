@@ -10,6 +10,8 @@
 
 #include "amortisation/payback/payback.h"
 
+#include <vector>
+
 class QPushButton;
 class QTextEdit;
 
@@ -43,7 +45,17 @@ class ResultScreen : public WizardScreen {
     QTextEdit* redResult(const char* name, const ResultPlace& place, int lines, bool rightAligned,
                          const QString& accessibleName);
 
+    // A red result and the unit label beside it (nullptr for Text81).
+    struct RedResult {
+        QTextEdit* box;
+        QWidget* unit;
+    };
+    // Widens a red result whose figure would not fit on one line, and moves
+    // its unit label along.
+    static void fitOnOneLine(const RedResult& result);
+
     ResultKind kind_;
+    std::vector<RedResult> redResults_;
     QPushButton* recalculate_ = nullptr;
     QPushButton* print_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/help_icon.h"
+#include "amortisation/screens/look.h"
 #include "amortisation/screens/messages.h"
 #include "amortisation/screens/wizard.h"
 
@@ -17,7 +18,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace amortisation;
 using namespace amortisation::testing;
@@ -68,6 +72,8 @@ class ResultScreensTest : public QObject {
     void closeRequestIsIgnored();
     void calculationErrorKeepsTheInputScreen();
     void everyResultFieldHasAnAccessibleName();
+    void longRedFiguresStayOnOneLine_data();
+    void longRedFiguresStayOnOneLine();
 
   private:
     std::unique_ptr<Catalogue> catalogue_;
@@ -334,6 +340,45 @@ void ResultScreensTest::everyResultFieldHasAnAccessibleName() {
                  QStringLiteral("CO2-Reduzierung"));
         click(result, "Command1");
     }
+}
+
+void ResultScreensTest::longRedFiguresStayOnOneLine_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<Fields>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("figure");
+    // Gas at 2,70 € a kg costs more than the petrol or diesel it replaces.
+    QTest::newRow("petrol saving") << kZafira << false << Fields{{"Text10", "2,70"}} << "Text82"
+                                   << "Label21"
+                                   << "-1.288,50";
+    QTest::newRow("diesel saving") << kZafira << true << Fields{{"Text10", "2,70"}} << "Text82"
+                                   << "Label21"
+                                   << "-2.239,50";
+    QTest::newRow("conversion saving")
+        << kConversion << false << Fields{{"Text10", "3,70"}} << "Text82"
+        << "Label21"
+        << "-3.345,00";
+    QTest::newRow("petrol CO2") << kZafira << false << Fields{{"Text9", "3.000.000"}} << "Text83"
+                                << "Label20"
+                                << "150.117";
+}
+
+void ResultScreensTest::longRedFiguresStayOnOneLine() {
+    QFETCH(int, position);
+    QFETCH(bool, diesel);
+    QFETCH(Fields, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, unit);
+    QFETCH(QString, figure);
+    QWidget* result = openResult(*wizard_, position, diesel, typed);
+    QVERIFY(result);
+    auto* box = child<QTextEdit>(result, field);
+    QCOMPARE(look::boxText(box), figure);
+    QCOMPARE(box->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(box->document()->size().width() <= box->viewport()->width());
+    QVERIFY(child<QWidget>(result, unit)->x() > box->geometry().right());
 }
 
 QTEST_MAIN(ResultScreensTest)
