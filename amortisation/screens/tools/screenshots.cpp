@@ -75,9 +75,8 @@ int main(int argc, char** argv) {
     }
     bool ok = save(&wizard->form1(), folder, QStringLiteral("Form1"));
 
-    const int conversion =
-        wizard->form1().vehicleList()->findText(QStringLiteral("Umrüstungskalkulation"),
-                                                Qt::MatchStartsWith);
+    const int conversion = wizard->form1().vehicleList()->findText(
+        QStringLiteral("Umrüstungskalkulation"), Qt::MatchStartsWith);
     choose(*wizard, 0, false);
     ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2")) && ok;
     for (const char* kind : {"petrol", "diesel"}) {
