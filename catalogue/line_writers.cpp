@@ -12,6 +12,17 @@ void refuse_separators(std::string_view text, const char* field) {
     }
 }
 
+// The fields both kinds of vehicle entry have.
+template <typename Entry> void refuse_separators_in_vehicle_fields(const Entry& entry) {
+    refuse_separators(entry.manufacturer, "manufacturer");
+    refuse_separators(entry.model, "model");
+    refuse_separators(entry.displacement_ccm, "displacement_ccm");
+    refuse_separators(entry.price_eur, "price_eur");
+    refuse_separators(entry.consumption_h_gas, "consumption_h_gas");
+    refuse_separators(entry.consumption_l_gas, "consumption_l_gas");
+    refuse_separators(entry.consumption_liquid, "consumption_liquid");
+}
+
 std::string joined_fields(std::initializer_list<std::string> fields) {
     std::string line;
     for (const auto& field : fields) {
@@ -43,13 +54,7 @@ std::string consumption_field_text(std::string_view entry) {
 }
 
 std::string gas_vehicle_line(const GasVehicleEntry& entry) {
-    refuse_separators(entry.manufacturer, "manufacturer");
-    refuse_separators(entry.model, "model");
-    refuse_separators(entry.displacement_ccm, "displacement_ccm");
-    refuse_separators(entry.price_eur, "price_eur");
-    refuse_separators(entry.consumption_h_gas, "consumption_h_gas");
-    refuse_separators(entry.consumption_l_gas, "consumption_l_gas");
-    refuse_separators(entry.consumption_liquid, "consumption_liquid");
+    refuse_separators_in_vehicle_fields(entry);
     refuse_separators(entry.maintenance_extra_eur, "maintenance_extra_eur");
 
     const std::string typed_maintenance = trim_blanks(entry.maintenance_extra_eur);
@@ -64,13 +69,7 @@ std::string gas_vehicle_line(const GasVehicleEntry& entry) {
 }
 
 std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, ComparisonFuel fuel) {
-    refuse_separators(entry.manufacturer, "manufacturer");
-    refuse_separators(entry.model, "model");
-    refuse_separators(entry.displacement_ccm, "displacement_ccm");
-    refuse_separators(entry.price_eur, "price_eur");
-    refuse_separators(entry.consumption_h_gas, "consumption_h_gas");
-    refuse_separators(entry.consumption_l_gas, "consumption_l_gas");
-    refuse_separators(entry.consumption_liquid, "consumption_liquid");
+    refuse_separators_in_vehicle_fields(entry);
 
     return joined_fields({trim_blanks(entry.manufacturer), trim_blanks(entry.model),
                           fuel == ComparisonFuel::Petrol ? "Benzin" : "Diesel",
