@@ -22,21 +22,22 @@ constexpr int kIconX = 9480;
 
 std::unique_ptr<Form2> Form2::load(Wizard& wizard) {
     return std::make_unique<Form2>(
-        wizard, loadNewVehicleDefaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
+        wizard, payback::new_vehicle_defaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
 }
 
-Form2::Form2(Wizard& wizard, const NewVehicleDefaults& defaults)
+Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
     : InputScreen(QStringLiteral("Form2"), 9120, wizard) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 7320));
     ExplanationWindows& windows = wizard.explanations();
-    addVehicle(QStringLiteral("Sie haben folgendes Erdgasfahrzeug gewählt:"), defaults.vehicle);
+    addVehicle(QStringLiteral("Sie haben folgendes Erdgasfahrzeug gewählt:"),
+               QString::fromStdString(defaults.vehicle));
 
     // The looked-up part: price and the two extra costs, not editable.
     struct LookedUp {
         const char* field;
         const char* prompt;
         const char* promptText;
-        QString text;
+        std::string text;
         int top;
         int height;
     };
@@ -54,7 +55,7 @@ Form2::Form2(Wizard& wizard, const NewVehicleDefaults& defaults)
         QTextEdit* box =
             look::displayBox(this, QString::fromUtf8(item.field),
                              look::rect(kWideFieldX, item.top, 3075, item.height), Qt::AlignRight);
-        look::setBoxText(box, item.text);
+        look::setBoxText(box, QString::fromStdString(item.text));
         look::prompt(this, QString::fromUtf8(item.prompt), QString::fromUtf8(item.promptText),
                      look::rect(kPromptX, item.top, kWideFieldX - kPromptX - 240, 720), box);
         look::label(this, QStringLiteral("Label3(%1)").arg(unit++), QStringLiteral("€"), kUnitX,
@@ -73,20 +74,20 @@ Form2::Form2(Wizard& wizard, const NewVehicleDefaults& defaults)
         const char* prompt;
         const char* promptText;
         const char* unit;
-        QString text;
+        std::string text;
         const char* icon;
         const char* tooltip;
         int window;
     };
     const Row rows[] = {
-        {"Text6", "Label2(4)", "Förderung durch Ihren Energieversorger:", "€", kZeroAmount,
+        {"Text6", "Label2(4)", "Förderung durch Ihren Energieversorger:", "€", payback::kZeroAmount,
          "Image3(2)", "Förderung", 56},
-        {"Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", kZeroAmount,
+        {"Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", payback::kZeroAmount,
          "Image4(3)", "Versicherung", 57},
         {"Text8", "Label2(6)", "Wartungsmehrkosten Erdgasfahrzeug:", "€", defaults.maintenance,
          "Image7(4)", "Wartungsmehrkosten", 58},
-        {"Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", kDefaultMileage, "Image9(5)",
-         "Kilometerleistung", 59},
+        {"Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", payback::kDefaultMileage,
+         "Image9(5)", "Kilometerleistung", 59},
         {"Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€",
          defaults.gasPrice, nullptr, nullptr, 0},
         {"Text11", "Label2(9)", "Preis pro Liter Kraftstoff / Benzin:", "€", defaults.petrolPrice,
@@ -97,10 +98,10 @@ Form2::Form2(Wizard& wizard, const NewVehicleDefaults& defaults)
     QList<QWidget*> tabOrder{priceHelp, extraHelp};
     int top = 4320;
     for (const Row& row : rows) {
-        tabOrder.append(addInput(QString::fromUtf8(row.field), QString::fromUtf8(row.prompt),
-                                 QString::fromUtf8(row.promptText),
-                                 QStringLiteral("Label3(%1)").arg(unit++),
-                                 QString::fromUtf8(row.unit), row.text, top));
+        tabOrder.append(
+            addInput(QString::fromUtf8(row.field), QString::fromUtf8(row.prompt),
+                     QString::fromUtf8(row.promptText), QStringLiteral("Label3(%1)").arg(unit++),
+                     QString::fromUtf8(row.unit), QString::fromStdString(row.text), top));
         if (row.icon != nullptr) {
             tabOrder.append(helpIcon(this, QString::fromUtf8(row.icon),
                                      QString::fromUtf8(row.tooltip), kIconX, top, row.window,
@@ -117,8 +118,10 @@ Form2::Form2(Wizard& wizard, const NewVehicleDefaults& defaults)
 }
 
 void Form2::next() {
-    const bool petrolMissing = fieldText(QStringLiteral("Text3")) == kNoPetrolVehicle;
-    const bool dieselMissing = fieldText(QStringLiteral("Text5")) == kNoDieselVehicle;
+    const bool petrolMissing =
+        fieldText(QStringLiteral("Text3")) == QString::fromUtf8(payback::kNoPetrolVehicle);
+    const bool dieselMissing =
+        fieldText(QStringLiteral("Text5")) == QString::fromUtf8(payback::kNoDieselVehicle);
     if (petrolMissing && dieselMissing) {
         Messages::information(
             this, QStringLiteral("Für dieses Erdgasfahrzeug ist weder ein vergleichbares "

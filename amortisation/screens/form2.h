@@ -4,7 +4,7 @@
 // the maintenance and the fuel prices; the user may change the inputs below the
 // line. It stays loaded, hidden, while a result screen reads its fields.
 
-#include "amortisation/screens/input_defaults.h"
+#include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/input_screen.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ class Form2 : public InputScreen {
     // catalogue::FileError when the catalogue cannot be used.
     static std::unique_ptr<Form2> load(Wizard& wizard);
 
-    Form2(Wizard& wizard, const NewVehicleDefaults& defaults);
+    Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults);
 
   private:
     void next() override;

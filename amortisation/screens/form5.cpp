@@ -17,21 +17,22 @@ constexpr int kIconX = 9480;
 
 std::unique_ptr<Form5> Form5::load(Wizard& wizard) {
     return std::make_unique<Form5>(
-        wizard, loadConversionDefaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
+        wizard, payback::conversion_defaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
 }
 
-Form5::Form5(Wizard& wizard, const ConversionDefaults& defaults)
+Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
     : InputScreen(QStringLiteral("Form5"), 10800, wizard) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 9135));
     ExplanationWindows& windows = wizard.explanations();
-    addVehicle(QStringLiteral("Sie wollen Ihren Benziner umrüsten lassen:"), defaults.vehicle);
+    addVehicle(QStringLiteral("Sie wollen Ihren Benziner umrüsten lassen:"),
+               QString::fromStdString(defaults.vehicle));
     look::amberLine(this, QStringLiteral("Line1"), 720, 9840, 2640);
 
     struct Row {
         const char* field;
         const char* prompt;
         const char* unit;
-        QString text;
+        std::string text;
         int top;
         const char* icon; // nullptr: no help icon in this row
         const char* tooltip;
@@ -40,13 +41,13 @@ Form5::Form5(Wizard& wizard, const ConversionDefaults& defaults)
     const Row rows[] = {
         {"Text2", "Bitte geben Sie hier die Umrüstkosten ein:", "€", defaults.conversionCost, 2160,
          "Image1(0)", "Anschaffungspreis", 54},
-        {"Text6", "Förderung durch Ihren Energieversorger:", "€", kZeroAmount, 3120, "Image3(2)",
-         "Förderung", 56},
-        {"Text7", "Reduzierung Ihres Versicherungstarifs:", "€", kZeroAmount, 3840, "Image4(3)",
-         "Versicherung", 57},
+        {"Text6", "Förderung durch Ihren Energieversorger:", "€", payback::kZeroAmount, 3120,
+         "Image3(2)", "Förderung", 56},
+        {"Text7", "Reduzierung Ihres Versicherungstarifs:", "€", payback::kZeroAmount, 3840,
+         "Image4(3)", "Versicherung", 57},
         {"Text8", "Wartungsmehrkosten Erdgasfahrzeug:", "€", defaults.maintenance, 4560,
          "Image7(4)", "Wartungsmehrkosten", 58},
-        {"Text9", "Kilometerleistung:", "km/Jahr", kDefaultMileage, 5160, "Image9(5)",
+        {"Text9", "Kilometerleistung:", "km/Jahr", payback::kDefaultMileage, 5160, "Image9(5)",
          "Kilometerleistung", 59},
         {"Text20", "Benzinverbrauch vor der Umrüstung:", "l / 100 km", defaults.petrolBefore, 5880,
          nullptr, nullptr, 0},
@@ -67,8 +68,8 @@ Form5::Form5(Wizard& wizard, const ConversionDefaults& defaults)
         tabOrder.append(
             addInput(QString::fromUtf8(row.field), QStringLiteral("Label2(%1)").arg(index),
                      QString::fromUtf8(row.prompt), QStringLiteral("Label3(%1)").arg(index),
-                     QString::fromUtf8(row.unit), row.text, row.top, cost ? 345 : 285,
-                     cost ? Qt::AlignRight : Qt::AlignLeft));
+                     QString::fromUtf8(row.unit), QString::fromStdString(row.text), row.top,
+                     cost ? 345 : 285, cost ? Qt::AlignRight : Qt::AlignLeft));
         if (row.icon != nullptr) {
             const bool between = row.window == 65;
             tabOrder.append(helpIcon(this, QString::fromUtf8(row.icon),

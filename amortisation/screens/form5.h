@@ -4,7 +4,7 @@
 // conversion and the two fuel prices, preset from the catalogue. It stays
 // loaded, hidden, while the conversion result reads its fields.
 
-#include "amortisation/screens/input_defaults.h"
+#include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/input_screen.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ class Form5 : public InputScreen {
     // pseudo-record). Throws catalogue::FileError when the catalogue cannot be used.
     static std::unique_ptr<Form5> load(Wizard& wizard);
 
-    Form5(Wizard& wizard, const ConversionDefaults& defaults);
+    Form5(Wizard& wizard, const payback::ConversionDefaults& defaults);
 
   private:
     void next() override;

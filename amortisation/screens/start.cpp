@@ -1,5 +1,6 @@
 #include "amortisation/screens/start.h"
 
+#include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/catalogue_text.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/messages.h"
@@ -25,7 +26,7 @@ std::unique_ptr<Wizard> start(const std::filesystem::path& catalogueDir) {
             entries.append(fromCatalogue(entry));
         }
         if (entries.isEmpty()) {
-            throw noVehicleError(catalogueDir);
+            throw payback::no_vehicle_error(catalogueDir);
         }
     } catch (const catalogue::FileError& error) {
         Messages::warning(nullptr, catalogueErrorText(error) +

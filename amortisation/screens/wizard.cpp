@@ -1,5 +1,6 @@
 #include "amortisation/screens/wizard.h"
 
+#include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/catalogue_text.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
@@ -86,7 +87,7 @@ void Wizard::route() {
         // A file shortened since the start has its last line decide.
         const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
         if (lines.empty()) {
-            throw noVehicleError(catalogueDir_);
+            throw payback::no_vehicle_error(catalogueDir_);
         }
         const std::size_t n = static_cast<std::size_t>(gasRecordNumber());
         const std::string& line = lines[std::min(n, lines.size()) - 1];

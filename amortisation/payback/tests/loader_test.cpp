@@ -2,25 +2,22 @@
 // the errors it turns into values.
 
 #include "amortisation/payback/loader.h"
+#include "support/catalogue_directory.h"
 #include "support/payback_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace payback::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CatalogueDirectory : public ::testing::Test {
+class CatalogueDirectory : public TempCatalogueTest {
   protected:
     void SetUp() override {
-        std::random_device seed;
-        dir_ = fs::temp_directory_path() / ("payback-loader-" + std::to_string(seed()));
-        fs::create_directories(dir_);
+        TempCatalogueTest::SetUp();
         write("gas.txt", {"Fiat;Punto;Erdgas;1200;15000;4.2;0;6.1;0;0;0;0;0;0;0;0",
                           "Opel;Zafira 1.6 CNG;Erdgas;1600;23450;4.7;0;7;0;0;0;0;0;0;50;0",
                           "Umr\xFCstungskalkulation;Benziner;Erdgas;0;0;5.5;0;1;0;0;0;0;0;0;50;0"});
@@ -30,16 +27,6 @@ class CatalogueDirectory : public ::testing::Test {
                              "Umr\xFCstungskalkulation;x;Benzin;1400;2500;0;0;8;0;0;0;0;0;0;0;3"});
         write("diesel.txt", {"Opel;Zafira CDTI;Diesel;1900;22500;0;0;5.5;0;0;0;0;0;0;0;2"});
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void write(const char* name, const std::vector<std::string>& lines) {
-        std::ofstream out(dir_ / name, std::ios::binary);
-        for (const auto& line : lines) {
-            out << line << "\r\n";
-        }
-    }
-
-    fs::path dir_;
 };
 
 TEST_F(CatalogueDirectory, PetrolWorkedExampleFromTheFiles) {

@@ -60,12 +60,9 @@ class InputScreensTest : public QObject {
     void promptsUnitsAndFields();
     void newVehicleFigures_data();
     void newVehicleFigures();
-    void extraCostFromOneEuroIsAnAmount();
     void emptyDieselLineHidesLaterRecords();
     void upperOfTwoCounterpartsCounts();
     void conversionFigures();
-    void defaultsFollowNumberRules_data();
-    void defaultsFollowNumberRules();
     void conversionWithoutCounterpartLeavesFieldsEmpty();
     void nextFollowsOptionAndSwitchesIt_data();
     void nextFollowsOptionAndSwitchesIt();
@@ -208,16 +205,6 @@ void InputScreensTest::newVehicleFigures() {
     }
 }
 
-void InputScreensTest::extraCostFromOneEuroIsAnAmount() {
-    Catalogue catalogue;
-    catalogue.write("benzin.txt", {comparisonLine("P", "21499", 1)});
-    catalogue.write("diesel.txt", {comparisonLine("D", "21500,5", 1, "5", "Diesel")});
-    auto wizard = startOn(catalogue);
-    choose(*wizard, 0);
-    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("1,00"));
-    QCOMPARE(wizard->form2Text("Text5"), QStringLiteral("-0,5"));
-}
-
 void InputScreensTest::emptyDieselLineHidesLaterRecords() {
     Catalogue catalogue;
     catalogue.write("diesel.txt", {comparisonLine("X", "20000", 3, "5", "Diesel"), "",
@@ -257,65 +244,6 @@ void InputScreensTest::conversionFigures() {
     for (const auto& [field, value] : expected) {
         QCOMPARE(wizard->form5Text(QString::fromUtf8(field)), QString::fromUtf8(value));
     }
-}
-
-void InputScreensTest::defaultsFollowNumberRules_data() {
-    QTest::addColumn<QString>("price"); // of the vehicle, and of the conversion's counterpart
-    QTest::addColumn<QString>("consumption");
-    QTest::addColumn<QString>("maintenance");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("consumptionText");
-    QTest::addColumn<QString>("maintenanceText");
-    QTest::newRow("3500, 7.5, 1000") << "3500"
-                                     << "7.5"
-                                     << "1000"
-                                     << "3.500,00"
-                                     << "7,5"
-                                     << "1000,00";
-    QTest::newRow("950, 8, 49.5") << "950"
-                                  << "8"
-                                  << "49.5"
-                                  << "950,00"
-                                  << "8"
-                                  << "49,50";
-    QTest::newRow("grouping point in the price") << "21.500"
-                                                 << "6.25"
-                                                 << "0"
-                                                 << "21.500,00"
-                                                 << "6,25"
-                                                 << "0,00";
-    QTest::newRow("a million: one point") << "1234567"
-                                          << "10"
-                                          << "1234"
-                                          << "1234.567,00"
-                                          << "10"
-                                          << "1234,00";
-}
-
-void InputScreensTest::defaultsFollowNumberRules() {
-    QFETCH(QString, price);
-    QFETCH(QString, consumption);
-    QFETCH(QString, maintenance);
-    QFETCH(QString, amount);
-    QFETCH(QString, consumptionText);
-    QFETCH(QString, maintenanceText);
-    Catalogue catalogue;
-    catalogue.write("gas.txt",
-                    {gasLine("Nordwerk", "Kompakt", price, "4.7", "7.4", maintenance),
-                     gasLine("Umrüstungskalkulation", "", "0", "5.5", "1.5", maintenance)});
-    catalogue.write("benzin.txt", {comparisonLine("Nordwerk", "19000", 1),
-                                   comparisonLine("Umrüstung", price, 2, consumption)});
-    auto wizard = startOn(catalogue);
-    // Form2: the price as an amount, the maintenance as an amount without grouping.
-    choose(*wizard, 0);
-    QCOMPARE(wizard->form2Text("Text2"), amount);
-    QCOMPARE(wizard->form2Text("Text8"), maintenanceText);
-    click(wizard->form2(), QStringLiteral("Command2(1)"));
-    // Form5: the counterpart's price and consumption, the maintenance likewise.
-    choose(*wizard, 1);
-    QCOMPARE(wizard->form5Text("Text2"), amount);
-    QCOMPARE(wizard->form5Text("Text20"), consumptionText);
-    QCOMPARE(wizard->form5Text("Text8"), maintenanceText);
 }
 
 void InputScreensTest::conversionWithoutCounterpartLeavesFieldsEmpty() {

@@ -1,0 +1,93 @@
+#include "amortisation/payback/input_defaults.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/number_text.h"
+
+namespace payback {
+
+namespace {
+
+using catalogue::ComparisonFuel;
+
+// price_eur read as a German number text; a text that is no number stops the load.
+double price(const catalogue::VehicleRecord& record, const char* file) {
+    if (auto value = catalogue::LocaleNumber(record.price_eur)) {
+        return *value;
+    }
+    throw catalogue::FileError(
+        file, "enthält in Zeile " + std::to_string(record.line) + " den Preis „" +
+                  catalogue::cp1252_to_utf8(record.price_eur) + "“, der keine Zahl ist.");
+}
+
+catalogue::GasVehicle gas_vehicle(const std::filesystem::path& directory, int n) {
+    if (auto record = catalogue::read_gas_vehicle(directory, n)) {
+        return *record;
+    }
+    throw no_vehicle_error(directory);
+}
+
+// The extra cost against the comparison vehicle in `fuel`, or `missing`.
+std::string extra_cost(const std::filesystem::path& directory, int n,
+                       const catalogue::GasVehicle& gas, ComparisonFuel fuel, const char* missing) {
+    const auto other = catalogue::find_comparison_vehicle(directory, fuel, n);
+    if (!other) {
+        return missing;
+    }
+    return extra_cost_text(price(gas, catalogue::kGasFile) -
+                           price(*other, catalogue::comparison_file_name(fuel)));
+}
+
+} // namespace
+
+std::string vehicle_name(const catalogue::VehicleRecord& record) {
+    return catalogue::cp1252_to_utf8(record.manufacturer + " " + record.model);
+}
+
+std::string extra_cost_text(double d) {
+    return d >= 1 ? catalogue::AmountText(d) : catalogue::LocaleNumberText(d);
+}
+
+catalogue::FileError no_vehicle_error(const std::filesystem::path& directory) {
+    return catalogue::FileError(catalogue::kGasFile,
+                                "im Katalogordner „" + directory.string() +
+                                    "“ enthält kein Fahrzeug: Schon ihre erste Zeile lässt sich "
+                                    "nicht als Fahrzeug lesen (sie fehlt oder hat kein „;“).");
+}
+
+NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n) {
+    const catalogue::GasVehicle gas = gas_vehicle(directory, n);
+    const catalogue::FuelPrices prices = catalogue::read_fuel_prices(directory);
+    NewVehicleDefaults result;
+    result.vehicle = vehicle_name(gas);
+    result.price = catalogue::AmountText(price(gas, catalogue::kGasFile));
+    result.maintenance = catalogue::AmountTextUngrouped(gas.maintenance_extra_eur);
+    result.gasPrice = catalogue::LocaleNumberText(prices.price_h_gas);
+    result.petrolPrice = catalogue::LocaleNumberText(prices.price_petrol);
+    result.dieselPrice = catalogue::LocaleNumberText(prices.price_diesel);
+    result.petrolExtraCost =
+        extra_cost(directory, n, gas, ComparisonFuel::Petrol, kNoPetrolVehicle);
+    result.dieselExtraCost =
+        extra_cost(directory, n, gas, ComparisonFuel::Diesel, kNoDieselVehicle);
+    return result;
+}
+
+ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n) {
+    const catalogue::GasVehicle gas = gas_vehicle(directory, n);
+    const catalogue::FuelPrices prices = catalogue::read_fuel_prices(directory);
+    ConversionDefaults result;
+    result.vehicle = vehicle_name(gas);
+    result.maintenance = catalogue::AmountTextUngrouped(gas.maintenance_extra_eur);
+    result.gasPrice = catalogue::LocaleNumberText(prices.price_h_gas);
+    result.petrolPrice = catalogue::LocaleNumberText(prices.price_petrol);
+    // Without a petrol counterpart the two fields stay empty for the user to fill.
+    if (const auto petrol =
+            catalogue::find_comparison_vehicle(directory, ComparisonFuel::Petrol, n)) {
+        result.conversionCost = catalogue::AmountText(price(*petrol, catalogue::kPetrolFile));
+        result.petrolBefore = catalogue::LocaleNumberText(petrol->consumption_liquid);
+    }
+    result.petrolAfter = catalogue::LocaleNumberText(gas.consumption_liquid);
+    result.gasAfter = catalogue::LocaleNumberText(gas.consumption_h_gas);
+    return result;
+}
+
+} // namespace payback

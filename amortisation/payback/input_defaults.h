@@ -1,0 +1,62 @@
+#pragma once
+// What the input screens Form2 and Form5 show after loading: their texts,
+// taken from the catalogue files by the number-text rules, in UTF-8. The
+// screens only place them.
+
+#include "catalogue/errors.h"
+#include "catalogue/records.h"
+
+#include <filesystem>
+#include <string>
+
+namespace payback {
+
+// The texts Form2 shows instead of an extra cost when a comparison is missing;
+// its ">>>>>>> weiter" compares against them as well.
+inline constexpr char kNoPetrolVehicle[] = "Kein vergleichbares Benzinfahrzeug vorhanden";
+inline constexpr char kNoDieselVehicle[] = "Kein vergleichbares Dieselfahrzeug vorhanden";
+
+// The initial texts of the fields that no file fills.
+inline constexpr char kZeroAmount[] = "0,00";
+inline constexpr char kDefaultMileage[] = "30.000";
+
+struct NewVehicleDefaults {
+    std::string vehicle;         // Text1: manufacturer, blank, model
+    std::string price;           // Text2
+    std::string petrolExtraCost; // Text3, or kNoPetrolVehicle
+    std::string dieselExtraCost; // Text5, or kNoDieselVehicle
+    std::string maintenance;     // Text8
+    std::string gasPrice;        // Text10
+    std::string petrolPrice;     // Text11
+    std::string dieselPrice;     // Text12
+};
+
+struct ConversionDefaults {
+    std::string vehicle;        // Text1
+    std::string conversionCost; // Text2, empty without a petrol counterpart
+    std::string maintenance;    // Text8
+    std::string petrolBefore;   // Text20, empty without a petrol counterpart
+    std::string petrolAfter;    // Text21
+    std::string gasAfter;       // Text22
+    std::string gasPrice;       // Text10
+    std::string petrolPrice;    // Text11
+};
+
+// manufacturer, one blank, model — as the list and the input screens show a vehicle.
+std::string vehicle_name(const catalogue::VehicleRecord& record);
+
+// The extra cost d of the gas vehicle over its comparison vehicle: from one
+// euro upwards as an amount, below that as a plain number (0, -1200).
+std::string extra_cost_text(double d);
+
+// "gas.txt" holds no line that can be listed or read as a vehicle.
+catalogue::FileError no_vehicle_error(const std::filesystem::path& directory);
+
+// Both read gas record n, "kraftstoff.txt" and the comparison files of
+// `directory`. They throw catalogue::FileError when a file is missing or
+// unreadable, when line n cannot be read as a vehicle, or when a price_eur they
+// need is no number.
+NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n);
+ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n);
+
+} // namespace payback

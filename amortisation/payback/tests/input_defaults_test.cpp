@@ -1,0 +1,164 @@
+// The texts the input screens show after loading: the extra-cost rule, the
+// number rules of the looked-up figures, and the errors that stop the load.
+
+#include "amortisation/payback/input_defaults.h"
+#include "support/catalogue_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace payback::testing {
+namespace {
+
+TEST(ExtraCostText, FromOneEuroAnAmountBelowAPlainNumber) {
+    const struct {
+        double d;
+        const char* text;
+    } cases[] = {
+        {2500, "2.500,00"}, {1690, "1.690,00"}, {1, "1,00"},      {0.5, "0,5"},
+        {0, "0"},           {-0.5, "-0,5"},     {-1200, "-1200"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(extra_cost_text(c.d), c.text) << c.d;
+    }
+}
+
+std::string gas_line(const std::string& manufacturer, const std::string& model,
+                     const std::string& price, const std::string& h_gas, const std::string& liquid,
+                     const std::string& maintenance) {
+    return manufacturer + ";" + model + ";Erdgas;1598;" + price + ";" + h_gas + ";5.2;" + liquid +
+           ";0;0;0;0;0;0;" + maintenance + ";0";
+}
+
+std::string comparison_line(const std::string& manufacturer, const std::string& price, int gas_ref,
+                            const std::string& liquid = "7.3", const std::string& fuel = "Benzin") {
+    return manufacturer + ";Modell;" + fuel + ";1900;" + price + ";0;0;" + liquid +
+           ";0;0;0;0;0;0;0;" + std::to_string(gas_ref);
+}
+
+// Three vehicles and the conversion pseudo-record (line 4), as the maintainer's
+// tool writes them (Windows-1252).
+class InputDefaults : public TempCatalogueTest {
+  protected:
+    void SetUp() override {
+        TempCatalogueTest::SetUp();
+        write("gas.txt", {gas_line("Nordwerk", "Kompakt CNG", "21500", "4.7", "7.4", "49.5"),
+                          gas_line("Alvena", "Citta Metano", "17990", "0.799", "6.2", "49,5"),
+                          gas_line("Solo", "Ohne Vergleich", "19000", "4.1", "6.2", "0"),
+                          gas_line("Umr\xFCstungskalkulation", "", "0", "5.5", "1.5", "50")});
+        write("benzin.txt", {comparison_line("Nordwerk", "19000", 1),
+                             comparison_line("Alvena", "19190", 2, "6.0"),
+                             comparison_line("Umr\xFCstungskalkulation", "2500", 4, "8")});
+        write("diesel.txt", {comparison_line("Nordwerk", "21500", 1, "5.5", "Diesel"),
+                             comparison_line("Alvena", "16300", 2, "4.3", "Diesel")});
+        write("kraftstoff.txt", {"0.799;0.72;1.1;0.95"});
+    }
+};
+
+TEST_F(InputDefaults, NewVehicleFromTheFiles) {
+    const NewVehicleDefaults d = new_vehicle_defaults(dir_, 2);
+    EXPECT_EQ(d.vehicle, "Alvena Citta Metano");
+    EXPECT_EQ(d.price, "17.990,00");
+    EXPECT_EQ(d.petrolExtraCost, "-1200");
+    EXPECT_EQ(d.dieselExtraCost, "1.690,00");
+    EXPECT_EQ(d.maintenance, "49,00"); // "49,5" reads as 49
+    EXPECT_EQ(d.gasPrice, "0,799");
+    EXPECT_EQ(d.petrolPrice, "1,1");
+    EXPECT_EQ(d.dieselPrice, "0,95");
+}
+
+TEST_F(InputDefaults, MissingCounterpartsGiveTheirTexts) {
+    const NewVehicleDefaults d = new_vehicle_defaults(dir_, 3);
+    EXPECT_EQ(d.petrolExtraCost, kNoPetrolVehicle);
+    EXPECT_EQ(d.dieselExtraCost, kNoDieselVehicle);
+}
+
+TEST_F(InputDefaults, ExtraCostFromOneEuroIsAnAmount) {
+    write("benzin.txt", {comparison_line("P", "21499", 1)});
+    write("diesel.txt", {comparison_line("D", "21500,5", 1, "5", "Diesel")});
+    const NewVehicleDefaults d = new_vehicle_defaults(dir_, 1);
+    EXPECT_EQ(d.petrolExtraCost, "1,00");
+    EXPECT_EQ(d.dieselExtraCost, "-0,5");
+}
+
+TEST_F(InputDefaults, ConversionFromThePseudoRecords) {
+    const ConversionDefaults d = conversion_defaults(dir_, 4);
+    EXPECT_EQ(d.vehicle, "Umrüstungskalkulation "); // UTF-8, with the blank before the empty model
+    EXPECT_EQ(d.conversionCost, "2.500,00");
+    EXPECT_EQ(d.maintenance, "50,00");
+    EXPECT_EQ(d.petrolBefore, "8");
+    EXPECT_EQ(d.petrolAfter, "1,5");
+    EXPECT_EQ(d.gasAfter, "5,5");
+    EXPECT_EQ(d.gasPrice, "0,799");
+    EXPECT_EQ(d.petrolPrice, "1,1");
+}
+
+TEST_F(InputDefaults, ConversionWithoutCounterpartLeavesFieldsEmpty) {
+    // The last line read would be another car's: it must not fill the fields.
+    write("benzin.txt", {comparison_line("Nordwerk", "19000", 1, "7.3")});
+    const ConversionDefaults d = conversion_defaults(dir_, 4);
+    EXPECT_EQ(d.conversionCost, "");
+    EXPECT_EQ(d.petrolBefore, "");
+    EXPECT_EQ(d.gasAfter, "5,5");
+}
+
+TEST_F(InputDefaults, FiguresFollowTheNumberRules) {
+    const struct {
+        const char* price; // of the vehicle, and of the conversion's counterpart
+        const char* consumption;
+        const char* maintenance;
+        const char* amount;
+        const char* consumptionText;
+        const char* maintenanceText;
+    } cases[] = {
+        {"3500", "7.5", "1000", "3.500,00", "7,5", "1000,00"},
+        {"950", "8", "49.5", "950,00", "8", "49,50"},
+        {"21.500", "6.25", "0", "21.500,00", "6,25", "0,00"},      // grouping point in the price
+        {"1234567", "10", "1234", "1234.567,00", "10", "1234,00"}, // a million: one point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        write("gas.txt",
+              {gas_line("Nordwerk", "Kompakt", c.price, "4.7", "7.4", c.maintenance),
+               gas_line("Umr\xFCstungskalkulation", "", "0", "5.5", "1.5", c.maintenance)});
+        write("benzin.txt", {comparison_line("Nordwerk", "19000", 1),
+                             comparison_line("Umr\xFCstung", c.price, 2, c.consumption)});
+        // Form2: the price as an amount, the maintenance as an amount without grouping.
+        const NewVehicleDefaults vehicle = new_vehicle_defaults(dir_, 1);
+        EXPECT_EQ(vehicle.price, c.amount);
+        EXPECT_EQ(vehicle.maintenance, c.maintenanceText);
+        // Form5: the counterpart's price and consumption, the maintenance likewise.
+        const ConversionDefaults conversion = conversion_defaults(dir_, 2);
+        EXPECT_EQ(conversion.conversionCost, c.amount);
+        EXPECT_EQ(conversion.petrolBefore, c.consumptionText);
+        EXPECT_EQ(conversion.maintenance, c.maintenanceText);
+    }
+}
+
+TEST_F(InputDefaults, PriceThatIsNoNumberStopsTheLoad) {
+    write("gas.txt", {gas_line("Nordwerk", "Kompakt", "zwanzigtausend", "4.7", "7.4", "50")});
+    try {
+        new_vehicle_defaults(dir_, 1);
+        FAIL() << "no error";
+    } catch (const catalogue::FileError& error) {
+        EXPECT_EQ(error.file(), "gas.txt");
+        EXPECT_NE(std::string(error.what()).find("zwanzigtausend"), std::string::npos);
+    }
+}
+
+TEST_F(InputDefaults, GasFileWithoutVehicleStopsTheLoad) {
+    write("gas.txt", {"no record here"});
+    for (const bool conversion : {false, true}) {
+        try {
+            conversion ? (void)conversion_defaults(dir_, 1) : (void)new_vehicle_defaults(dir_, 1);
+            FAIL() << "no error";
+        } catch (const catalogue::FileError& error) {
+            EXPECT_STREQ(error.what(), no_vehicle_error(dir_).what());
+        }
+    }
+}
+
+} // namespace
+} // namespace payback::testing
