@@ -2,9 +2,9 @@
 
 #include "catalogue/line_writers.h"
 #include "konfig/rewrite/rewrite.h"
+#include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
 #include "konfig/screens/menu_screen.h"
-#include "konfig/screens/rewrite_together.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,18 +63,19 @@ void GasEditorScreen::storeNew(const std::string& line) {
             rewrite::move_reference(dir, file, temp, move.old_line, move.new_line);
         }
     };
-    rewrite_together(dir, {{catalogue::kGasFile, rewrite::kTempMain,
-                            [&] { move = rewrite::insert_gas_vehicle(dir, line); }},
-                           {catalogue::kPetrolFile, rewrite::kTempPetrolRefs,
-                            [&] { follow(catalogue::kPetrolFile, rewrite::kTempPetrolRefs); }},
-                           {catalogue::kDieselFile, rewrite::kTempDieselRefs,
-                            [&] { follow(catalogue::kDieselFile, rewrite::kTempDieselRefs); }}});
+    rewrite::rewrite_together(
+        dir, {{catalogue::kGasFile, rewrite::kTempMain,
+               [&] { move = rewrite::insert_gas_vehicle(dir, line); }},
+              {catalogue::kPetrolFile, rewrite::kTempPetrolRefs,
+               [&] { follow(catalogue::kPetrolFile, rewrite::kTempPetrolRefs); }},
+              {catalogue::kDieselFile, rewrite::kTempDieselRefs,
+               [&] { follow(catalogue::kDieselFile, rewrite::kTempDieselRefs); }}});
 }
 
 void GasEditorScreen::deleteSelected() {
     const auto& dir = menu().catalogueDir();
     const int k = selection();
-    rewrite_together(
+    rewrite::rewrite_together(
         dir, {{catalogue::kGasFile, rewrite::kTempMain,
                [&] { rewrite::delete_line(dir, catalogue::kGasFile, k, rewrite::kTempMain); }},
               {catalogue::kPetrolFile, rewrite::kTempPetrolRefs,

@@ -1,10 +1,10 @@
 #include "konfig/screens/vehicle_editor_screen.h"
 
+#include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
 #include "konfig/screens/menu_screen.h"
 #include "konfig/screens/message_box.h"
 #include "konfig/screens/pick_list_screen.h"
-#include "konfig/screens/rewrite_together.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -27,7 +27,7 @@ constexpr const char* kPartlyChanged =
 
 // A failed rewrite, and whether it left a file changed after all.
 QString rewriteFailedText(const catalogue::FileError& error) {
-    const bool partly = dynamic_cast<const PartialRewrite*>(&error) != nullptr;
+    const bool partly = dynamic_cast<const rewrite::PartialRewrite*>(&error) != nullptr;
     return fileErrorText(error, QString::fromUtf8(partly ? kPartlyChanged : kUnchanged));
 }
 

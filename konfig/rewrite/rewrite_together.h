@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace konfig {
+namespace rewrite {
 
 // One rewrite of `file` through the temporary file `temp`.
 struct RewriteStep {
@@ -36,4 +36,4 @@ class PartialRewrite : public catalogue::FileError {
 void rewrite_together(const std::filesystem::path& directory,
                       const std::vector<RewriteStep>& steps);
 
-} // namespace konfig
+} // namespace rewrite

@@ -1,17 +1,18 @@
-#include "konfig/screens/rewrite_together.h"
+#include "konfig/rewrite/rewrite_together.h"
+
+#include "konfig/rewrite/atomic_replace.h"
 
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 
-namespace konfig {
+namespace rewrite {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& directory, const char* file) {
+std::string read_bytes(const fs::path& directory, const char* file) {
     std::ifstream in(directory / file, std::ios::binary);
     if (!in) {
         throw catalogue::FileError(file, "fehlt im Katalogordner oder kann nicht gelesen werden.");
@@ -23,27 +24,15 @@ std::string readBytes(const fs::path& directory, const char* file) {
     return bytes;
 }
 
-// The old content goes back the way every rewrite goes: a complete temporary
-// file, then one rename over the catalogue file.
-bool writeBack(const fs::path& directory, const RewriteStep& step, const std::string& bytes) {
-    const fs::path temp = directory / step.temp;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, directory / step.file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+// The old content goes back the way every rewrite goes: a complete, synced
+// temporary file, then one rename over the catalogue file.
+bool write_back(const fs::path& directory, const RewriteStep& step, const std::string& bytes) {
+    try {
+        replace_atomically(directory, step.file, step.temp, bytes);
+        return true;
+    } catch (const catalogue::FileError&) {
         return false;
     }
-    return true;
 }
 
 } // namespace
@@ -52,7 +41,7 @@ void rewrite_together(const fs::path& directory, const std::vector<RewriteStep>&
     std::vector<std::string> before;
     before.reserve(steps.size());
     for (const auto& step : steps) {
-        before.push_back(readBytes(directory, step.file));
+        before.push_back(read_bytes(directory, step.file));
     }
     for (std::size_t done = 0; done < steps.size(); ++done) {
         try {
@@ -61,7 +50,7 @@ void rewrite_together(const fs::path& directory, const std::vector<RewriteStep>&
             std::string reason = error.reason();
             bool restored = true;
             for (std::size_t i = done; i-- > 0;) {
-                if (!writeBack(directory, steps[i], before[i])) {
+                if (!write_back(directory, steps[i], before[i])) {
                     restored = false;
                     reason += std::string(" Die schon geänderte Datei ") + steps[i].file +
                               " konnte nicht zurückgesetzt werden.";
@@ -75,4 +64,4 @@ void rewrite_together(const fs::path& directory, const std::vector<RewriteStep>&
     }
 }
 
-} // namespace konfig
+} // namespace rewrite
