@@ -3,6 +3,8 @@
 #include "catalogue/cp1252.h"
 #include "catalogue/number_text.h"
 
+#include <algorithm>
+
 namespace payback {
 
 namespace {
@@ -52,6 +54,16 @@ catalogue::FileError no_vehicle_error(const std::filesystem::path& directory) {
                                 "im Katalogordner „" + directory.string() +
                                     "“ enthält kein Fahrzeug: Schon ihre erste Zeile lässt sich "
                                     "nicht als Fahrzeug lesen (sie fehlt oder hat kein „;“).");
+}
+
+bool is_conversion_record(const std::filesystem::path& directory, int n) {
+    const auto lines = catalogue::read_lines(directory, catalogue::kGasFile);
+    if (lines.empty()) {
+        throw no_vehicle_error(directory);
+    }
+    const std::size_t chosen = std::min(static_cast<std::size_t>(n), lines.size());
+    const std::string& line = lines[chosen - 1];
+    return line.substr(0, line.find(';')) == catalogue::kConversionMarker;
 }
 
 NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n) {

@@ -52,6 +52,13 @@ std::string extra_cost_text(double d);
 // "gas.txt" holds no line that can be listed or read as a vehicle.
 catalogue::FileError no_vehicle_error(const std::filesystem::path& directory);
 
+// Whether the vehicle chosen as gas line n is the conversion pseudo-record,
+// which decides between Form2 and Form5 (or Form4). Reads "gas.txt" afresh: its
+// manufacturer field decides, and a file shortened since the list was shown
+// has its last line decide. Throws catalogue::FileError when the file cannot
+// be read, and no_vehicle_error when it holds no line.
+bool is_conversion_record(const std::filesystem::path& directory, int n);
+
 // Both read gas record n, "kraftstoff.txt" and the comparison files of
 // `directory`. They throw catalogue::FileError when a file is missing or
 // unreadable, when line n cannot be read as a vehicle, or when a price_eur they

@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace amortisation {
 
 Wizard::Wizard(std::filesystem::path catalogueDir, const QStringList& vehicleList)
@@ -83,15 +81,7 @@ QString Wizard::form5Text(const QString& field) const {
 
 void Wizard::route() {
     try {
-        // The routing reads the chosen line afresh: its manufacturer decides.
-        // A file shortened since the start has its last line decide.
-        const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
-        if (lines.empty()) {
-            throw payback::no_vehicle_error(catalogueDir_);
-        }
-        const std::size_t n = static_cast<std::size_t>(gasRecordNumber());
-        const std::string& line = lines[std::min(n, lines.size()) - 1];
-        const bool conversion = line.substr(0, line.find(';')) == catalogue::kConversionMarker;
+        const bool conversion = payback::is_conversion_record(catalogueDir_, gasRecordNumber());
         if (conversion && comparison() == catalogue::ComparisonFuel::Diesel) {
             form4_ = new Form4(*this);
             showOnly(form4_);

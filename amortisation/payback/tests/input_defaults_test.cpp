@@ -1,5 +1,6 @@
-// The texts the input screens show after loading: the extra-cost rule, the
-// number rules of the looked-up figures, and the errors that stop the load.
+// The load step of the input screens: which one opens, the texts they show
+// (the extra-cost rule, the number rules of the looked-up figures), and the
+// errors that stop the load.
 
 #include "amortisation/payback/input_defaults.h"
 #include "support/catalogue_directory.h"
@@ -56,6 +57,22 @@ class InputDefaults : public TempCatalogueTest {
         write("kraftstoff.txt", {"0.799;0.72;1.1;0.95"});
     }
 };
+
+TEST_F(InputDefaults, ConversionRecordDecidesTheRoute) {
+    EXPECT_FALSE(is_conversion_record(dir_, 1));
+    EXPECT_TRUE(is_conversion_record(dir_, 4));
+    EXPECT_TRUE(is_conversion_record(dir_, 9)); // beyond the end: the last line decides
+    write("gas.txt", {gas_line("Nordwerk", "Kompakt CNG", "21500", "4.7", "7.4", "49.5"),
+                      gas_line("Alvena", "Citta Metano", "17990", "0.799", "6.2", "49,5")});
+    EXPECT_FALSE(is_conversion_record(dir_, 4)); // shortened since the list was shown
+    write("gas.txt", {});
+    try {
+        is_conversion_record(dir_, 1);
+        FAIL() << "no error";
+    } catch (const catalogue::FileError& error) {
+        EXPECT_STREQ(error.what(), no_vehicle_error(dir_).what());
+    }
+}
 
 TEST_F(InputDefaults, NewVehicleFromTheFiles) {
     const NewVehicleDefaults d = new_vehicle_defaults(dir_, 2);
