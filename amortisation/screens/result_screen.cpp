@@ -308,11 +308,12 @@ void ResultScreen::buildHelpIcons(const ResultLayout& layout, Wizard& wizard) {
 void ResultScreen::buildFoot(const ResultLayout& layout, Wizard& wizard) {
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 240, layout.footY,
                     3960);
-    recalculate_ = look::button(this, QStringLiteral("Command1"), QStringLiteral("Neu berechnen"),
-                                look::rect(6600, layout.footY, 1695, 375));
+    auto* recalculate =
+        look::button(this, QStringLiteral("Command1"), QStringLiteral("Neu berechnen"),
+                     look::rect(6600, layout.footY, 1695, 375));
     print_ = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
                           look::rect(8520, layout.footY, 1095, 375));
-    connect(recalculate_, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
     connect(print_, &QPushButton::clicked, this, [this] { printResultScreen(*this); });
 }
 

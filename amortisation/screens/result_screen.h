@@ -25,8 +25,6 @@ class ResultScreen : public WizardScreen {
     ResultScreen(const ResultLayout& layout, const payback::PaybackResult& result, Wizard& wizard);
 
     ResultKind kind() const { return kind_; }
-    QPushButton* recalculateButton() const { return recalculate_; }
-    QPushButton* printButton() const { return print_; }
 
   private:
     void buildVehiclesAndInputs(const ResultLayout& layout);
@@ -56,8 +54,7 @@ class ResultScreen : public WizardScreen {
 
     ResultKind kind_;
     std::vector<RedResult> redResults_;
-    QPushButton* recalculate_ = nullptr;
-    QPushButton* print_ = nullptr;
+    QPushButton* print_ = nullptr; // takes the focus when the screen opens
 };
 
 } // namespace amortisation
