@@ -4,6 +4,7 @@
 // 15 significant digits (Carry15). The operation order of each formula is kept
 // as written, since it decides the last digit.
 
+#include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/payback.h"
 #include "amortisation/payback/payback_year.h"
 
@@ -29,23 +30,6 @@ using catalogue::LocaleNumberText;
 struct Failure {
     CalculationError error;
 };
-
-// An input field by its name on the input screen and its prompt there.
-struct InputField {
-    const char* name;
-    const char* prompt;
-};
-
-constexpr InputField kConversionCostField{"Text2", "Bitte geben Sie hier die Umrüstkosten ein:"};
-constexpr InputField kSubsidyField{"Text6", "Förderung durch Ihren Energieversorger:"};
-constexpr InputField kInsuranceField{"Text7", "Reduzierung Ihres Versicherungstarifs:"};
-constexpr InputField kMaintenanceField{"Text8", "Wartungsmehrkosten Erdgasfahrzeug:"};
-constexpr InputField kMileageField{"Text9", "Kilometerleistung:"};
-constexpr InputField kGasPriceField{"Text10", "Preis pro Kilogramm Kraftstoff / Erdgas-H:"};
-constexpr InputField kPetrolPriceField{"Text11", "Preis pro Liter Kraftstoff / Benzin:"};
-constexpr InputField kDieselPriceField{"Text12", "Preis pro Liter Kraftstoff / Diesel:"};
-constexpr InputField kPetrolBeforeField{"Text20", "Benzinverbrauch vor der Umrüstung:"};
-constexpr InputField kGasAfterField{"Text22", "Gasverbrauch nach der Umrüstung:"};
 
 // CO2 factors in tenths of a kg per litre or kg.
 constexpr double kPetrolCo2 = 24;

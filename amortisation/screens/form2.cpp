@@ -1,5 +1,6 @@
 #include "amortisation/screens/form2.h"
 
+#include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/messages.h"
@@ -70,9 +71,8 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
 
     // The inputs the user may change, each with its help icon where it has one.
     struct Row {
-        const char* field;
+        payback::InputField input;
         const char* prompt;
-        const char* promptText;
         const char* unit;
         std::string text;
         const char* icon;
@@ -80,27 +80,24 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
         int window;
     };
     const Row rows[] = {
-        {"Text6", "Label2(4)", "Förderung durch Ihren Energieversorger:", "€", payback::kZeroAmount,
-         "Image3(2)", "Förderung", 56},
-        {"Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", payback::kZeroAmount,
-         "Image4(3)", "Versicherung", 57},
-        {"Text8", "Label2(6)", "Wartungsmehrkosten Erdgasfahrzeug:", "€", defaults.maintenance,
-         "Image7(4)", "Wartungsmehrkosten", 58},
-        {"Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", payback::kDefaultMileage,
-         "Image9(5)", "Kilometerleistung", 59},
-        {"Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€",
-         defaults.gasPrice, nullptr, nullptr, 0},
-        {"Text11", "Label2(9)", "Preis pro Liter Kraftstoff / Benzin:", "€", defaults.petrolPrice,
-         nullptr, nullptr, 0},
-        {"Text12", "Label2(10)", "Preis pro Liter Kraftstoff / Diesel:", "€", defaults.dieselPrice,
-         nullptr, nullptr, 0},
+        {payback::kSubsidyField, "Label2(4)", "€", payback::kZeroAmount, "Image3(2)", "Förderung",
+         56},
+        {payback::kInsuranceField, "Label2(5)", "€", payback::kZeroAmount, "Image4(3)",
+         "Versicherung", 57},
+        {payback::kMaintenanceField, "Label2(6)", "€", defaults.maintenance, "Image7(4)",
+         "Wartungsmehrkosten", 58},
+        {payback::kMileageField, "Label2(7)", "km/Jahr", payback::kDefaultMileage, "Image9(5)",
+         "Kilometerleistung", 59},
+        {payback::kGasPriceField, "Label2(8)", "€", defaults.gasPrice, nullptr, nullptr, 0},
+        {payback::kPetrolPriceField, "Label2(9)", "€", defaults.petrolPrice, nullptr, nullptr, 0},
+        {payback::kDieselPriceField, "Label2(10)", "€", defaults.dieselPrice, nullptr, nullptr, 0},
     };
     QList<QWidget*> tabOrder{priceHelp, extraHelp};
     int top = 4320;
     for (const Row& row : rows) {
         tabOrder.append(
-            addInput(QString::fromUtf8(row.field), QString::fromUtf8(row.prompt),
-                     QString::fromUtf8(row.promptText), QStringLiteral("Label3(%1)").arg(unit++),
+            addInput(QString::fromUtf8(row.input.name), QString::fromUtf8(row.prompt),
+                     QString::fromUtf8(row.input.prompt), QStringLiteral("Label3(%1)").arg(unit++),
                      QString::fromUtf8(row.unit), QString::fromStdString(row.text), top));
         if (row.icon != nullptr) {
             tabOrder.append(helpIcon(this, QString::fromUtf8(row.icon),

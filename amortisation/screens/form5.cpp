@@ -1,5 +1,6 @@
 #include "amortisation/screens/form5.h"
 
+#include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
@@ -29,8 +30,7 @@ Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
     look::amberLine(this, QStringLiteral("Line1"), 720, 9840, 2640);
 
     struct Row {
-        const char* field;
-        const char* prompt;
+        payback::InputField input;
         const char* unit;
         std::string text;
         int top;
@@ -39,35 +39,30 @@ Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
         int window;
     };
     const Row rows[] = {
-        {"Text2", "Bitte geben Sie hier die Umrüstkosten ein:", "€", defaults.conversionCost, 2160,
-         "Image1(0)", "Anschaffungspreis", 54},
-        {"Text6", "Förderung durch Ihren Energieversorger:", "€", payback::kZeroAmount, 3120,
-         "Image3(2)", "Förderung", 56},
-        {"Text7", "Reduzierung Ihres Versicherungstarifs:", "€", payback::kZeroAmount, 3840,
-         "Image4(3)", "Versicherung", 57},
-        {"Text8", "Wartungsmehrkosten Erdgasfahrzeug:", "€", defaults.maintenance, 4560,
-         "Image7(4)", "Wartungsmehrkosten", 58},
-        {"Text9", "Kilometerleistung:", "km/Jahr", payback::kDefaultMileage, 5160, "Image9(5)",
+        {payback::kConversionCostField, "€", defaults.conversionCost, 2160, "Image1(0)",
+         "Anschaffungspreis", 54},
+        {payback::kSubsidyField, "€", payback::kZeroAmount, 3120, "Image3(2)", "Förderung", 56},
+        {payback::kInsuranceField, "€", payback::kZeroAmount, 3840, "Image4(3)", "Versicherung",
+         57},
+        {payback::kMaintenanceField, "€", defaults.maintenance, 4560, "Image7(4)",
+         "Wartungsmehrkosten", 58},
+        {payback::kMileageField, "km/Jahr", payback::kDefaultMileage, 5160, "Image9(5)",
          "Kilometerleistung", 59},
-        {"Text20", "Benzinverbrauch vor der Umrüstung:", "l / 100 km", defaults.petrolBefore, 5880,
-         nullptr, nullptr, 0},
+        {payback::kPetrolBeforeField, "l / 100 km", defaults.petrolBefore, 5880, nullptr, nullptr,
+         0},
         // The consumptions after the conversion share one icon between their rows.
-        {"Text21", "Benzinverbrauch nach der Umrüstung:", "l / 100 km", defaults.petrolAfter, 6600,
-         "Image2", "", 65},
-        {"Text22", "Gasverbrauch nach der Umrüstung:", "kg / 100 km", defaults.gasAfter, 7320,
-         nullptr, nullptr, 0},
-        {"Text10", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", defaults.gasPrice, 8040,
-         nullptr, nullptr, 0},
-        {"Text11", "Preis pro Liter Kraftstoff / Benzin:", "€", defaults.petrolPrice, 8760, nullptr,
-         nullptr, 0},
+        {payback::kPetrolAfterField, "l / 100 km", defaults.petrolAfter, 6600, "Image2", "", 65},
+        {payback::kGasAfterField, "kg / 100 km", defaults.gasAfter, 7320, nullptr, nullptr, 0},
+        {payback::kGasPriceField, "€", defaults.gasPrice, 8040, nullptr, nullptr, 0},
+        {payback::kPetrolPriceField, "€", defaults.petrolPrice, 8760, nullptr, nullptr, 0},
     };
     QList<QWidget*> tabOrder;
     int index = 1;
     for (const Row& row : rows) {
         const bool cost = index == 1; // the conversion cost is right-aligned and taller
         tabOrder.append(
-            addInput(QString::fromUtf8(row.field), QStringLiteral("Label2(%1)").arg(index),
-                     QString::fromUtf8(row.prompt), QStringLiteral("Label3(%1)").arg(index),
+            addInput(QString::fromUtf8(row.input.name), QStringLiteral("Label2(%1)").arg(index),
+                     QString::fromUtf8(row.input.prompt), QStringLiteral("Label3(%1)").arg(index),
                      QString::fromUtf8(row.unit), QString::fromStdString(row.text), row.top,
                      cost ? 345 : 285, cost ? Qt::AlignRight : Qt::AlignLeft));
         if (row.icon != nullptr) {
