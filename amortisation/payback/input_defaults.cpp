@@ -76,10 +76,8 @@ NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, 
     result.gasPrice = catalogue::LocaleNumberText(prices.price_h_gas);
     result.petrolPrice = catalogue::LocaleNumberText(prices.price_petrol);
     result.dieselPrice = catalogue::LocaleNumberText(prices.price_diesel);
-    result.petrolExtraCost =
-        extra_cost(directory, n, gas, ComparisonFuel::Petrol, kNoPetrolVehicle);
-    result.dieselExtraCost =
-        extra_cost(directory, n, gas, ComparisonFuel::Diesel, kNoDieselVehicle);
+    result.petrolExtraCost = extra_cost(directory, n, gas, ComparisonFuel::Petrol, kNoPetrolModel);
+    result.dieselExtraCost = extra_cost(directory, n, gas, ComparisonFuel::Diesel, kNoDieselModel);
     return result;
 }
 

@@ -3,6 +3,8 @@
 // taken from the catalogue files by the number-text rules, in UTF-8. The
 // screens only place them.
 
+#include "amortisation/payback/payback.h"
+
 #include "catalogue/errors.h"
 #include "catalogue/records.h"
 
@@ -11,11 +13,6 @@
 
 namespace payback {
 
-// The texts Form2 shows instead of an extra cost when a comparison is missing;
-// its ">>>>>>> weiter" compares against them as well.
-inline constexpr char kNoPetrolVehicle[] = "Kein vergleichbares Benzinfahrzeug vorhanden";
-inline constexpr char kNoDieselVehicle[] = "Kein vergleichbares Dieselfahrzeug vorhanden";
-
 // The initial texts of the fields that no file fills.
 inline constexpr char kZeroAmount[] = "0,00";
 inline constexpr char kDefaultMileage[] = "30.000";
@@ -23,8 +20,8 @@ inline constexpr char kDefaultMileage[] = "30.000";
 struct NewVehicleDefaults {
     std::string vehicle;         // Text1: manufacturer, blank, model
     std::string price;           // Text2
-    std::string petrolExtraCost; // Text3, or kNoPetrolVehicle
-    std::string dieselExtraCost; // Text5, or kNoDieselVehicle
+    std::string petrolExtraCost; // Text3, or kNoPetrolModel
+    std::string dieselExtraCost; // Text5, or kNoDieselModel
     std::string maintenance;     // Text8
     std::string gasPrice;        // Text10
     std::string petrolPrice;     // Text11

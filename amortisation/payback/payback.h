@@ -38,6 +38,8 @@ struct InputTexts {
     std::string gas_after;       // Text22, kg per 100 km after the conversion
 };
 
+// What Form2 shows instead of an extra cost when no comparison model refers to
+// the gas vehicle; its ">>>>>>> weiter" and the calculation recognise it.
 inline constexpr const char* kNoPetrolModel = "Kein vergleichbares Benzinfahrzeug vorhanden";
 inline constexpr const char* kNoDieselModel = "Kein vergleichbares Dieselfahrzeug vorhanden";
 

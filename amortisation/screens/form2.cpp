@@ -116,9 +116,9 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
 
 void Form2::next() {
     const bool petrolMissing =
-        fieldText(QStringLiteral("Text3")) == QString::fromUtf8(payback::kNoPetrolVehicle);
+        fieldText(QStringLiteral("Text3")) == QString::fromUtf8(payback::kNoPetrolModel);
     const bool dieselMissing =
-        fieldText(QStringLiteral("Text5")) == QString::fromUtf8(payback::kNoDieselVehicle);
+        fieldText(QStringLiteral("Text5")) == QString::fromUtf8(payback::kNoDieselModel);
     if (petrolMissing && dieselMissing) {
         Messages::information(
             this, QStringLiteral("Für dieses Erdgasfahrzeug ist weder ein vergleichbares "

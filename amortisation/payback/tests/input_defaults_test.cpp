@@ -88,8 +88,8 @@ TEST_F(InputDefaults, NewVehicleFromTheFiles) {
 
 TEST_F(InputDefaults, MissingCounterpartsGiveTheirTexts) {
     const NewVehicleDefaults d = new_vehicle_defaults(dir_, 3);
-    EXPECT_EQ(d.petrolExtraCost, kNoPetrolVehicle);
-    EXPECT_EQ(d.dieselExtraCost, kNoDieselVehicle);
+    EXPECT_EQ(d.petrolExtraCost, kNoPetrolModel);
+    EXPECT_EQ(d.dieselExtraCost, kNoDieselModel);
 }
 
 TEST_F(InputDefaults, ExtraCostFromOneEuroIsAnAmount) {
