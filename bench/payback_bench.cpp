@@ -1,54 +1,52 @@
-// One full petrol calculation, from the input texts to the result texts,
-// against the catalogue lookup that feeds it (gas record and petrol comparison
-// record from a small catalogue). The calculation reports its time as the
-// counter "per_lookup": calculation time / lookup time of the same run.
+// One full petrol calculation, from the input texts to the result, against the
+// catalogue lookup that feeds it (gas record and petrol comparison record from
+// a small catalogue). The calculation reports its time as the counter
+// "per_lookup": calculation time / lookup time of the same run.
 
+#include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/loader.h"
 #include "amortisation/payback/payback.h"
 #include "catalogue/records.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/worked_examples.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Ten gas vehicles and their petrol models; the chosen one is the fifth.
-const fs::path& small_catalogue() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "kalvaro-payback-bench";
-        fs::create_directories(d);
-        std::ofstream gas(d / catalogue::kGasFile, std::ios::binary);
-        std::ofstream petrol(d / catalogue::kPetrolFile, std::ios::binary);
-        for (int i = 1; i <= 10; ++i) {
-            gas << "Hersteller " << i << ";Modell " << i
-                << " CNG;Erdgas;1600;23450;4.7;5.2;7;0;0;0;0;0;0;50;0\r\n";
-            petrol << "Hersteller " << i << ";Modell " << i
-                   << ";Benzin;1600;21000;0;0;7.3;0;0;0;0;0;0;0;" << i << "\r\n";
-        }
-        return d;
-    }();
-    return dir;
-}
-
 constexpr int kChosen = 5;
 
-payback::InputTexts worked_example_inputs() {
-    payback::InputTexts in;
-    in.subsidy = "0,00";
-    in.insurance = "0,00";
-    in.maintenance = "50,00";
-    in.mileage = "30.000";
-    in.gas_price = "0,79";
-    in.petrol_price = "1,15";
-    in.diesel_price = "0,95";
-    in.petrol_extra_cost = "2.450,00";
-    in.diesel_extra_cost = "950,00";
-    return in;
+const testsupport::WorkedExample& example() {
+    return testsupport::worked_example("Petrol");
+}
+
+// Ten gas vehicles and their petrol models; the chosen one, the fifth, is the
+// worked example's.
+const testsupport::TempFolder& small_catalogue() {
+    static const testsupport::TempFolder folder;
+    static const bool filled = [] {
+        std::vector<std::string> gas;
+        std::vector<std::string> petrol;
+        for (int i = 1; i <= 10; ++i) {
+            const std::string number = std::to_string(i);
+            gas.push_back(i == kChosen
+                              ? example().gas_line
+                              : testsupport::gas_line({.manufacturer = "Hersteller " + number}));
+            petrol.push_back(testsupport::comparison_line(
+                {.manufacturer = "Hersteller " + number, .gas_ref = number}));
+        }
+        // The example's petrol model refers to gas line 1; here it is line kChosen.
+        petrol[kChosen - 1] = example().comparison_line;
+        petrol[kChosen - 1].back() = static_cast<char>('0' + kChosen);
+        folder.write_lines("gas.txt", gas);
+        folder.write_lines("benzin.txt", petrol);
+        return true;
+    }();
+    (void)filled;
+    return folder;
 }
 
 double seconds_per_iteration(std::chrono::steady_clock::duration elapsed,
@@ -61,17 +59,18 @@ double lookup_seconds = 0;
 void BM_CatalogueLookup(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(catalogue::read_gas_vehicle(small_catalogue(), kChosen));
+        benchmark::DoNotOptimize(catalogue::read_gas_vehicle(small_catalogue().path(), kChosen));
         benchmark::DoNotOptimize(catalogue::find_comparison_vehicle(
-            small_catalogue(), catalogue::ComparisonFuel::Petrol, kChosen));
+            small_catalogue().path(), catalogue::Comparison::Petrol, kChosen));
     }
     lookup_seconds = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
 }
 
 void BM_PetrolCalculation(benchmark::State& state) {
     const payback::Records records =
-        payback::load_records(small_catalogue(), payback::Comparison::Petrol, kChosen);
-    const payback::InputTexts inputs = worked_example_inputs();
+        payback::load_records(small_catalogue().path(), payback::Comparison::Petrol, kChosen);
+    const payback::InputTexts inputs = payback::inputs_for(
+        payback::Comparison::Petrol, [](std::string_view field) { return example().input(field); });
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(payback::calculate(payback::Comparison::Petrol, inputs, records));

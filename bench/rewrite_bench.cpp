@@ -6,6 +6,8 @@
 
 #include "catalogue/records.h"
 #include "konfig/rewrite/rewrite.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,39 +27,15 @@ namespace fs = std::filesystem;
 // "benzin.txt" (counterpart last), removed when the program ends.
 class BenchCatalogue {
   public:
-    BenchCatalogue() {
-        std::string name = (fs::temp_directory_path() / "rewrite-bench-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        path = name;
-        for (int i = 1; i < 200; ++i) {
-            gas += "Hersteller " + std::to_string(i) + ";Modell " + std::to_string(i) +
-                   " CNG;Erdgas;1598;23450;4.7;5.2;7.4;0;0;0;0;0;0;50;0\r\n";
-        }
-        gas += "Umr\xFCstungskalkulation;Umr\xFCstung;Erdgas;0;0;5.5;0;1;0;0;0;0;0;0;50;0\r\n";
-        for (int i = 1; i < 1000; ++i) {
-            petrol += "Hersteller " + std::to_string(i) + ";Modell " + std::to_string(i) +
-                      ";Benzin;1598;21000;0;0;7.3;0;0;0;0;0;0;0;" + std::to_string(i % 199 + 1) +
-                      "\r\n";
-        }
-        petrol += "Umr\xFCstungskalkulation;vorher;Benzin;1600;2500;0;0;8;0;0;0;0;0;0;0;200\r\n";
-    }
-    ~BenchCatalogue() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-
     // Puts the file back as generated, so every run starts from the same bytes.
     void restore(const char* file) const {
-        const std::string& bytes = file == std::string(catalogue::kGasFile) ? gas : petrol;
-        std::ofstream out(path / file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        folder.write(file, file == std::string(catalogue::kGasFile) ? gas : petrol);
     }
 
-    fs::path path;
-    std::string gas;
-    std::string petrol;
+    testsupport::TempFolder folder;
+    fs::path path = folder.path();
+    std::string gas = testsupport::big_gas_file(199);
+    std::string petrol = testsupport::big_petrol_file(999, 200);
 };
 
 const BenchCatalogue& bench_catalogue() {
@@ -130,8 +108,9 @@ void BM_InsertGasVehicle(benchmark::State& state) {
     run(state, kGas, [](const fs::path& d) { rewrite::insert_gas_vehicle(d, kNewGasLine); });
 }
 void BM_InsertComparisonVehicle(benchmark::State& state) {
-    run(state, kPetrol,
-        [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kPetrol, kNewPetrolLine); });
+    run(state, kPetrol, [](const fs::path& d) {
+        rewrite::insert_comparison_vehicle(d, catalogue::Comparison::Petrol, kNewPetrolLine);
+    });
 }
 void BM_MoveReference(benchmark::State& state) {
     run(state, kPetrol,

@@ -20,8 +20,8 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 } // namespace
 
 FileError::FileError(std::string file, std::string reason)
-    : std::runtime_error(joined({"Die Datei ", file, " ", reason})), file_(std::move(file)),
-      reason_(std::move(reason)) {}
+    : std::runtime_error(joined({"Die Datei \u201E", file, "\u201C ", reason})),
+      file_(std::move(file)), reason_(std::move(reason)) {}
 
 FieldError::FieldError(std::string field)
     : std::runtime_error("Das Feld " + field +

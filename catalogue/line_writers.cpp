@@ -68,12 +68,12 @@ std::string gas_vehicle_line(const GasVehicleEntry& entry) {
                           "0", maintenance, "0"});
 }
 
-std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, ComparisonFuel fuel) {
+std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, Comparison comparison) {
     refuse_separators_in_vehicle_fields(entry);
 
     return joined_fields({trim_blanks(entry.manufacturer), trim_blanks(entry.model),
-                          fuel == ComparisonFuel::Petrol ? "Benzin" : "Diesel",
-                          trim_blanks(entry.displacement_ccm), trim_blanks(entry.price_eur),
+                          describe(comparison).fuel, trim_blanks(entry.displacement_ccm),
+                          trim_blanks(entry.price_eur),
                           consumption_field_text(entry.consumption_h_gas),
                           consumption_field_text(entry.consumption_l_gas),
                           consumption_field_text(entry.consumption_liquid), "0", "0", "0", "0", "0",

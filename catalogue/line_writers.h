@@ -45,9 +45,9 @@ std::string consumption_field_text(std::string_view entry);
 // written as "0". Throws FieldError when a field holds ";", CR or LF.
 std::string gas_vehicle_line(const GasVehicleEntry& entry);
 
-// "Benzin" or "Diesel" in the third field by `fuel`, gas_ref as bare digits.
-// Throws FieldError as above.
-std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, ComparisonFuel fuel);
+// The comparison's fuel word ("Benzin", "Diesel") in the third field, gas_ref
+// as bare digits. Throws FieldError as above.
+std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, Comparison comparison);
 
 // The four fuel prices H-gas, L-gas, petrol, diesel: leading blanks removed,
 // "0" put in front of an entry beginning with ".", joined with ";", then every

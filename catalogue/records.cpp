@@ -10,10 +10,6 @@ namespace catalogue {
 
 namespace fs = std::filesystem;
 
-const char* comparison_file_name(ComparisonFuel fuel) {
-    return fuel == ComparisonFuel::Petrol ? kPetrolFile : kDieselFile;
-}
-
 std::vector<std::string> split_fields(std::string_view line, int count) {
     std::vector<std::string> fields;
     if (count <= 0) {
@@ -224,10 +220,10 @@ std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
 }
 
 std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directory,
-                                                         ComparisonFuel fuel, int n) {
+                                                         Comparison comparison, int n) {
     std::optional<ComparisonVehicle> result;
     int number = 0;
-    for_each_line(read_file(directory, comparison_file_name(fuel)), [&](std::string_view line) {
+    for_each_line(read_file(directory, describe(comparison).file), [&](std::string_view line) {
         ++number;
         if (!is_record_line(line)) {
             return false;

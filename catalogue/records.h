@@ -2,6 +2,7 @@
 // Records and lookups of the four catalogue files. All texts are the file's
 // own bytes (Windows-1252); nothing here decodes them.
 
+#include "catalogue/comparison.h"
 #include "catalogue/errors.h"
 
 #include <array>
@@ -56,11 +57,6 @@ struct FuelPrices {
     double price_diesel = 0;
 };
 
-enum class ComparisonFuel { Petrol, Diesel };
-
-// "benzin.txt" or "diesel.txt".
-const char* comparison_file_name(ComparisonFuel fuel);
-
 // Cuts a line into `count` fields: each field but the last ends at the next ";",
 // the last is the whole rest. When the ";" run out early, the field that found
 // none takes the whole rest and the fields behind it are empty.
@@ -87,10 +83,10 @@ std::vector<std::string> read_lines(const std::filesystem::path& directory, cons
 // not even line 1 can be cut. Throws FileError.
 std::optional<GasVehicle> read_gas_vehicle(const std::filesystem::path& directory, int n);
 
-// The first line of the comparison file whose gas_ref reads as n; the end of the
-// file or a line without ";" ends the search without a result. Throws FileError.
+// The first line of the comparison's file whose gas_ref reads as n; the end of
+// the file or a line without ";" ends the search without a result. Throws FileError.
 std::optional<ComparisonVehicle> find_comparison_vehicle(const std::filesystem::path& directory,
-                                                         ComparisonFuel fuel, int n);
+                                                         Comparison comparison, int n);
 
 // The first line of "kraftstoff.txt", four read_number values. Throws FileError
 // when the file is missing, unreadable or empty.

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 
 namespace payback {
 
@@ -21,6 +20,7 @@ namespace {
 
 using catalogue::AmountText;
 using catalogue::Carry15;
+using catalogue::ComparisonDescription;
 using catalogue::CountText;
 using catalogue::LocaleNumber;
 using catalogue::LocaleNumberText;
@@ -31,13 +31,9 @@ struct Failure {
     CalculationError error;
 };
 
-// CO2 factors in tenths of a kg per litre or kg.
-constexpr double kPetrolCo2 = 24;
-constexpr double kDieselCo2 = 26.7;
-constexpr double kGasCo2 = 26.63;
-// Vehicle tax in euros per 100 ccm and year.
-constexpr double kDieselTax = 15.44;
-constexpr double kGasTax = 6.75;
+std::string shown(const std::string& catalogue_bytes) {
+    return catalogue::cp1252_to_utf8(catalogue_bytes);
+}
 
 double input_number(const std::string& text, const InputField& field) {
     const auto value = LocaleNumber(text);
@@ -60,17 +56,13 @@ double input_number(const std::string& text, const InputField& field) {
     throw Failure{error};
 }
 
-// A catalogue price shown as an amount (N4) and read back as the price used.
+// A catalogue price shown as an amount (N4), to be read back as the price used.
 std::string price_text(const catalogue::VehicleRecord& record, const char* file) {
     auto text = catalogue::CataloguePriceText(record.price_eur);
     if (!text) {
         bad_catalogue_field(file, record.line, "price_eur");
     }
     return *text;
-}
-
-std::string field_name(int number) {
-    return "Text" + std::to_string(number);
 }
 
 // The five-year table and the yearly fuel saving, computed from the values of
@@ -127,35 +119,43 @@ double co2_reduction(const TableInputs& in, double other_factor) {
     const double m = in.mileage;
     const double cc = in.other_consumption;
     const double cg = in.gas_consumption;
-    return Carry15(
-        std::floor(0.5 + 0.1 * (((cc / 100) * other_factor) * m - ((cg / 100) * kGasCo2) * m)));
+    return Carry15(std::floor(0.5 + 0.1 * (((cc / 100) * other_factor) * m -
+                                           ((cg / 100) * catalogue::kGasCo2Factor) * m)));
 }
 
-// The table's cells, the fuel saving, the payback sentence and the CO2 figure
-// (shown as a whole number; the diesel screen replaces it below).
-void put_results(const Table& t, double co2, PaybackResult& result) {
-    auto& texts = result.texts;
-    texts["Text82"] = AmountText(t.fuel_saving);
-    for (int row = 0; row < 5; ++row) {
-        const int base = 10 * (row + 2);
-        texts[field_name(base + 1)] = CountText(t.gas_quantity);
-        texts[field_name(base + 2)] = AmountText(row == 0 ? t.first_year_cost : t.yearly_cost);
-        texts[field_name(base + 3)] = CountText(t.comparison_quantity);
-        texts[field_name(base + 4)] = AmountText(t.comparison_cost);
-        texts[field_name(base + 5)] = AmountText(t.balances[static_cast<std::size_t>(row)]);
+// The table's cells, the fuel saving and the payback sentence.
+void put_table(const Table& t, PaybackResult& result) {
+    result.fuel_saving = AmountText(t.fuel_saving);
+    for (std::size_t row = 0; row < result.years.size(); ++row) {
+        result.years[row] = YearRow{
+            .gas_quantity = CountText(t.gas_quantity),
+            .gas_cost = AmountText(row == 0 ? t.first_year_cost : t.yearly_cost),
+            .comparison_quantity = CountText(t.comparison_quantity),
+            .comparison_cost = AmountText(t.comparison_cost),
+            .balance = AmountText(t.balances[row]),
+        };
     }
-
     // S is read from row 5 of the table: its comparison cost minus its gas cost.
     const double saving = t.comparison_cost - t.yearly_cost;
-    result.payback_year = payback_year(t.balances, saving);
-    if (result.payback_year) {
-        texts["Text81"] = payback_year_text(*result.payback_year);
+    result.payback.year = payback_year(t.balances, saving);
+    if (result.payback.year) {
+        result.payback.text = payback_year_text(*result.payback.year);
     } else {
-        texts["Text81"] = "";
-        result.text81_visible = false;
-        result.label17_caption = kNeverPaysOffSentence;
+        result.payback.sentence = kNeverPaysOffSentence;
     }
-    texts["Text83"] = CountText(co2);
+}
+
+// The CO2 figure as a whole number, or, where the comparison says so, the
+// message that there is no reduction.
+void put_co2(double co2, const ComparisonDescription& described, PaybackResult& result) {
+    result.co2.kg = co2;
+    if (described.co2_message_below_one_kg && co2 < 1) {
+        result.co2.text = LocaleNumberText(co2);
+        result.co2.shown = false;
+        result.co2.caption = kNoCo2Caption;
+        return;
+    }
+    result.co2.text = CountText(co2);
 }
 
 // Mileage and the two prices as the screen shows and reads them (C3.1, C3.2).
@@ -165,26 +165,41 @@ struct Usage {
     double other_price;
 };
 
-Usage read_usage(const InputTexts& in, const std::string& other_price_text,
-                 const InputField& other_price_field, PaybackResult& result) {
+Usage read_usage(const InputTexts& in, const ComparisonDescription& described,
+                 PaybackResult& result) {
     Usage usage{};
     usage.mileage = input_number(in.mileage, kMileageField);
-    result.texts["Text14"] = CountText(usage.mileage);
-    result.texts["Text16"] = in.gas_price;
-    result.texts["Text17"] = other_price_text;
+    result.inputs.mileage = CountText(usage.mileage);
+    result.inputs.fuel = "H-Gas";
+    result.inputs.gas_price = in.gas_price;
+    result.inputs.comparison_price = in.comparison_price;
     usage.gas_price = input_number(in.gas_price, kGasPriceField);
-    usage.other_price = input_number(other_price_text, other_price_field);
+    usage.other_price = input_number(in.comparison_price, input_field(described.price_field));
     return usage;
 }
 
-PaybackResult compare_with_model(catalogue::ComparisonFuel fuel, const InputTexts& in,
+// T: the comparison vehicle's yearly tax minus the gas vehicle's, both from
+// their engine sizes as shown.
+std::string tax_saving(double rate, const Records& records, const ComparisonDescription& described,
+                       const PaybackResult& result) {
+    const auto gas_ccm = LocaleNumber(result.gas.displacement);
+    if (!gas_ccm) {
+        bad_catalogue_field(catalogue::kGasFile, records.gas.line, "displacement_ccm");
+    }
+    const auto other_ccm = LocaleNumber(result.comparison.displacement);
+    if (!other_ccm) {
+        bad_catalogue_field(described.file, records.comparison->line, "displacement_ccm");
+    }
+    return AmountText(
+        Carry15(((*other_ccm * rate) / 100) - ((*gas_ccm * catalogue::kGasTaxPer100Ccm) / 100)));
+}
+
+PaybackResult compare_with_model(const ComparisonDescription& described, const InputTexts& in,
                                  const Records& records) {
-    const bool diesel = fuel == catalogue::ComparisonFuel::Diesel;
-    const char* other_file = catalogue::comparison_file_name(fuel);
     if (!records.comparison) {
         CalculationError error;
         error.kind = CalculationError::Kind::MissingComparison;
-        error.file = other_file;
+        error.file = described.file;
         error.n = records.n;
         throw Failure{error};
     }
@@ -192,31 +207,29 @@ PaybackResult compare_with_model(catalogue::ComparisonFuel fuel, const InputText
     const catalogue::ComparisonVehicle& other = *records.comparison;
 
     PaybackResult result;
-    auto& texts = result.texts;
-    texts["Text1"] = catalogue::cp1252_to_utf8(gas.manufacturer);
-    texts["Text2"] = catalogue::cp1252_to_utf8(gas.model);
-    texts["Text3"] = "Erdgas";
-    texts["Text4"] = catalogue::cp1252_to_utf8(gas.displacement_ccm);
-    texts["Text8"] = catalogue::cp1252_to_utf8(other.manufacturer);
-    texts["Text9"] = catalogue::cp1252_to_utf8(other.model);
-    texts["Text10"] = diesel ? "Diesel" : "Benzin";
-    texts["Text11"] = catalogue::cp1252_to_utf8(other.displacement_ccm);
-    texts["Text15"] = "H-Gas";
+    result.gas.manufacturer = shown(gas.manufacturer);
+    result.gas.model = shown(gas.model);
+    result.gas.engine = "Erdgas";
+    result.gas.displacement = shown(gas.displacement_ccm);
+    result.comparison.manufacturer = shown(other.manufacturer);
+    result.comparison.model = shown(other.model);
+    result.comparison.engine = described.fuel;
+    result.comparison.displacement = shown(other.displacement_ccm);
     result.link_visible =
-        diesel ? in.petrol_extra_cost != kNoPetrolModel : in.diesel_extra_cost != kNoDieselModel;
+        described.switch_to &&
+        in.switch_extra_cost != catalogue::describe(*described.switch_to).missing_note;
 
-    const Usage usage = diesel ? read_usage(in, in.diesel_price, kDieselPriceField, result)
-                               : read_usage(in, in.petrol_price, kPetrolPriceField, result);
+    const Usage usage = read_usage(in, described, result);
 
-    texts["Text5"] = price_text(gas, catalogue::kGasFile);
-    texts["Text12"] = price_text(other, other_file);
-    const double gas_price_eur = *LocaleNumber(texts["Text5"]);
-    const double other_price_eur = *LocaleNumber(texts["Text12"]);
+    result.gas.price = price_text(gas, catalogue::kGasFile);
+    result.comparison.price = price_text(other, described.file);
+    const double gas_price_eur = *LocaleNumber(result.gas.price);
+    const double other_price_eur = *LocaleNumber(result.comparison.price);
 
     // Consumptions go through their locale texts, as shown.
-    texts["Text6"] = LocaleNumberText(gas.consumption_h_gas);
-    texts["Text13"] = LocaleNumberText(other.consumption_liquid);
-    texts["Text7"] = LocaleNumberText(gas.consumption_liquid);
+    result.gas.gas_consumption = LocaleNumberText(gas.consumption_h_gas);
+    result.comparison.liquid_consumption = LocaleNumberText(other.consumption_liquid);
+    result.gas.liquid_consumption = LocaleNumberText(gas.consumption_liquid);
 
     const TableInputs table_inputs{usage.mileage,
                                    Carry15(gas.consumption_h_gas),
@@ -225,85 +238,55 @@ PaybackResult compare_with_model(catalogue::ComparisonFuel fuel, const InputText
                                    usage.other_price,
                                    gas_price_eur - other_price_eur};
     const Table table = compute_table(table_inputs, in);
-    const double co2 = co2_reduction(table_inputs, diesel ? kDieselCo2 : kPetrolCo2);
-    put_results(table, co2, result);
-
-    if (diesel) {
-        if (co2 < 1) {
-            texts["Text83"] = LocaleNumberText(co2);
-            result.co2_visible = false;
-            result.label16_caption = kNoCo2Caption;
-        }
-        const auto gas_ccm = LocaleNumber(texts["Text4"]);
-        if (!gas_ccm) {
-            bad_catalogue_field(catalogue::kGasFile, gas.line, "displacement_ccm");
-        }
-        const auto other_ccm = LocaleNumber(texts["Text11"]);
-        if (!other_ccm) {
-            bad_catalogue_field(other_file, other.line, "displacement_ccm");
-        }
-        const double tax =
-            Carry15(((*other_ccm * kDieselTax) / 100) - ((*gas_ccm * kGasTax) / 100));
-        texts["Text84"] = AmountText(tax);
+    put_table(table, result);
+    put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
+    if (described.tax_per_100_ccm) {
+        result.tax_saving = tax_saving(*described.tax_per_100_ccm, records, described, result);
     }
     return result;
 }
 
-PaybackResult convert(const InputTexts& in, const Records& records) {
+PaybackResult convert(const ComparisonDescription& described, const InputTexts& in,
+                      const Records& records) {
     PaybackResult result;
-    auto& texts = result.texts;
-    texts["Text1"] = catalogue::cp1252_to_utf8(records.gas.manufacturer);
-    texts["Text3"] = "Erdgas";
+    result.gas.manufacturer = shown(records.gas.manufacturer);
+    result.gas.engine = "Erdgas";
     // The counterpart only names the car; without one these stay empty.
-    texts["Text8"] = records.comparison
-                         ? catalogue::cp1252_to_utf8(records.comparison->manufacturer)
-                         : std::string();
-    texts["Text10"] = "Benzin";
-    texts["Text11"] = records.comparison
-                          ? catalogue::cp1252_to_utf8(records.comparison->displacement_ccm)
-                          : std::string();
-    texts["Text15"] = "H-Gas";
+    if (records.comparison) {
+        result.comparison.manufacturer = shown(records.comparison->manufacturer);
+        result.comparison.displacement = shown(records.comparison->displacement_ccm);
+    }
+    result.comparison.engine = described.fuel;
 
-    const Usage usage = read_usage(in, in.petrol_price, kPetrolPriceField, result);
+    const Usage usage = read_usage(in, described, result);
 
-    texts["Text12"] = AmountText(input_number(in.conversion_cost, kConversionCostField));
-    const double conversion_cost = *LocaleNumber(texts["Text12"]);
+    result.comparison.price = AmountText(input_number(in.conversion_cost, kConversionCostField));
+    const double conversion_cost = *LocaleNumber(result.comparison.price);
 
-    texts["Text6"] = in.gas_after;
-    texts["Text13"] = in.petrol_before;
-    texts["Text7"] = in.petrol_after;
+    result.gas.gas_consumption = in.gas_after;
+    result.comparison.liquid_consumption = in.petrol_before;
+    result.gas.liquid_consumption = in.petrol_after;
     const double gas_consumption = input_number(in.gas_after, kGasAfterField);
     const double petrol_consumption = input_number(in.petrol_before, kPetrolBeforeField);
 
     const TableInputs table_inputs{usage.mileage,   gas_consumption,   petrol_consumption,
                                    usage.gas_price, usage.other_price, conversion_cost};
     const Table table = compute_table(table_inputs, in);
-    put_results(table, co2_reduction(table_inputs, kPetrolCo2), result);
+    put_table(table, result);
+    put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
     return result;
 }
 
 } // namespace
 
-const std::string& PaybackResult::text(const std::string& field) const {
-    static const std::string empty;
-    const auto found = texts.find(field);
-    return found == texts.end() ? empty : found->second;
-}
-
 Outcome calculate(Comparison comparison, const InputTexts& inputs, const Records& records) {
+    const ComparisonDescription& described = catalogue::describe(comparison);
     try {
-        switch (comparison) {
-        case Comparison::Petrol:
-            return compare_with_model(catalogue::ComparisonFuel::Petrol, inputs, records);
-        case Comparison::Diesel:
-            return compare_with_model(catalogue::ComparisonFuel::Diesel, inputs, records);
-        case Comparison::Conversion:
-            return convert(inputs, records);
-        }
+        return described.conversion ? convert(described, inputs, records)
+                                    : compare_with_model(described, inputs, records);
     } catch (const Failure& failure) {
         return failure.error;
     }
-    return CalculationError{};
 }
 
 } // namespace payback

@@ -13,9 +13,6 @@ std::string CalculationError::message() const {
         return "Die Datei " + file +
                " enthält kein Vergleichsfahrzeug zum Erdgasfahrzeug in Zeile " + std::to_string(n) +
                " der Datei gas.txt.";
-    case Kind::File:
-        // The same sentence as catalogue::FileError's.
-        return "Die Datei " + file + " " + reason;
     }
     return {};
 }

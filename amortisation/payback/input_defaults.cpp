@@ -9,7 +9,7 @@ namespace payback {
 
 namespace {
 
-using catalogue::ComparisonFuel;
+using catalogue::Comparison;
 
 // price_eur read as a German number text; a text that is no number stops the load.
 double price(const catalogue::VehicleRecord& record, const char* file) {
@@ -28,15 +28,15 @@ catalogue::GasVehicle gas_vehicle(const std::filesystem::path& directory, int n)
     throw no_vehicle_error(directory);
 }
 
-// The extra cost against the comparison vehicle in `fuel`, or `missing`.
+// The extra cost against the comparison vehicle, or the note that there is none.
 std::string extra_cost(const std::filesystem::path& directory, int n,
-                       const catalogue::GasVehicle& gas, ComparisonFuel fuel, const char* missing) {
-    const auto other = catalogue::find_comparison_vehicle(directory, fuel, n);
+                       const catalogue::GasVehicle& gas, Comparison comparison) {
+    const auto other = catalogue::find_comparison_vehicle(directory, comparison, n);
+    const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
     if (!other) {
-        return missing;
+        return described.missing_note;
     }
-    return extra_cost_text(price(gas, catalogue::kGasFile) -
-                           price(*other, catalogue::comparison_file_name(fuel)));
+    return extra_cost_text(price(gas, catalogue::kGasFile) - price(*other, described.file));
 }
 
 } // namespace
@@ -76,8 +76,8 @@ NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, 
     result.gasPrice = catalogue::LocaleNumberText(prices.price_h_gas);
     result.petrolPrice = catalogue::LocaleNumberText(prices.price_petrol);
     result.dieselPrice = catalogue::LocaleNumberText(prices.price_diesel);
-    result.petrolExtraCost = extra_cost(directory, n, gas, ComparisonFuel::Petrol, kNoPetrolModel);
-    result.dieselExtraCost = extra_cost(directory, n, gas, ComparisonFuel::Diesel, kNoDieselModel);
+    result.petrolExtraCost = extra_cost(directory, n, gas, Comparison::Petrol);
+    result.dieselExtraCost = extra_cost(directory, n, gas, Comparison::Diesel);
     return result;
 }
 
@@ -91,7 +91,7 @@ ConversionDefaults conversion_defaults(const std::filesystem::path& directory, i
     result.petrolPrice = catalogue::LocaleNumberText(prices.price_petrol);
     // Without a petrol counterpart the two fields stay empty for the user to fill.
     if (const auto petrol =
-            catalogue::find_comparison_vehicle(directory, ComparisonFuel::Petrol, n)) {
+            catalogue::find_comparison_vehicle(directory, Comparison::Conversion, n)) {
         result.conversionCost = catalogue::AmountText(price(*petrol, catalogue::kPetrolFile));
         result.petrolBefore = catalogue::LocaleNumberText(petrol->consumption_liquid);
     }

@@ -20,8 +20,8 @@ inline constexpr char kDefaultMileage[] = "30.000";
 struct NewVehicleDefaults {
     std::string vehicle;         // Text1: manufacturer, blank, model
     std::string price;           // Text2
-    std::string petrolExtraCost; // Text3, or kNoPetrolModel
-    std::string dieselExtraCost; // Text5, or kNoDieselModel
+    std::string petrolExtraCost; // Text3, or the petrol comparison's missing note
+    std::string dieselExtraCost; // Text5, or the diesel comparison's missing note
     std::string maintenance;     // Text8
     std::string gasPrice;        // Text10
     std::string petrolPrice;     // Text11

@@ -12,25 +12,8 @@ Records load_records(const std::filesystem::path& directory, Comparison comparis
         throw catalogue::FileError(catalogue::kGasFile, "enthält kein Erdgasfahrzeug.");
     }
     records.gas = std::move(*gas);
-    const auto fuel = comparison == Comparison::Diesel ? catalogue::ComparisonFuel::Diesel
-                                                       : catalogue::ComparisonFuel::Petrol;
-    records.comparison = catalogue::find_comparison_vehicle(directory, fuel, n);
+    records.comparison = catalogue::find_comparison_vehicle(directory, comparison, n);
     return records;
-}
-
-Outcome calculate_from_catalogue(const std::filesystem::path& directory, Comparison comparison,
-                                 int n, const InputTexts& inputs) {
-    Records records;
-    try {
-        records = load_records(directory, comparison, n);
-    } catch (const catalogue::FileError& failure) {
-        CalculationError error;
-        error.kind = CalculationError::Kind::File;
-        error.file = failure.file();
-        error.reason = failure.reason();
-        return error;
-    }
-    return calculate(comparison, inputs, records);
 }
 
 } // namespace payback

@@ -2,46 +2,40 @@
 // The payback calculation behind the three result screens: the gas vehicle
 // against its petrol or diesel comparison model, and a converted petrol car
 // against the same car on petrol. One pass from the input screen's texts and
-// the two catalogue records to the texts of every result field. No file access
-// and no side effects; the loader in loader.h reads the records.
+// the two catalogue records to everything the result shows, each figure as
+// the text to show (and, where the screen decides something on it, its
+// value). No file access and no side effects; loader.h reads the records.
 
+#include "catalogue/comparison.h"
 #include "catalogue/records.h"
 
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace payback {
 
-enum class Comparison { Petrol, Diesel, Conversion };
+using catalogue::Comparison;
 
-// The texts of the input screen's fields as the user left them (UTF-8). The
-// petrol and diesel comparisons read Form2, the conversion reads Form5; both
-// screens hold subsidy, insurance, maintenance, mileage and the two prices
-// under the same field names.
+// The texts of the input screen's fields as the user left them (UTF-8);
+// input_fields.h reads them from a screen by its field names.
 struct InputTexts {
-    std::string subsidy;      // Text6
-    std::string insurance;    // Text7
-    std::string maintenance;  // Text8
-    std::string mileage;      // Text9
-    std::string gas_price;    // Text10
-    std::string petrol_price; // Text11
-    // Form2 only.
-    std::string diesel_price;      // Text12
-    std::string petrol_extra_cost; // Text3: an amount, or the note that no petrol model exists
-    std::string diesel_extra_cost; // Text5: an amount, or the note that no diesel model exists
-    // Form5 only.
-    std::string conversion_cost; // Text2
-    std::string petrol_before;   // Text20, litres per 100 km before the conversion
-    std::string petrol_after;    // Text21, shown only
-    std::string gas_after;       // Text22, kg per 100 km after the conversion
+    std::string subsidy;          // F
+    std::string insurance;        // R
+    std::string maintenance;      // W
+    std::string mileage;          // M
+    std::string gas_price;        // Pg
+    std::string comparison_price; // Pc: the price of the comparison fuel
+    // What the input screen shows as the extra cost over the vehicle the
+    // result's link switches to: an amount, or the note that there is none.
+    std::string switch_extra_cost;
+    // The conversion's own fields.
+    std::string conversion_cost; // U
+    std::string petrol_before;   // Cc, litres per 100 km before the conversion
+    std::string petrol_after;    // shown only
+    std::string gas_after;       // Cg, kg per 100 km after the conversion
 };
-
-// What Form2 shows instead of an extra cost when no comparison model refers to
-// the gas vehicle; its ">>>>>>> weiter" and the calculation recognise it.
-inline constexpr const char* kNoPetrolModel = "Kein vergleichbares Benzinfahrzeug vorhanden";
-inline constexpr const char* kNoDieselModel = "Kein vergleichbares Dieselfahrzeug vorhanden";
 
 inline constexpr const char* kPaybackSentence = "Ihr Erdgasfahrzeug amortisiert sich im Jahr.";
 inline constexpr const char* kNeverPaysOffSentence = "Ihr Erdgasfahrzeug amortisiert sich nicht.";
@@ -55,22 +49,65 @@ struct Records {
     std::optional<catalogue::ComparisonVehicle> comparison;
 };
 
-struct PaybackResult {
-    // Result field name ("Text1" ... "Text84") -> text to show, UTF-8. Only
-    // the fields the screen of this comparison has.
-    std::map<std::string, std::string> texts;
-    // The payback year Y; none when the car never pays for itself.
-    std::optional<double> payback_year;
-    // Label99 and its help icon (Image4 on Form3, Image5 on Form33); never on Form333.
-    bool link_visible = false;
-    // Text83 and its "kg"; hidden on Form33 when there is no CO2 reduction.
-    bool co2_visible = true;
-    std::string label16_caption = kCo2Caption;
-    std::string label17_caption = kPaybackSentence;
-    bool text81_visible = true;
+// One vehicle block of the result. The conversion shows the car after its
+// conversion as the gas vehicle and before it as the comparison vehicle; it
+// has no model, and only the comparison side has an engine size and a price
+// (the conversion cost).
+struct VehicleColumn {
+    std::string manufacturer;
+    std::string model;
+    std::string engine;             // "Erdgas", or the comparison's fuel word
+    std::string displacement;       // ccm, as stored
+    std::string price;              // €
+    std::string gas_consumption;    // kg H-gas per 100 km (gas vehicle)
+    std::string liquid_consumption; // litres per 100 km
+};
 
-    // The text of a field; an empty text for a field this result does not hold.
-    const std::string& text(const std::string& field) const;
+// "Ihre Eingaben:" as the result repeats them.
+struct ShownInputs {
+    std::string mileage;          // km per year
+    std::string fuel;             // "H-Gas"
+    std::string gas_price;        // as typed
+    std::string comparison_price; // as typed
+};
+
+// One row of the five-year table.
+struct YearRow {
+    std::string gas_quantity;        // kg
+    std::string gas_cost;            // €
+    std::string comparison_quantity; // l
+    std::string comparison_cost;     // €
+    std::string balance;             // €, positive once the gas vehicle is ahead
+};
+
+// The yearly CO2 reduction. A diesel comparison does not show a figure below
+// one kg; its caption says so instead.
+struct Co2Reduction {
+    double kg = 0;
+    std::string text;
+    bool shown = true;
+    std::string caption = kCo2Caption;
+};
+
+// The year in which the gas vehicle has paid for itself, and the sentence
+// around it.
+struct PaybackYear {
+    std::optional<double> year; // none when it never pays for itself
+    std::string text;           // "zweiten", "14"; empty without a year
+    std::string sentence = kPaybackSentence;
+};
+
+struct PaybackResult {
+    VehicleColumn gas;
+    VehicleColumn comparison;
+    ShownInputs inputs;
+    std::array<YearRow, 5> years;
+    std::string fuel_saving; // € per year
+    Co2Reduction co2;
+    std::optional<std::string> tax_saving; // € per year, against a diesel only
+    PaybackYear payback;
+    // The link to the other comparison and its help icon; never on the conversion.
+    bool link_visible = false;
 };
 
 // Why no result could be computed. `message()` is the German sentence a
@@ -80,7 +117,6 @@ struct CalculationError {
         Input,             // an input field holds no number
         CatalogueField,    // a catalogue field that is read as a number holds none
         MissingComparison, // no comparison vehicle refers to the gas vehicle
-        File,              // a catalogue file is missing or unreadable (loader only)
     };
     Kind kind = Kind::Input;
     std::string field;  // objectName of the input ("Text9") or record field ("price_eur")
@@ -88,7 +124,6 @@ struct CalculationError {
     std::string file;   // catalogue file name
     int line = 0;       // line in that file
     int n = 0;          // gas record number (MissingComparison)
-    std::string reason; // FileError's reason (File)
 
     std::string message() const;
 };

@@ -18,7 +18,8 @@ constexpr int kHeight = 5760;
 constexpr int kPromptX = 840;
 constexpr int kIconX = 9480;
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text, int x,
+                           int y) {
     auto* button = new QRadioButton(text, parent);
     button->setObjectName(name);
     button->setFont(look::promptFont());
@@ -48,14 +49,28 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     auto* vehicleHelp = helpIcon(this, QStringLiteral("Image1(0)"),
                                  QStringLiteral("Fahrzeugauswahl"), kIconX, 1620, 51, windows);
 
-    option1_ = option(this, QStringLiteral("Option1"), QStringLiteral("Benzin"), kPromptX, 2520);
-    option2_ = option(this, QStringLiteral("Option2"), QStringLiteral("Diesel"), 2880, 2520);
-    option1_->setChecked(true);
+    // The comparison fuels side by side; the first is set at the start.
+    const struct {
+        catalogue::Comparison comparison;
+        const char* name;
+        const char* caption;
+        int x;
+    } offered[] = {{catalogue::Comparison::Petrol, "Option1", "Benzin", kPromptX},
+                   {catalogue::Comparison::Diesel, "Option2", "Diesel", 2880}};
+    for (const auto& choice : offered) {
+        options_.emplace_back(choice.comparison,
+                              optionButton(this, QString::fromUtf8(choice.name),
+                                           QString::fromUtf8(choice.caption), choice.x, 2520));
+    }
+    QRadioButton* first = options_.front().second;
+    first->setChecked(true);
     QLabel* fuelPrompt =
         look::prompt(this, QStringLiteral("Label2(1)"),
                      QStringLiteral("Wollen Sie mit einem Benziner oder einem Diesel vergleichen?"),
-                     look::rect(kPromptX, 2160, 8400, 300), option1_);
-    option2_->setAccessibleName(fuelPrompt->text());
+                     look::rect(kPromptX, 2160, 8400, 300), first);
+    for (const auto& [comparison, button] : options_) {
+        button->setAccessibleName(fuelPrompt->text());
+    }
     auto* fuelHelp = helpIcon(this, QStringLiteral("Image2(1)"),
                               QStringLiteral("Vergleichskraftstoff"), kIconX, 2535, 52, windows);
 
@@ -80,8 +95,22 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     connect(quit, &QPushButton::clicked, &wizard, &Wizard::quit);
 
     look::footLines(this, QStringLiteral("Label4"), QStringLiteral("Label7"), 480, 5160, 4200);
-    chainTabOrder({combo1_, vehicleHelp, option1_, option2_, fuelHelp, gasHelp, quit, next});
+    QList<QWidget*> tabOrder{combo1_, vehicleHelp};
+    for (const auto& [comparison, button] : options_) {
+        tabOrder.append(button);
+    }
+    tabOrder.append({fuelHelp, gasHelp, quit, next});
+    chainTabOrder(tabOrder);
     combo1_->setFocus();
+}
+
+QRadioButton* Form1::option(catalogue::Comparison comparison) const {
+    for (const auto& [offered, button] : options_) {
+        if (offered == comparison) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace amortisation

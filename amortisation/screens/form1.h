@@ -5,6 +5,11 @@
 
 #include "amortisation/screens/wizard_screen.h"
 
+#include "catalogue/comparison.h"
+
+#include <utility>
+#include <vector>
+
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -19,13 +24,14 @@ class Form1 : public WizardScreen {
     Form1(Wizard& wizard, const QStringList& vehicleList);
 
     QComboBox* vehicleList() const { return combo1_; }
-    QRadioButton* petrolOption() const { return option1_; }
-    QRadioButton* dieselOption() const { return option2_; }
+    // The option button of a comparison fuel: Option1 "Benzin", Option2
+    // "Diesel"; nullptr for the conversion, which is chosen in the list.
+    QRadioButton* option(catalogue::Comparison comparison) const;
 
   private:
     QComboBox* combo1_;
-    QRadioButton* option1_;
-    QRadioButton* option2_;
+    // The comparison fuels the user can choose, each with its option button.
+    std::vector<std::pair<catalogue::Comparison, QRadioButton*>> options_;
 };
 
 } // namespace amortisation

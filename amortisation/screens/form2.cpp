@@ -3,8 +3,8 @@
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/messages.h"
 #include "amortisation/screens/wizard.h"
+#include "desktop/message_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,66 +61,93 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
                      look::rect(kPromptX, item.top, kWideFieldX - kPromptX - 240, 720), box);
         look::label(this, QStringLiteral("Label3(%1)").arg(unit++), QStringLiteral("€"), kUnitX,
                     item.top + 30);
+        addShown(box);
     }
-    auto* priceHelp = helpIcon(this, QStringLiteral("Image1(0)"),
-                               QStringLiteral("Anschaffungspreis"), kIconX, 1920, 54, windows);
-    auto* extraHelp = helpIcon(this, QStringLiteral("Image2(1)"), QStringLiteral("Mehrkosten"),
-                               kIconX, 3000, 55, windows);
+    addToTabOrder(helpIcon(this, QStringLiteral("Image1(0)"), QStringLiteral("Anschaffungspreis"),
+                           kIconX, 1920, 54, windows));
+    addToTabOrder(helpIcon(this, QStringLiteral("Image2(1)"), QStringLiteral("Mehrkosten"), kIconX,
+                           3000, 55, windows));
 
     look::amberLine(this, QStringLiteral("Line1"), 720, 9840, 4080);
 
-    // The inputs the user may change, each with its help icon where it has one.
-    struct Row {
-        payback::InputField input;
-        const char* prompt;
-        const char* unit;
-        std::string text;
-        const char* icon;
-        const char* tooltip;
-        int window;
+    // The inputs the user may change, one every 480 units, each with its help
+    // icon where it has one.
+    const InputRow rows[] = {
+        {.input = payback::kSubsidyField,
+         .promptName = "Label2(4)",
+         .unitName = "Label3(4)",
+         .unit = "€",
+         .text = payback::kZeroAmount,
+         .top = 4320,
+         .icon = "Image3(2)",
+         .tooltip = "Förderung",
+         .window = 56},
+        {.input = payback::kInsuranceField,
+         .promptName = "Label2(5)",
+         .unitName = "Label3(5)",
+         .unit = "€",
+         .text = payback::kZeroAmount,
+         .top = 4800,
+         .icon = "Image4(3)",
+         .tooltip = "Versicherung",
+         .window = 57},
+        {.input = payback::kMaintenanceField,
+         .promptName = "Label2(6)",
+         .unitName = "Label3(6)",
+         .unit = "€",
+         .text = defaults.maintenance,
+         .top = 5280,
+         .icon = "Image7(4)",
+         .tooltip = "Wartungsmehrkosten",
+         .window = 58},
+        {.input = payback::kMileageField,
+         .promptName = "Label2(7)",
+         .unitName = "Label3(7)",
+         .unit = "km/Jahr",
+         .text = payback::kDefaultMileage,
+         .top = 5760,
+         .icon = "Image9(5)",
+         .tooltip = "Kilometerleistung",
+         .window = 59},
+        {.input = payback::kGasPriceField,
+         .promptName = "Label2(8)",
+         .unitName = "Label3(8)",
+         .unit = "€",
+         .text = defaults.gasPrice,
+         .top = 6240},
+        {.input = payback::kPetrolPriceField,
+         .promptName = "Label2(9)",
+         .unitName = "Label3(9)",
+         .unit = "€",
+         .text = defaults.petrolPrice,
+         .top = 6720},
+        {.input = payback::kDieselPriceField,
+         .promptName = "Label2(10)",
+         .unitName = "Label3(10)",
+         .unit = "€",
+         .text = defaults.dieselPrice,
+         .top = 7200},
     };
-    const Row rows[] = {
-        {payback::kSubsidyField, "Label2(4)", "€", payback::kZeroAmount, "Image3(2)", "Förderung",
-         56},
-        {payback::kInsuranceField, "Label2(5)", "€", payback::kZeroAmount, "Image4(3)",
-         "Versicherung", 57},
-        {payback::kMaintenanceField, "Label2(6)", "€", defaults.maintenance, "Image7(4)",
-         "Wartungsmehrkosten", 58},
-        {payback::kMileageField, "Label2(7)", "km/Jahr", payback::kDefaultMileage, "Image9(5)",
-         "Kilometerleistung", 59},
-        {payback::kGasPriceField, "Label2(8)", "€", defaults.gasPrice, nullptr, nullptr, 0},
-        {payback::kPetrolPriceField, "Label2(9)", "€", defaults.petrolPrice, nullptr, nullptr, 0},
-        {payback::kDieselPriceField, "Label2(10)", "€", defaults.dieselPrice, nullptr, nullptr, 0},
-    };
-    QList<QWidget*> tabOrder{priceHelp, extraHelp};
-    int top = 4320;
-    for (const Row& row : rows) {
-        tabOrder.append(
-            addInput(QString::fromUtf8(row.input.name), QString::fromUtf8(row.prompt),
-                     QString::fromUtf8(row.input.prompt), QStringLiteral("Label3(%1)").arg(unit++),
-                     QString::fromUtf8(row.unit), QString::fromStdString(row.text), top));
-        if (row.icon != nullptr) {
-            tabOrder.append(helpIcon(this, QString::fromUtf8(row.icon),
-                                     QString::fromUtf8(row.tooltip), kIconX, top, row.window,
-                                     windows));
-        }
-        top += 480;
+    for (const InputRow& row : rows) {
+        addInput(row);
     }
 
-    addButtons(7800);
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 8520, 4200);
-    tabOrder.append({backButton(), nextButton()});
-    chainTabOrder(tabOrder);
-    firstInput()->setFocus();
+    addButtons(7800);
 }
 
 void Form2::next() {
-    const bool petrolMissing =
-        fieldText(QStringLiteral("Text3")) == QString::fromUtf8(payback::kNoPetrolModel);
-    const bool dieselMissing =
-        fieldText(QStringLiteral("Text5")) == QString::fromUtf8(payback::kNoDieselModel);
-    if (petrolMissing && dieselMissing) {
-        Messages::information(
+    using catalogue::Comparison;
+    // A comparison vehicle exists unless its extra-cost field shows the note that it does not.
+    const auto present = [this](Comparison comparison) {
+        const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
+        return fieldText(QString::fromUtf8(described.extra_cost_field)) !=
+               QString::fromUtf8(described.missing_note);
+    };
+    const Comparison chosen = wizard_.comparison();
+    const Comparison other = *catalogue::describe(chosen).switch_to;
+    if (!present(chosen) && !present(other)) {
+        desktop::MessageBox::information(
             this, QStringLiteral("Für dieses Erdgasfahrzeug ist weder ein vergleichbares "
                                  "Benzinfahrzeug noch ein vergleichbares Dieselfahrzeug "
                                  "vorhanden. Ein Vergleich ist daher nicht möglich.\n\n"
@@ -128,16 +155,12 @@ void Form2::next() {
                                  "Erdgasfahrzeug."));
         return;
     }
-    using catalogue::ComparisonFuel;
     // When the chosen comparison is missing, the other one is taken and the
     // option on the start screen is switched to it.
-    if (wizard_.comparison() == ComparisonFuel::Petrol && petrolMissing) {
-        wizard_.setComparison(ComparisonFuel::Diesel);
-    } else if (wizard_.comparison() == ComparisonFuel::Diesel && dieselMissing) {
-        wizard_.setComparison(ComparisonFuel::Petrol);
+    if (!present(chosen)) {
+        wizard_.setComparison(other);
     }
-    wizard_.openResult(wizard_.comparison() == ComparisonFuel::Petrol ? ResultKind::Petrol
-                                                                      : ResultKind::Diesel);
+    wizard_.openResult(wizard_.comparison());
 }
 
 } // namespace amortisation

@@ -1,7 +1,6 @@
 #include "amortisation/screens/form5.h"
 
 #include "amortisation/payback/input_fields.h"
-#include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
@@ -9,12 +8,6 @@
 #include <QPushButton>
 
 namespace amortisation {
-
-namespace {
-
-constexpr int kIconX = 9480;
-
-} // namespace
 
 std::unique_ptr<Form5> Form5::load(Wizard& wizard) {
     return std::make_unique<Form5>(
@@ -24,65 +17,106 @@ std::unique_ptr<Form5> Form5::load(Wizard& wizard) {
 Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
     : InputScreen(QStringLiteral("Form5"), 10800, wizard) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 9135));
-    ExplanationWindows& windows = wizard.explanations();
     addVehicle(QStringLiteral("Sie wollen Ihren Benziner umrüsten lassen:"),
                QString::fromStdString(defaults.vehicle));
     look::amberLine(this, QStringLiteral("Line1"), 720, 9840, 2640);
 
-    struct Row {
-        payback::InputField input;
-        const char* unit;
-        std::string text;
-        int top;
-        const char* icon; // nullptr: no help icon in this row
-        const char* tooltip;
-        int window;
+    // The rows top to bottom. The conversion cost is right-aligned and
+    // taller; the consumptions after the conversion share one help icon,
+    // which stands between their rows.
+    const InputRow rows[] = {
+        {.input = payback::kConversionCostField,
+         .promptName = "Label2(1)",
+         .unitName = "Label3(1)",
+         .unit = "€",
+         .text = defaults.conversionCost,
+         .top = 2160,
+         .height = 345,
+         .alignment = Qt::AlignRight,
+         .icon = "Image1(0)",
+         .tooltip = "Anschaffungspreis",
+         .window = 54},
+        {.input = payback::kSubsidyField,
+         .promptName = "Label2(2)",
+         .unitName = "Label3(2)",
+         .unit = "€",
+         .text = payback::kZeroAmount,
+         .top = 3120,
+         .icon = "Image3(2)",
+         .tooltip = "Förderung",
+         .window = 56},
+        {.input = payback::kInsuranceField,
+         .promptName = "Label2(3)",
+         .unitName = "Label3(3)",
+         .unit = "€",
+         .text = payback::kZeroAmount,
+         .top = 3840,
+         .icon = "Image4(3)",
+         .tooltip = "Versicherung",
+         .window = 57},
+        {.input = payback::kMaintenanceField,
+         .promptName = "Label2(4)",
+         .unitName = "Label3(4)",
+         .unit = "€",
+         .text = defaults.maintenance,
+         .top = 4560,
+         .icon = "Image7(4)",
+         .tooltip = "Wartungsmehrkosten",
+         .window = 58},
+        {.input = payback::kMileageField,
+         .promptName = "Label2(5)",
+         .unitName = "Label3(5)",
+         .unit = "km/Jahr",
+         .text = payback::kDefaultMileage,
+         .top = 5160,
+         .icon = "Image9(5)",
+         .tooltip = "Kilometerleistung",
+         .window = 59},
+        {.input = payback::kPetrolBeforeField,
+         .promptName = "Label2(6)",
+         .unitName = "Label3(6)",
+         .unit = "l / 100 km",
+         .text = defaults.petrolBefore,
+         .top = 5880},
+        {.input = payback::kPetrolAfterField,
+         .promptName = "Label2(7)",
+         .unitName = "Label3(7)",
+         .unit = "l / 100 km",
+         .text = defaults.petrolAfter,
+         .top = 6600,
+         .icon = "Image2",
+         .tooltip = "",
+         .window = 65,
+         .iconTop = 6960},
+        {.input = payback::kGasAfterField,
+         .promptName = "Label2(8)",
+         .unitName = "Label3(8)",
+         .unit = "kg / 100 km",
+         .text = defaults.gasAfter,
+         .top = 7320},
+        {.input = payback::kGasPriceField,
+         .promptName = "Label2(9)",
+         .unitName = "Label3(9)",
+         .unit = "€",
+         .text = defaults.gasPrice,
+         .top = 8040},
+        {.input = payback::kPetrolPriceField,
+         .promptName = "Label2(10)",
+         .unitName = "Label3(10)",
+         .unit = "€",
+         .text = defaults.petrolPrice,
+         .top = 8760},
     };
-    const Row rows[] = {
-        {payback::kConversionCostField, "€", defaults.conversionCost, 2160, "Image1(0)",
-         "Anschaffungspreis", 54},
-        {payback::kSubsidyField, "€", payback::kZeroAmount, 3120, "Image3(2)", "Förderung", 56},
-        {payback::kInsuranceField, "€", payback::kZeroAmount, 3840, "Image4(3)", "Versicherung",
-         57},
-        {payback::kMaintenanceField, "€", defaults.maintenance, 4560, "Image7(4)",
-         "Wartungsmehrkosten", 58},
-        {payback::kMileageField, "km/Jahr", payback::kDefaultMileage, 5160, "Image9(5)",
-         "Kilometerleistung", 59},
-        {payback::kPetrolBeforeField, "l / 100 km", defaults.petrolBefore, 5880, nullptr, nullptr,
-         0},
-        // The consumptions after the conversion share one icon between their rows.
-        {payback::kPetrolAfterField, "l / 100 km", defaults.petrolAfter, 6600, "Image2", "", 65},
-        {payback::kGasAfterField, "kg / 100 km", defaults.gasAfter, 7320, nullptr, nullptr, 0},
-        {payback::kGasPriceField, "€", defaults.gasPrice, 8040, nullptr, nullptr, 0},
-        {payback::kPetrolPriceField, "€", defaults.petrolPrice, 8760, nullptr, nullptr, 0},
-    };
-    QList<QWidget*> tabOrder;
-    int index = 1;
-    for (const Row& row : rows) {
-        const bool cost = index == 1; // the conversion cost is right-aligned and taller
-        tabOrder.append(
-            addInput(QString::fromUtf8(row.input.name), QStringLiteral("Label2(%1)").arg(index),
-                     QString::fromUtf8(row.input.prompt), QStringLiteral("Label3(%1)").arg(index),
-                     QString::fromUtf8(row.unit), QString::fromStdString(row.text), row.top,
-                     cost ? 345 : 285, cost ? Qt::AlignRight : Qt::AlignLeft));
-        if (row.icon != nullptr) {
-            const bool between = row.window == 65;
-            tabOrder.append(helpIcon(this, QString::fromUtf8(row.icon),
-                                     QString::fromUtf8(row.tooltip), kIconX,
-                                     between ? 6960 : row.top, row.window, windows));
-        }
-        ++index;
+    for (const InputRow& row : rows) {
+        addInput(row);
     }
 
-    addButtons(9480);
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 10200, 4200);
-    tabOrder.append({backButton(), nextButton()});
-    chainTabOrder(tabOrder);
-    firstInput()->setFocus();
+    addButtons(9480);
 }
 
 void Form5::next() {
-    wizard_.openResult(ResultKind::Conversion);
+    wizard_.openResult(catalogue::Comparison::Conversion);
 }
 
 } // namespace amortisation

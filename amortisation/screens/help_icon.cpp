@@ -3,6 +3,8 @@
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/look.h"
 
+#include "desktop/pictures.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -16,8 +18,7 @@ HelpIcon::HelpIcon(QWidget* parent, const QString& name, const QString& tooltip,
     setAccessibleName(QStringLiteral("Erläuterung: ") + ExplanationWindows::heading(window));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setIcon(
-        QIcon(look::picture(QStringLiteral(":/amortisation/help_icon.svg"), QSize(kSize, kSize))));
+    setIcon(QIcon(desktop::picture(desktop::kHelpIcon, QSize(kSize, kSize))));
     resize(kSize, kSize);
     connect(this, &QAbstractButton::clicked, this, [this, &windows] { windows.open(window_); });
 }

@@ -1,6 +1,6 @@
 #include "amortisation/screens/input_check.h"
 
-#include "amortisation/screens/messages.h"
+#include "desktop/message_box.h"
 
 #include "catalogue/number_text.h"
 
@@ -28,9 +28,10 @@ bool checkNumberFields(QWidget* screen, const QList<CheckedField>& fields) {
         if (catalogue::LocaleNumber(text.toStdString())) {
             continue;
         }
-        Messages::warning(screen, QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl ein.\n\n"
-                                                 "„%2“ lässt sich nicht als Zahl lesen.")
-                                      .arg(promptName(checked.prompt), text));
+        desktop::MessageBox::warning(screen,
+                                     QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl ein.\n\n"
+                                                    "„%2“ lässt sich nicht als Zahl lesen.")
+                                         .arg(promptName(checked.prompt), text));
         checked.field->setFocus();
         checked.field->selectAll();
         return false;

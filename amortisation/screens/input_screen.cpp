@@ -1,5 +1,6 @@
 #include "amortisation/screens/input_screen.h"
 
+#include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
@@ -16,6 +17,7 @@ constexpr int kPromptX = 840;
 constexpr int kFieldX = 7080;
 constexpr int kFieldWidth = 1095;
 constexpr int kUnitX = 8400;
+constexpr int kIconX = 9480;
 
 } // namespace
 
@@ -25,7 +27,17 @@ InputScreen::InputScreen(const QString& name, int heightUnits, Wizard& wizard)
 }
 
 QString InputScreen::fieldText(const QString& name) const {
-    return look::boxText(findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+    for (const CheckedField& input : inputs_) {
+        if (input.field->objectName() == name) {
+            return look::boxText(input.field);
+        }
+    }
+    for (const QTextEdit* box : shown_) {
+        if (box->objectName() == name) {
+            return look::boxText(box);
+        }
+    }
+    return {};
 }
 
 void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) {
@@ -34,21 +46,34 @@ void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) 
     look::setBoxText(box, vehicle);
     look::prompt(this, QStringLiteral("Label2(0)"), promptText,
                  look::rect(kPromptX, 1200, 3240, 615), box);
+    addShown(box);
 }
 
-QLineEdit* InputScreen::addInput(const QString& field, const QString& promptName,
-                                 const QString& promptText, const QString& unitName,
-                                 const QString& unit, const QString& text, int top, int height,
-                                 Qt::Alignment alignment) {
+void InputScreen::addShown(QTextEdit* box) {
+    shown_.append(box);
+}
+
+void InputScreen::addInput(const InputRow& row) {
     QLineEdit* box =
-        look::inputBox(this, field, look::rect(kFieldX, top, kFieldWidth, height), alignment);
-    box->setText(text);
+        look::inputBox(this, QString::fromUtf8(row.input.name),
+                       look::rect(kFieldX, row.top, kFieldWidth, row.height), row.alignment);
+    box->setText(QString::fromStdString(row.text));
     QLabel* prompt =
-        look::prompt(this, promptName, promptText,
-                     look::rect(kPromptX, top + 15, kFieldX - kPromptX - 240, 300), box);
-    look::label(this, unitName, unit, kUnitX, top + 30);
+        look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
+                     look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
+    look::label(this, QString::fromUtf8(row.unitName), QString::fromUtf8(row.unit), kUnitX,
+                row.top + 30);
     inputs_.append({box, prompt});
-    return box;
+    tabOrder_.append(box);
+    if (row.icon != nullptr) {
+        addToTabOrder(helpIcon(this, QString::fromUtf8(row.icon), QString::fromUtf8(row.tooltip),
+                               kIconX, row.iconTop < 0 ? row.top : row.iconTop, row.window,
+                               wizard_.explanations()));
+    }
+}
+
+void InputScreen::addToTabOrder(QWidget* widget) {
+    tabOrder_.append(widget);
 }
 
 void InputScreen::addButtons(int top) {
@@ -66,10 +91,11 @@ void InputScreen::addButtons(int top) {
         }
     });
     connect(back, &QPushButton::clicked, &wizard_, &Wizard::returnToStart);
-}
-
-QLineEdit* InputScreen::firstInput() const {
-    return inputs_.isEmpty() ? nullptr : inputs_.first().field;
+    tabOrder_.append({back, next});
+    chainTabOrder(tabOrder_);
+    if (!inputs_.isEmpty()) {
+        inputs_.first().field->setFocus();
+    }
 }
 
 } // namespace amortisation

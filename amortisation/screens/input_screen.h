@@ -1,17 +1,42 @@
 #pragma once
 // What the two input screens Form2 and Form5 share: the chosen vehicle at the
-// top, rows of prompt, editable field and unit, the buttons "<<<<<< zurück"
-// and ">>>>>>> weiter", and the number check before a result screen opens.
+// top, rows of prompt, editable field, unit and help icon, the buttons
+// "<<<<<< zurück" and ">>>>>>> weiter", and the number check before a result
+// screen opens.
 
 #include "amortisation/screens/input_check.h"
 #include "amortisation/screens/wizard_screen.h"
 
+#include "amortisation/payback/input_fields.h"
+
+#include <string>
+
 class QLineEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace amortisation {
 
 class Wizard;
+
+// An editable row: prompt at the left, field at x 7080, unit at x 8400 and,
+// where it has one, a help icon at x 9480 (units of 1/1440 inch).
+struct InputRow {
+    payback::InputField input; // the field's name and prompt
+    const char* promptName;    // "Label2(4)"
+    const char* unitName;      // "Label3(4)"
+    const char* unit;          // "€"
+    std::string text;          // what the load step puts in
+    int top = 0;
+    int height = 285;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // The help icon; none without a name. It stands beside the field unless
+    // a height of its own is given.
+    const char* icon = nullptr;
+    const char* tooltip = "";
+    int window = 0;
+    int iconTop = -1;
+};
 
 class InputScreen : public WizardScreen {
     Q_OBJECT
@@ -24,20 +49,20 @@ class InputScreen : public WizardScreen {
 
     // `Text1` with the vehicle's name beside its prompt `Label2(0)`.
     void addVehicle(const QString& promptText, const QString& vehicle);
+    // A looked-up figure the user cannot change, which later screens read
+    // like the inputs.
+    void addShown(QTextEdit* box);
 
-    // An editable row at `top`: prompt at the left, field at x 7080, unit at
-    // x 8400 (units of 1/1440 inch). The field joins the number check.
-    QLineEdit* addInput(const QString& field, const QString& promptName, const QString& promptText,
-                        const QString& unitName, const QString& unit, const QString& text, int top,
-                        int height = 285, Qt::Alignment alignment = Qt::AlignLeft);
+    // The row's field joins the number check, the row's field and icon the
+    // Tab order.
+    void addInput(const InputRow& row);
+    // Help icons beside looked-up figures also join the Tab order.
+    void addToTabOrder(QWidget* widget);
 
-    // "<<<<<< zurück" `Command2(1)` and ">>>>>>> weiter" `Command1(0)` at `top`.
-    // Back returns to the start screen; weiter runs next() once every field
-    // holds a number.
+    // "<<<<<< zurück" `Command2(1)` and ">>>>>>> weiter" `Command1(0)` at `top`,
+    // the last in the Tab order. Back returns to the start screen; weiter
+    // runs next() once every field holds a number. The first field gets the focus.
     void addButtons(int top);
-    QPushButton* backButton() const { return cancelButton(); }
-    QPushButton* nextButton() const { return defaultButton(); }
-    QLineEdit* firstInput() const;
 
     // Opens the result screen; the fields have been checked.
     virtual void next() = 0;
@@ -46,6 +71,8 @@ class InputScreen : public WizardScreen {
 
   private:
     QList<CheckedField> inputs_;
+    QList<QTextEdit*> shown_;
+    QList<QWidget*> tabOrder_;
 };
 
 } // namespace amortisation

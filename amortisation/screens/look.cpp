@@ -1,14 +1,14 @@
 #include "amortisation/screens/look.h"
 
+#include "desktop/pictures.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QtSvg/QSvgRenderer>
 
 #include <cmath>
 
@@ -41,20 +41,6 @@ QFont titleFont() {
 
 QFont disclaimerFont() {
     return arial(8.25, false);
-}
-
-void setColours(QWidget* widget, const QColor& text, const QColor& background) {
-    QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, text);
-    }
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        palette.setColor(QPalette::Base, background);
-        palette.setColor(QPalette::Button, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y,
@@ -133,15 +119,8 @@ QString boxText(const QWidget* box) {
 }
 
 QFrame* amberFrame(QWidget* parent, const QString& name, const QRect& area) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
+    auto* frame = new desktop::Panel(parent, name, QColor(), kAmber);
     frame->setGeometry(area);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgb(%2, %3, %4); }")
-                             .arg(name)
-                             .arg(kAmber.red())
-                             .arg(kAmber.green())
-                             .arg(kAmber.blue()));
     frame->lower();
     return frame;
 }
@@ -157,19 +136,10 @@ QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y) {
     return line;
 }
 
-QPixmap picture(const QString& resource, const QSize& size) {
-    QPixmap result(size);
-    result.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&result);
-    renderer.render(&painter);
-    return result;
-}
-
 QLabel* logo(QWidget* parent, const QString& name, int x, int y) {
     auto* box = new QLabel(parent);
     box->setObjectName(name);
-    box->setPixmap(look::picture(QStringLiteral(":/amortisation/logo.svg"), QSize(147, 56)));
+    box->setPixmap(desktop::picture(desktop::kCalculatorLogo, QSize(147, 56)));
     box->setGeometry(px(x), px(y), 147, 56);
     box->setAccessibleName(QStringLiteral("Kalvaro"));
     return box;

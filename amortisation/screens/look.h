@@ -6,9 +6,10 @@
 // sizes are given in points and converted at the same 96 dpi, so that text and
 // positions keep their proportions whatever the screen's own dpi is.
 
+#include "desktop/look.h"
+
 #include <QColor>
 #include <QFont>
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -33,12 +34,14 @@ QFont promptFont();     // Arial 9.75 bold
 QFont titleFont();      // Arial 11.25 bold
 QFont disclaimerFont(); // Arial 8.25
 
-inline const QColor kDarkBlue{0, 64, 128};
-inline const QColor kAmber{255, 194, 13};
-inline const QColor kLightYellow{255, 255, 203};
-inline const QColor kLightOrange{255, 192, 128};
-inline const QColor kButtonFace{212, 208, 200}; // the system's light grey button face
-inline const QColor kRed{255, 0, 0};
+// The house colours, shared with konfig.
+using desktop::kAmber;
+using desktop::kButtonFace;
+using desktop::kDarkBlue;
+using desktop::kLightOrange;
+using desktop::kLightYellow;
+using desktop::kRed;
+using desktop::setColours;
 
 // The caption of every wizard window (with its trailing blank) and its title.
 inline const QString kCaption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
@@ -46,10 +49,6 @@ inline const QString kDisclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)")
 inline const QString kSponsorLine =
     QStringLiteral("Mit freundlicher Unterstützung regionaler Erdgasversorger");
 inline const QString kCreditLine = QStringLiteral("Konzept und Programmierung: Kalvaro-Team");
-
-// Gives `widget` a fixed colour for its text and, when `background` is valid,
-// a filled background.
-void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
 
 // A label at (x, y) in units. Without a size it takes the size its text needs;
 // with a width it wraps its text inside that width.
@@ -80,9 +79,6 @@ QString boxText(const QWidget* box);
 // An amber rectangle outline, or a horizontal amber line from x1 to x2.
 QFrame* amberFrame(QWidget* parent, const QString& name, const QRect& area);
 QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y);
-
-// One of the program's own pictures (":/amortisation/logo.svg") drawn at `size`.
-QPixmap picture(const QString& resource, const QSize& size);
 
 // The logo (147 x 56 pixels) with its top-left corner at (x, y) in units.
 QLabel* logo(QWidget* parent, const QString& name, int x, int y);

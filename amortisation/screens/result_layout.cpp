@@ -1,8 +1,40 @@
 #include "amortisation/screens/result_layout.h"
 
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 namespace amortisation {
 
 namespace {
+
+using payback::PaybackResult;
+using payback::ShownInputs;
+using payback::VehicleColumn;
+using payback::YearRow;
+
+// The result's texts, by the members that hold them.
+template <auto Part, auto Member> const std::string& partText(const PaybackResult& result) {
+    return (result.*Part).*Member;
+}
+template <auto Member> constexpr ShownText gasText = &partText<&PaybackResult::gas, Member>;
+template <auto Member>
+constexpr ShownText otherText = &partText<&PaybackResult::comparison, Member>;
+template <auto Member> constexpr ShownText inputText = &partText<&PaybackResult::inputs, Member>;
+
+const std::string& paybackYear(const PaybackResult& result) {
+    return result.payback.text;
+}
+const std::string& fuelSaving(const PaybackResult& result) {
+    return result.fuel_saving;
+}
+const std::string& co2Reduction(const PaybackResult& result) {
+    return result.co2.text;
+}
+const std::string& taxSaving(const PaybackResult& result) {
+    static const std::string none;
+    return result.tax_saving ? *result.tax_saving : none;
+}
 
 constexpr int kGasPromptX = 480;
 constexpr int kGasValueX = 2520;
@@ -29,57 +61,101 @@ struct VehicleRows {
 // displacement, price and consumptions of both vehicles.
 std::vector<ValueRow> comparisonRows(const VehicleRows& y, const char* consumptionPrompt,
                                      int gasNameWidth) {
-    return {
-        {"Label2(7)", "Hersteller:", kGasPromptX, y.manufacturer, kPromptWidth, "Text1", kGasValueX,
-         y.manufacturer, gasNameWidth, 1, nullptr, "Hersteller des Erdgasfahrzeugs"},
-        {"Label2(2)", "Modell:", kGasPromptX, y.model, kPromptWidth, "Text2", kGasValueX, y.model,
-         kNameWidth, 2, nullptr, "Modell des Erdgasfahrzeugs"},
-        {"Label2(3)", "Motor:", kGasPromptX, y.engine, kPromptWidth, "Text3", kGasValueX, y.engine,
-         kEngineWidth, 1, nullptr, "Motor des Erdgasfahrzeugs"},
-        {"Label2(4)", "Hubraum:", kGasPromptX, y.displacement, kPromptWidth, "Text4", kGasValueX,
-         y.displacement, kNumberWidth, 1, "ccm", "Hubraum des Erdgasfahrzeugs in ccm"},
-        {"Label2(24)", "Preis:", kGasPromptX, y.gasPrice, kPromptWidth, "Text5", kGasValueX,
-         y.gasPrice, kPriceWidth, 1, "€", "Preis des Erdgasfahrzeugs in Euro"},
-        {"Label2(5)", "Verbrauch H-Gas:", kGasPromptX, y.hGas, kPromptWidth, "Text6", kGasValueX,
-         y.hGas, kNumberWidth, 1, "kg/100 km",
-         "Verbrauch H-Gas des Erdgasfahrzeugs in kg je 100 km"},
-        {"Labe1", "Verbrauch Benzin:", kGasPromptX, y.liquid, kPromptWidth, "Text7", kGasValueX,
-         y.liquid, kNumberWidth, 1, "l/100 km",
-         "Verbrauch Benzin des Erdgasfahrzeugs in Liter je 100 km"},
-        {"Label2(6)", "Hersteller:", kOtherPromptX, y.manufacturer, kPromptWidth, "Text8",
-         kOtherValueX, y.manufacturer, kNameWidth, 1, nullptr,
-         "Hersteller des Vergleichsfahrzeugs"},
-        {"Label2(8)", "Modell:", kOtherPromptX, y.model, kPromptWidth, "Text9", kOtherValueX,
-         y.model, kNameWidth, 2, nullptr, "Modell des Vergleichsfahrzeugs"},
-        {"Label2(9)", "Motor:", kOtherPromptX, y.engine, kPromptWidth, "Text10", kOtherValueX,
-         y.engine, kEngineWidth, 1, nullptr, "Motor des Vergleichsfahrzeugs"},
-        {"Label2(10)", "Hubraum:", kOtherPromptX, y.displacement, kPromptWidth, "Text11",
-         kOtherValueX, y.displacement, kNumberWidth, 1, "ccm",
-         "Hubraum des Vergleichsfahrzeugs in ccm"},
-        {"Label2(27)", "Preis:", kOtherPromptX, y.otherPrice, kPromptWidth, "Text12", kOtherValueX,
-         y.otherPrice, kPriceWidth, 1, "€", "Preis des Vergleichsfahrzeugs in Euro"},
-        {"Label3", consumptionPrompt, kOtherPromptX, y.otherConsumptionPrompt, kPromptWidth,
-         "Text13", kOtherValueX, y.liquid, kNumberWidth, 1, "l/100 km",
-         "Verbrauch des Vergleichsfahrzeugs in Liter je 100 km"},
+    const auto gas = [](const char* prompt, const char* text, int row) {
+        return ValueRow{.prompt = prompt,
+                        .promptText = text,
+                        .promptX = kGasPromptX,
+                        .promptY = row,
+                        .promptWidth = kPromptWidth,
+                        .x = kGasValueX,
+                        .y = row};
     };
+    const auto other = [](const char* prompt, const char* text, int row) {
+        return ValueRow{.prompt = prompt,
+                        .promptText = text,
+                        .promptX = kOtherPromptX,
+                        .promptY = row,
+                        .promptWidth = kPromptWidth,
+                        .x = kOtherValueX,
+                        .y = row};
+    };
+    std::vector<ValueRow> rows;
+    const auto add = [&rows](ValueRow row, const char* field, ShownText text, int width,
+                             const char* accessibleName, const char* unit = nullptr,
+                             int lines = 1) {
+        row.field = field;
+        row.text = text;
+        row.width = width;
+        row.accessibleName = accessibleName;
+        row.unit = unit;
+        row.lines = lines;
+        rows.push_back(row);
+    };
+    add(gas("Label2(7)", "Hersteller:", y.manufacturer), "Text1",
+        gasText<&VehicleColumn::manufacturer>, gasNameWidth, "Hersteller des Erdgasfahrzeugs");
+    add(gas("Label2(2)", "Modell:", y.model), "Text2", gasText<&VehicleColumn::model>, kNameWidth,
+        "Modell des Erdgasfahrzeugs", nullptr, 2);
+    add(gas("Label2(3)", "Motor:", y.engine), "Text3", gasText<&VehicleColumn::engine>,
+        kEngineWidth, "Motor des Erdgasfahrzeugs");
+    add(gas("Label2(4)", "Hubraum:", y.displacement), "Text4",
+        gasText<&VehicleColumn::displacement>, kNumberWidth, "Hubraum des Erdgasfahrzeugs in ccm",
+        "ccm");
+    add(gas("Label2(24)", "Preis:", y.gasPrice), "Text5", gasText<&VehicleColumn::price>,
+        kPriceWidth, "Preis des Erdgasfahrzeugs in Euro", "€");
+    add(gas("Label2(5)", "Verbrauch H-Gas:", y.hGas), "Text6",
+        gasText<&VehicleColumn::gas_consumption>, kNumberWidth,
+        "Verbrauch H-Gas des Erdgasfahrzeugs in kg je 100 km", "kg/100 km");
+    add(gas("Labe1", "Verbrauch Benzin:", y.liquid), "Text7",
+        gasText<&VehicleColumn::liquid_consumption>, kNumberWidth,
+        "Verbrauch Benzin des Erdgasfahrzeugs in Liter je 100 km", "l/100 km");
+    add(other("Label2(6)", "Hersteller:", y.manufacturer), "Text8",
+        otherText<&VehicleColumn::manufacturer>, kNameWidth, "Hersteller des Vergleichsfahrzeugs");
+    add(other("Label2(8)", "Modell:", y.model), "Text9", otherText<&VehicleColumn::model>,
+        kNameWidth, "Modell des Vergleichsfahrzeugs", nullptr, 2);
+    add(other("Label2(9)", "Motor:", y.engine), "Text10", otherText<&VehicleColumn::engine>,
+        kEngineWidth, "Motor des Vergleichsfahrzeugs");
+    add(other("Label2(10)", "Hubraum:", y.displacement), "Text11",
+        otherText<&VehicleColumn::displacement>, kNumberWidth,
+        "Hubraum des Vergleichsfahrzeugs in ccm", "ccm");
+    add(other("Label2(27)", "Preis:", y.otherPrice), "Text12", otherText<&VehicleColumn::price>,
+        kPriceWidth, "Preis des Vergleichsfahrzeugs in Euro", "€");
+    ValueRow consumption = other("Label3", consumptionPrompt, y.otherConsumptionPrompt);
+    consumption.y = y.liquid;
+    add(consumption, "Text13", otherText<&VehicleColumn::liquid_consumption>, kNumberWidth,
+        "Verbrauch des Vergleichsfahrzeugs in Liter je 100 km", "l/100 km");
+    return rows;
 }
 
 // "Ihre Eingaben:": mileage, fuel and the two fuel prices, each price's value
 // on the second line of its two-line prompt.
 std::vector<ValueRow> inputRows(int mileage, int fuel, int gasPrompt, int gasValue, int otherPrompt,
                                 int otherValue) {
+    const auto row = [](const char* prompt, const char* text, int promptY, const char* field,
+                        ShownText shown, int y, const char* unit, const char* accessibleName) {
+        return ValueRow{.prompt = prompt,
+                        .promptText = text,
+                        .promptX = kGasPromptX,
+                        .promptY = promptY,
+                        .promptWidth = kInputPromptWidth,
+                        .field = field,
+                        .text = shown,
+                        .x = kInputValueX,
+                        .y = y,
+                        .width = kInputValueWidth,
+                        .unit = unit,
+                        .accessibleName = accessibleName};
+    };
     return {
-        {"Label2(12)", "Kilometerleistung:", kGasPromptX, mileage, kInputPromptWidth, "Text14",
-         kInputValueX, mileage, kInputValueWidth, 1, "km / Jahr",
-         "Kilometerleistung in km je Jahr"},
-        {"Label2(13)", "Kraftstoff:", kGasPromptX, fuel, kInputPromptWidth, "Text15", kInputValueX,
-         fuel, kInputValueWidth, 1, nullptr, "Kraftstoff des Erdgasfahrzeugs"},
-        {"Label2(14)", "Kraftstoffpreis Erdgasfahrzeug:", kGasPromptX, gasPrompt, kInputPromptWidth,
-         "Text16", kInputValueX, gasValue, kInputValueWidth, 1, "€",
-         "Kraftstoffpreis Erdgasfahrzeug in Euro"},
-        {"Label2(15)", "Kraftstoffpreis Vergleichsfahrzeug:", kGasPromptX, otherPrompt,
-         kInputPromptWidth, "Text17", kInputValueX, otherValue, kInputValueWidth, 1, "€",
-         "Kraftstoffpreis Vergleichsfahrzeug in Euro"},
+        row("Label2(12)", "Kilometerleistung:", mileage, "Text14", inputText<&ShownInputs::mileage>,
+            mileage, "km / Jahr", "Kilometerleistung in km je Jahr"),
+        row("Label2(13)", "Kraftstoff:", fuel, "Text15", inputText<&ShownInputs::fuel>, fuel,
+            nullptr, "Kraftstoff des Erdgasfahrzeugs"),
+        row("Label2(14)", "Kraftstoffpreis Erdgasfahrzeug:", gasPrompt, "Text16",
+            inputText<&ShownInputs::gas_price>, gasValue, "€",
+            "Kraftstoffpreis Erdgasfahrzeug in Euro"),
+        row("Label2(15)", "Kraftstoffpreis Vergleichsfahrzeug:", otherPrompt, "Text17",
+            inputText<&ShownInputs::comparison_price>, otherValue, "€",
+            "Kraftstoffpreis Vergleichsfahrzeug in Euro"),
     };
 }
 
@@ -94,128 +170,211 @@ std::vector<HeadingPlace> headingsAt(int vehiclesY, int inputsY) {
             {"Label2(11)", "Ihre Eingaben:", kGasPromptX, inputsY}};
 }
 
-} // namespace
+// The five columns of the table; `other` names the comparison's fuel.
+TableLayout tableAt(int top, const char* otherQuantity, const char* otherCost) {
+    return {
+        .top = top,
+        .columns =
+            {
+                {"Label4", "Verbrauch Erdgas", 1, &YearRow::gas_quantity, 1800, 1020, "kg",
+                 "Verbrauch Erdgas"},
+                {"Label5", "Kosten Erdgasfahrzeug", 2, &YearRow::gas_cost, 3240, 1245, "€",
+                 "Kosten Erdgasfahrzeug"},
+                {"Label6", otherQuantity, 3, &YearRow::comparison_quantity, 5160, 1020, "l",
+                 otherQuantity},
+                {"Label8", otherCost, 4, &YearRow::comparison_cost, 6720, 1245, "€", otherCost},
+                {"Label9", "Gesamtkosten bilanz", 5, &YearRow::balance, 8280, 1215, "€", "Bilanz",
+                 true},
+            },
+    };
+}
 
-const ResultLayout& form3Layout() {
-    static const ResultLayout layout{
-        "Form3",
-        ResultKind::Petrol,
-        9975,
-        11040,
-        6135,
-        headingsAt(960, 4200),
-        comparisonRows({1320, 1680, 2280, 2640, 3000, 3000, 3360, 3720, 3480},
-                       "Verbrauch Benzin:", kNameWidth) +
-            inputRows(4560, 4920, 5280, 5400, 5880, 6120),
-        ResultBoxLayout{5160,  4080,  4335, 2775,
-                        5400,  4200,  2175, 855,
-                        7320,  4440,  5040, ResultPlace{6240, 5520, 840, "Label21", "€", 7080},
-                        5880,  3900,  480,  ResultPlace{6720, 6360, 720, "Label20", "kg", 7440},
-                        false, false, 0,    ResultPlace{}},
-        LinkLayout{"Jetzt mit einem Diesel vergleichen", 480, 6600, 3615, "Image4", 4200, 6600},
-        6960,
-        "Verbrauch Benzin",
-        "Kosten Benzinmodell",
-        8280,
-        1215,
-        {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3720, 60},
-         {"Image2(1)", "CO2 Reduzierung", 8880, 6360, 61},
-         {"Image3(2)", "Amortisationsrechnung", 7440, 7035, 62}},
-        10560};
+// The red results of the box: the payback year, the fuel saving with its
+// "€" and the CO2 figure with its "kg".
+RedResult paybackYearAt(int x, int y) {
+    return {.field = "Text81",
+            .text = paybackYear,
+            .x = x,
+            .y = y,
+            .width = 1200,
+            .accessibleName = "Amortisationsjahr"};
+}
+RedResult savingAt(int x, int y) {
+    return {.field = "Text82",
+            .text = fuelSaving,
+            .x = x,
+            .y = y,
+            .width = 840,
+            .unitName = "Label21",
+            .unit = "€",
+            .unitX = 7080,
+            .accessibleName = "Kraftstoff-Ersparnis pro Jahr"};
+}
+RedResult co2At(int x, int y, int unitX) {
+    return {.field = "Text83",
+            .text = co2Reduction,
+            .x = x,
+            .y = y,
+            .width = 720,
+            .unitName = "Label20",
+            .unit = "kg",
+            .unitX = unitX,
+            .accessibleName = "CO2-Reduzierung"};
+}
+
+ResultLayout form3() {
+    return {
+        .name = "Form3",
+        .width = 9975,
+        .height = 11040,
+        .frameHeight = 6135,
+        .headings = headingsAt(960, 4200),
+        .rows = comparisonRows({1320, 1680, 2280, 2640, 3000, 3000, 3360, 3720, 3480},
+                               "Verbrauch Benzin:", kNameWidth) +
+                inputRows(4560, 4920, 5280, 5400, 5880, 6120),
+        .box = {.box = {5160, 4080, 4335, 2775},
+                .paybackSentence = {5400, 4200, 2175, 855},
+                .paybackYear = paybackYearAt(7320, 4440),
+                .savingCaptionY = 5040,
+                .saving = savingAt(6240, 5520),
+                .co2Caption = {5400, 5880, 3900, 480},
+                .co2 = co2At(6720, 6360, 7440),
+                .rightAligned = false},
+        .link = LinkLayout{"Jetzt mit einem Diesel vergleichen", 480, 6600, "Image4", 4200, 6600},
+        .table = tableAt(6960, "Verbrauch Benzin", "Kosten Benzinmodell"),
+        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3720, 60},
+                  {"Image2(1)", "CO2 Reduzierung", 8880, 6360, 61},
+                  {"Image3(2)", "Amortisationsrechnung", 7440, 7035, 62}},
+        .footY = 10560,
+    };
+}
+
+ResultLayout form33() {
+    ResultLayout layout{
+        .name = "Form33",
+        .width = 9975,
+        .height = 11040,
+        .frameHeight = 6135,
+        .headings = headingsAt(960, 4080),
+        .rows = comparisonRows({1440, 1800, 2400, 2760, 3075, 3120, 3360, 3720, 3480},
+                               "Verbrauch Diesel:", 2295) +
+                inputRows(4440, 4800, 5160, 5280, 5760, 6000),
+        .box = {.box = {5160, 4080, 4335, 2775},
+                .paybackSentence = {5400, 4200, 1815, 735},
+                .paybackYear = paybackYearAt(7320, 4440),
+                .savingCaptionY = 4920,
+                .saving = savingAt(6240, 5400),
+                .co2Caption = {5400, 5640, 3015, 855},
+                .co2 = co2At(7800, 5880, 8520),
+                .rightAligned = false,
+                .taxCaptionY = 6240,
+                .tax = RedResult{.field = "Text84",
+                                 .text = taxSaving,
+                                 .x = 6720,
+                                 .y = 6480,
+                                 .width = 960,
+                                 .unitName = "Label2(56)",
+                                 .unit = "€/Jahr",
+                                 .unitX = 7680,
+                                 .accessibleName = "Kfz-Steuerersparnis pro Jahr"}},
+        .link = LinkLayout{"Jetzt mit einem Benziner vergleichen", 480, 6480, "Image5", 4320, 6480},
+        .table = tableAt(6960, "Verbrauch Diesel", "Kosten Dieselmodell"),
+        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3480, 60},
+                  {"Image4", "", 8880, 5760, 61},
+                  {"Image3(0)", "Amortisationsrechnung", 7320, 7080, 62},
+                  {"Image2(0)", "", 8880, 6480, 63}},
+        .footY = 10560,
+    };
+    // Its last balance stands a little to the left.
+    layout.table.movedCells = {{"Text65", 8160, 1095}};
     return layout;
 }
 
-const ResultLayout& form33Layout() {
-    static const ResultLayout layout{
-        "Form33",
-        ResultKind::Diesel,
-        9975,
-        11040,
-        6135,
-        headingsAt(960, 4080),
-        comparisonRows({1440, 1800, 2400, 2760, 3075, 3120, 3360, 3720, 3480},
-                       "Verbrauch Diesel:", 2295) +
-            inputRows(4440, 4800, 5160, 5280, 5760, 6000),
-        ResultBoxLayout{
-            5160,  4080, 4335, 2775,
-            5400,  4200, 1815, 735,
-            7320,  4440, 4920, ResultPlace{6240, 5400, 840, "Label21", "€", 7080},
-            5640,  3015, 855,  ResultPlace{7800, 5880, 720, "Label20", "kg", 8520},
-            false, true, 6240, ResultPlace{6720, 6480, 960, "Label2(56)", "€/Jahr", 7680}},
-        LinkLayout{"Jetzt mit einem Benziner vergleichen", 480, 6480, 3615, "Image5", 4320, 6480},
-        6960,
-        "Verbrauch Diesel",
-        "Kosten Dieselmodell",
-        8160,
-        1095,
-        {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3480, 60},
-         {"Image4", "", 8880, 5760, 61},
-         {"Image3(0)", "Amortisationsrechnung", 7320, 7080, 62},
-         {"Image2(0)", "", 8880, 6480, 63}},
-        10560};
-    return layout;
-}
-
-const ResultLayout& form333Layout() {
-    static const ResultLayout layout{
-        "Form333",
-        ResultKind::Conversion,
-        9990,
-        10245,
-        5295,
-        headingsAt(1080, 3360),
-        std::vector<ValueRow>{
-            {"Label2(7)", "Hersteller:", kGasPromptX, 1440, kPromptWidth, "Text1", kGasValueX, 1440,
-             kNameWidth, 1, nullptr, "Hersteller des umgerüsteten Fahrzeugs"},
-            {"Label2(3)", "Motor:", kGasPromptX, 1800, kPromptWidth, "Text3", kGasValueX, 1800,
-             kEngineWidth, 1, nullptr, "Motor nach der Umrüstung"},
-            {"Label2(5)", "Verbrauch H-Gas:", kGasPromptX, 2160, kPromptWidth, "Text6", kGasValueX,
-             2160, kConversionNumberWidth, 1, "kg/100 km",
-             "Verbrauch H-Gas nach der Umrüstung in kg je 100 km"},
-            {"Labe1", "Verbrauch Benzin:", kGasPromptX, 2520, kPromptWidth, "Text7", kGasValueX,
-             2520, kConversionNumberWidth, 1, "l/100 km",
-             "Verbrauch Benzin nach der Umrüstung in Liter je 100 km"},
-            {"Label2(6)", "Hersteller:", kOtherPromptX, 1440, kPromptWidth, "Text8", kOtherValueX,
-             1440, kNameWidth, 1, nullptr, "Hersteller des Vergleichsfahrzeugs"},
-            {"Label2(9)", "Motor:", kOtherPromptX, 1800, kPromptWidth, "Text10", kOtherValueX, 1800,
-             kEngineWidth, 1, nullptr, "Motor des Vergleichsfahrzeugs"},
-            {"Label2(10)", "Hubraum:", kOtherPromptX, 2160, kPromptWidth, "Text11", kOtherValueX,
-             2160, kNumberWidth, 1, "ccm", "Hubraum des Vergleichsfahrzeugs in ccm"},
-            {"Label2(27)", "Preis:", kOtherPromptX, 2475, kPromptWidth, "Text12", kOtherValueX,
-             2475, kPriceWidth, 1, "€", "Umrüstkosten in Euro"},
-            {"Label3", "Verbrauch Benzin:", kOtherPromptX, 2760, kPromptWidth, "Text13",
-             kOtherValueX, 3000, kNumberWidth, 1, "l/100 km",
-             "Verbrauch Benzin vor der Umrüstung in Liter je 100 km"},
-        } + inputRows(3720, 4080, 4440, 4680, 5040, 5280),
+ResultLayout form333() {
+    const auto row = [](const char* prompt, const char* text, int promptX, int promptY,
+                        const char* field, ShownText shown, int x, int y, int width,
+                        const char* unit, const char* accessibleName) {
+        return ValueRow{.prompt = prompt,
+                        .promptText = text,
+                        .promptX = promptX,
+                        .promptY = promptY,
+                        .promptWidth = kPromptWidth,
+                        .field = field,
+                        .text = shown,
+                        .x = x,
+                        .y = y,
+                        .width = width,
+                        .unit = unit,
+                        .accessibleName = accessibleName};
+    };
+    return {
+        .name = "Form333",
+        .width = 9990,
+        .height = 10245,
+        .frameHeight = 5295,
+        .headings = headingsAt(1080, 3360),
+        .rows =
+            std::vector<ValueRow>{
+                row("Label2(7)", "Hersteller:", kGasPromptX, 1440, "Text1",
+                    gasText<&VehicleColumn::manufacturer>, kGasValueX, 1440, kNameWidth, nullptr,
+                    "Hersteller des umgerüsteten Fahrzeugs"),
+                row("Label2(3)", "Motor:", kGasPromptX, 1800, "Text3",
+                    gasText<&VehicleColumn::engine>, kGasValueX, 1800, kEngineWidth, nullptr,
+                    "Motor nach der Umrüstung"),
+                row("Label2(5)", "Verbrauch H-Gas:", kGasPromptX, 2160, "Text6",
+                    gasText<&VehicleColumn::gas_consumption>, kGasValueX, 2160,
+                    kConversionNumberWidth, "kg/100 km",
+                    "Verbrauch H-Gas nach der Umrüstung in kg je 100 km"),
+                row("Labe1", "Verbrauch Benzin:", kGasPromptX, 2520, "Text7",
+                    gasText<&VehicleColumn::liquid_consumption>, kGasValueX, 2520,
+                    kConversionNumberWidth, "l/100 km",
+                    "Verbrauch Benzin nach der Umrüstung in Liter je 100 km"),
+                row("Label2(6)", "Hersteller:", kOtherPromptX, 1440, "Text8",
+                    otherText<&VehicleColumn::manufacturer>, kOtherValueX, 1440, kNameWidth,
+                    nullptr, "Hersteller des Vergleichsfahrzeugs"),
+                row("Label2(9)", "Motor:", kOtherPromptX, 1800, "Text10",
+                    otherText<&VehicleColumn::engine>, kOtherValueX, 1800, kEngineWidth, nullptr,
+                    "Motor des Vergleichsfahrzeugs"),
+                row("Label2(10)", "Hubraum:", kOtherPromptX, 2160, "Text11",
+                    otherText<&VehicleColumn::displacement>, kOtherValueX, 2160, kNumberWidth,
+                    "ccm", "Hubraum des Vergleichsfahrzeugs in ccm"),
+                row("Label2(27)", "Preis:", kOtherPromptX, 2475, "Text12",
+                    otherText<&VehicleColumn::price>, kOtherValueX, 2475, kPriceWidth, "€",
+                    "Umrüstkosten in Euro"),
+                row("Label3", "Verbrauch Benzin:", kOtherPromptX, 2760, "Text13",
+                    otherText<&VehicleColumn::liquid_consumption>, kOtherValueX, 3000, kNumberWidth,
+                    "l/100 km", "Verbrauch Benzin vor der Umrüstung in Liter je 100 km"),
+            } +
+            inputRows(3720, 4080, 4440, 4680, 5040, 5280),
         // Label15 sits 120 lower than on the other screens: the payback
         // sentence takes three lines and would touch it.
-        ResultBoxLayout{5160, 3360,  4335, 2535,
-                        5400, 3480,  2175, 855,
-                        7320, 3720,  4200, ResultPlace{6240, 4560, 840, "Label21", "€", 7080},
-                        4920, 3900,  480,  ResultPlace{6720, 5400, 720, "Label20", "kg", 7440},
-                        true, false, 0,    ResultPlace{}},
-        LinkLayout{nullptr, 0, 0, 0, nullptr, 0, 0},
-        6120,
-        "Verbrauch Benzin",
-        "Kosten Benzinmodell",
-        8280,
-        1215,
-        {{"Image2(1)", "CO2 Reduzierung", 8640, 5280, 61},
-         {"Image3(2)", "Amortisationsrechnung", 7440, 6195, 62}},
-        9720};
-    return layout;
+        .box = {.box = {5160, 3360, 4335, 2535},
+                .paybackSentence = {5400, 3480, 2175, 855},
+                .paybackYear = paybackYearAt(7320, 3720),
+                .savingCaptionY = 4200,
+                .saving = savingAt(6240, 4560),
+                .co2Caption = {5400, 4920, 3900, 480},
+                .co2 = co2At(6720, 5400, 7440),
+                .rightAligned = true},
+        .link = std::nullopt,
+        .table = tableAt(6120, "Verbrauch Benzin", "Kosten Benzinmodell"),
+        .icons = {{"Image2(1)", "CO2 Reduzierung", 8640, 5280, 61},
+                  {"Image3(2)", "Amortisationsrechnung", 7440, 6195, 62}},
+        .footY = 9720,
+    };
 }
 
-const ResultLayout& resultLayout(ResultKind kind) {
-    switch (kind) {
-    case ResultKind::Petrol:
-        return form3Layout();
-    case ResultKind::Diesel:
-        return form33Layout();
-    case ResultKind::Conversion:
-        break;
+} // namespace
+
+const ResultLayout& resultLayout(catalogue::Comparison comparison) {
+    static const std::array<ResultLayout, 3> layouts{form3(), form33(), form333()};
+    const std::string_view screen = catalogue::describe(comparison).result_screen;
+    for (const ResultLayout& layout : layouts) {
+        if (screen == layout.name) {
+            return layout;
+        }
     }
-    return form333Layout();
+    throw std::out_of_range("no layout for the result screen " + std::string(screen));
 }
 
 } // namespace amortisation

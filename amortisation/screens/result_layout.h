@@ -1,97 +1,139 @@
 #pragma once
-// Where the three result screens place their controls, in units of 1/1440
-// inch. The screens share one builder (result_screen.h); these tables hold
-// what differs: the vehicle rows, the input rows, the result box, the link,
-// the help icons and the heights of table and foot.
+// Where the three result screens place their controls (units of 1/1440 inch)
+// and which part of the calculation's result each field shows: the one place
+// where result members meet object names. The screens share one builder
+// (result_screen.h); these tables hold what differs between them.
 
-#include "amortisation/screens/result_screens.h"
+#include "amortisation/payback/payback.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace amortisation {
 
+// What a field shows: a text of the calculation's result.
+using ShownText = const std::string& (*)(const payback::PaybackResult&);
+
+// A rectangle in units of 1/1440 inch.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // A prompt with the field it names and, where it has one, the unit beside it.
 struct ValueRow {
-    const char* promptName;
-    const char* promptText;
-    int promptX;
-    int promptY;
-    int promptWidth;
-    const char* field;
-    int x;
-    int y;
-    int width;
-    int lines;        // 2 for the model names
-    const char* unit; // nullptr: no unit label
+    const char* prompt;     // its name, "Label2(7)"
+    const char* promptText; // "Hersteller:"
+    int promptX = 0;
+    int promptY = 0;
+    int promptWidth = 0;
+    const char* field; // "Text1"
+    ShownText text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int lines = 1;              // 2 for the model names
+    const char* unit = nullptr; // no unit label
     const char* accessibleName;
 };
 
 struct HeadingPlace {
     const char* name;
     const char* text;
-    int x;
-    int y;
+    int x = 0;
+    int y = 0;
 };
 
 struct IconPlace {
     const char* name;
     const char* tooltip;
-    int x;
-    int y;
-    int window;
+    int x = 0;
+    int y = 0;
+    int window = 0; // the explanation window it opens (60 = Form60)
 };
 
-// A red result in the result box with its red unit label.
-struct ResultPlace {
-    int x;
-    int y;
-    int width;
-    const char* unitName; // nullptr: no unit label
-    const char* unit;
-    int unitX;
+// A red result in the result box, with its red unit label where it has one.
+struct RedResult {
+    const char* field;
+    ShownText text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    const char* unitName = nullptr; // no unit label
+    const char* unit = nullptr;
+    int unitX = 0;
+    const char* accessibleName;
 };
 
+// The grey box with the payback sentence, the fuel saving, the CO2 figure
+// and, where the comparison has one, the tax saving.
 struct ResultBoxLayout {
-    int x, y, width, height; // Shape2
-    int label17X, label17Y, label17Width, label17Height;
-    int text81X, text81Y;
-    int label15Y;
-    ResultPlace saving; // Text82
-    int label16Y, label16Width, label16Height;
-    ResultPlace co2;   // Text83
-    bool rightAligned; // Text82 and Text83
-    bool taxSaving;    // Label19, Text84, Label2(56) on Form33
-    int label19Y;
-    ResultPlace tax; // Text84
+    Area box;                     // Shape2
+    Area paybackSentence;         // Label17
+    RedResult paybackYear;        // Text81 over the sentence's second line
+    int savingCaptionY = 0;       // Label15
+    RedResult saving;             // Text82
+    Area co2Caption;              // Label16
+    RedResult co2;                // Text83
+    bool rightAligned;            // Text82 and Text83
+    int taxCaptionY = 0;          // Label19
+    std::optional<RedResult> tax; // Text84
 };
 
 struct LinkLayout {
-    const char* text; // nullptr: the screen has no link
-    int x, y, width;
-    const char* iconName;
-    int iconX, iconY;
+    const char* text; // Label99
+    int x = 0;
+    int y = 0;
+    const char* icon; // its help icon, which opens Form64
+    int iconX = 0;
+    int iconY = 0;
+};
+
+// A column of the five-year table: its head, and in each row the cell
+// "Text<row + 2><digit>" with the year's text.
+struct TableColumn {
+    const char* head;     // "Label4"
+    const char* headText; // "Verbrauch Erdgas"
+    int digit = 0;
+    std::string payback::YearRow::*text;
+    int x = 0;
+    int width = 0;
+    const char* unit;
+    const char* accessibleName; // before "1. Jahr"
+    bool red = false;
+};
+
+// A cell placed apart from its column.
+struct CellPlace {
+    const char* field;
+    int x = 0;
+    int width = 0;
+};
+
+struct TableLayout {
+    int top = 0; // Shape3
+    std::vector<TableColumn> columns;
+    std::vector<CellPlace> movedCells;
 };
 
 struct ResultLayout {
-    const char* name;
-    ResultKind kind;
-    int width, height;
-    int frameHeight; // Shape1
+    const char* name; // "Form3"
+    int width = 0;
+    int height = 0;
+    int frameHeight = 0; // Shape1
     std::vector<HeadingPlace> headings;
     std::vector<ValueRow> rows;
     ResultBoxLayout box;
-    LinkLayout link;
-    int tableTop;
-    const char* otherQuantityHead; // Label6
-    const char* otherCostHead;     // Label8
-    int lastBalanceX, lastBalanceWidth;
+    std::optional<LinkLayout> link;
+    TableLayout table;
     std::vector<IconPlace> icons;
-    int footY; // the sponsor line and the two buttons
+    int footY = 0; // the sponsor line and the two buttons
 };
 
-const ResultLayout& form3Layout();
-const ResultLayout& form33Layout();
-const ResultLayout& form333Layout();
-const ResultLayout& resultLayout(ResultKind kind);
+// The layout of the comparison's result screen.
+const ResultLayout& resultLayout(catalogue::Comparison comparison);
 
 } // namespace amortisation

@@ -1,6 +1,6 @@
 #include "amortisation/screens/result_printing.h"
 
-#include "amortisation/screens/messages.h"
+#include "desktop/message_box.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -69,10 +69,11 @@ void setButtonsVisible(QWidget& screen, bool visible) {
 
 // No printer: offer the same page as a PDF file.
 void offerPdf(QWidget& screen) {
-    if (Messages::question(&screen, noPrinterQuestion()) != QMessageBox::Yes) {
+    if (desktop::MessageBox::question(&screen, QString(), noPrinterQuestion()) !=
+        desktop::MessageBox::Answer::Yes) {
         return;
     }
-    const QString fileName = Messages::saveFileName(
+    const QString fileName = desktop::MessageBox::saveFileName(
         &screen, QStringLiteral("Seite als PDF-Datei speichern"),
         QStringLiteral("Amortisationsrechnung.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty()) {
@@ -82,7 +83,7 @@ void offerPdf(QWidget& screen) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(fileName);
     if (!printResultScreenOn(screen, pdf)) {
-        Messages::warning(&screen, printFailedMessage(fileName));
+        desktop::MessageBox::warning(&screen, printFailedMessage(fileName));
     }
 }
 
@@ -129,7 +130,7 @@ void printResultScreen(QWidget& screen) {
         const QString name = printer->outputFormat() == QPrinter::PdfFormat
                                  ? printer->outputFileName()
                                  : printer->printerName();
-        Messages::warning(&screen, printFailedMessage(name));
+        desktop::MessageBox::warning(&screen, printFailedMessage(name));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 
+#include "desktop/look.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,13 +27,15 @@ constexpr int kNextLine = 240;   // from one line of text to the next
 constexpr int kUnitGap = 45;     // between a field and its unit label
 constexpr int kResultBoxText = 5400;
 constexpr int kResultBoxLabelWidth = 3900;
-constexpr int kBalanceX = 8280; // the balance column of the table
-constexpr int kBalanceWidth = 1215;
 constexpr int kTableRight = 9705;
 constexpr int kGridLine = 30; // the white line between two cells
 
 int fieldHeight(int lines) {
     return kLineHeight + kNextLine * (lines - 1);
+}
+
+QRect areaRect(const Area& area) {
+    return look::rect(area.x, area.y, area.width, area.height);
 }
 
 const QColor kResultBoxFill = look::kButtonFace;
@@ -81,18 +85,8 @@ class LinkLabel : public QLabel {
 // and column heads of the table.
 QFrame* filledBox(QWidget* parent, const QString& name, const QRect& area, const QColor& fill,
                   const QColor& border = QColor()) {
-    auto* box = new QFrame(parent);
-    box->setObjectName(name);
+    auto* box = new desktop::Panel(parent, name, fill, border);
     box->setGeometry(area);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    look::setColours(box, Qt::black, fill);
-    if (border.isValid()) {
-        box->setFrameShape(QFrame::Box);
-        box->setLineWidth(1);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::WindowText, border);
-        box->setPalette(palette);
-    }
     return box;
 }
 
@@ -103,32 +97,32 @@ QLabel* unitLabel(QWidget* parent, const QString& name, const QString& unit, int
 
 } // namespace
 
-ResultScreen::ResultScreen(const ResultLayout& layout, const payback::PaybackResult& result,
+ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::PaybackResult& result,
                            Wizard& wizard)
-    : WizardScreen(text(layout.name), layout.width, layout.height, CloseBox::No),
-      kind_(layout.kind) {
+    : WizardScreen(text(resultLayout(comparison).name), resultLayout(comparison).width,
+                   resultLayout(comparison).height, CloseBox::No) {
+    const ResultLayout& layout = resultLayout(comparison);
     addHead(QStringLiteral("Label1(0)"), 240, 2520);
     look::amberFrame(this, QStringLiteral("Shape1"),
                      look::rect(240, 840, 9495, layout.frameHeight));
-    buildVehiclesAndInputs(layout);
-    buildResultBox(layout);
-    buildLink(layout, wizard);
-    buildTable(layout);
+    buildVehiclesAndInputs(layout, result);
+    buildResultBox(layout, result);
+    buildLink(layout, result, comparison, wizard);
+    buildTable(layout, result);
     buildHelpIcons(layout, wizard);
     buildFoot(layout, wizard);
-    place(result);
-    // The keyboard starts on "Drucken" rather than on the first help icon.
-    print_->setFocus();
 }
 
-QTextEdit* ResultScreen::field(const char* name, const QRect& area, const QString& accessibleName,
-                               Qt::Alignment alignment) {
+QTextEdit* ResultScreen::field(const char* name, const std::string& shown, const QRect& area,
+                               const QString& accessibleName, Qt::Alignment alignment) {
     QTextEdit* box = look::displayBox(this, text(name), area, alignment);
+    look::setBoxText(box, QString::fromStdString(shown));
     box->setAccessibleName(accessibleName);
     return box;
 }
 
-void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout) {
+void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout,
+                                          const payback::PaybackResult& result) {
     for (const HeadingPlace& heading : layout.headings) {
         QLabel* label = look::label(this, text(heading.name), text(heading.text), heading.x,
                                     heading.y, look::promptFont(), Qt::black);
@@ -136,10 +130,11 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout) {
     }
     for (const ValueRow& row : layout.rows) {
         const int promptLines = row.promptY == row.y ? 1 : 2;
-        look::label(this, text(row.promptName), text(row.promptText),
+        look::label(this, text(row.prompt), text(row.promptText),
                     look::rect(row.promptX, row.promptY, row.promptWidth,
                                fieldHeight(std::max(promptLines, row.lines))));
-        field(row.field, look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
+        field(row.field, row.text(result),
+              look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
               text(row.accessibleName));
         if (row.unit != nullptr) {
             unitLabel(this, QStringLiteral("Unit(%1)").arg(text(row.field)), text(row.unit),
@@ -148,25 +143,29 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout) {
     }
 }
 
-QTextEdit* ResultScreen::redResult(const char* name, const ResultPlace& place, int lines,
-                                   bool rightAligned, const QString& accessibleName) {
+ResultScreen::Red ResultScreen::redResult(const RedResult& place,
+                                          const payback::PaybackResult& result, bool rightAligned) {
     const int width = place.unitName != nullptr
                           ? std::min(place.width, place.unitX - place.x - kUnitGap)
                           : place.width;
-    QTextEdit* box = field(name, look::rect(place.x, place.y, width, kLineHeight * lines),
-                           accessibleName, rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    QTextEdit* box =
+        field(place.field, place.text(result), look::rect(place.x, place.y, width, kLineHeight),
+              text(place.accessibleName), rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     look::setColours(box, look::kRed, kResultBoxFill);
-    QWidget* unit = nullptr;
+    QLabel* unit = nullptr;
     if (place.unitName != nullptr) {
         unit = unitLabel(this, text(place.unitName), text(place.unit), place.unitX, place.y,
                          look::kRed);
     }
-    redResults_.push_back({box, unit});
-    return box;
+    // The spaces are sized for everyday figures; a larger one (a loss of
+    // thousands of euros, a CO2 figure of six digits) must still be read whole.
+    const Red red{box, unit};
+    fitOnOneLine(red);
+    return red;
 }
 
-void ResultScreen::fitOnOneLine(const RedResult& result) {
-    QTextEdit* box = result.box;
+void ResultScreen::fitOnOneLine(const Red& red) {
+    QTextEdit* box = red.box;
     const QTextDocument* document = box->document();
     // The figure, the document's margins on both sides and a pixel for the
     // rounding of the glyph widths.
@@ -177,90 +176,77 @@ void ResultScreen::fitOnOneLine(const RedResult& result) {
     }
     const int grown = needed - box->width();
     box->resize(needed, box->height());
-    if (result.unit != nullptr) {
-        result.unit->move(result.unit->x() + grown, result.unit->y());
+    if (red.unit != nullptr) {
+        red.unit->move(red.unit->x() + grown, red.unit->y());
     }
 }
 
-void ResultScreen::buildResultBox(const ResultLayout& layout) {
+void ResultScreen::buildResultBox(const ResultLayout& layout,
+                                  const payback::PaybackResult& result) {
     const ResultBoxLayout& box = layout.box;
-    filledBox(this, QStringLiteral("Shape2"), look::rect(box.x, box.y, box.width, box.height),
-              kResultBoxFill, look::kLightOrange);
+    filledBox(this, QStringLiteral("Shape2"), areaRect(box.box), kResultBoxFill,
+              look::kLightOrange);
 
-    look::label(this, QStringLiteral("Label17"), text(payback::kPaybackSentence),
-                look::rect(box.label17X, box.label17Y, box.label17Width, box.label17Height),
-                look::promptFont(), Qt::black);
-    redResult("Text81", ResultPlace{box.text81X, box.text81Y, 1200, nullptr, nullptr, 0}, 1, false,
-              QStringLiteral("Amortisationsjahr"));
+    look::label(this, QStringLiteral("Label17"), QString::fromStdString(result.payback.sentence),
+                areaRect(box.paybackSentence), look::promptFont(), Qt::black);
+    redResult(box.paybackYear, result, false).box->setVisible(result.payback.year.has_value());
 
     look::label(this, QStringLiteral("Label15"),
                 QStringLiteral("Ihre jährliche Kraftstoff-Ersparnis beträgt"),
-                look::rect(kResultBoxText, box.label15Y, kResultBoxLabelWidth, 480),
+                look::rect(kResultBoxText, box.savingCaptionY, kResultBoxLabelWidth, 480),
                 look::promptFont(), Qt::black);
-    redResult("Text82", box.saving, 1, box.rightAligned,
-              QStringLiteral("Kraftstoff-Ersparnis pro Jahr"));
+    redResult(box.saving, result, box.rightAligned);
 
-    look::label(this, QStringLiteral("Label16"), text(payback::kCo2Caption),
-                look::rect(kResultBoxText, box.label16Y, box.label16Width, box.label16Height),
-                look::promptFont(), Qt::black);
-    redResult("Text83", box.co2, 1, box.rightAligned, QStringLiteral("CO2-Reduzierung"));
+    look::label(this, QStringLiteral("Label16"), QString::fromStdString(result.co2.caption),
+                areaRect(box.co2Caption), look::promptFont(), Qt::black);
+    const Red co2 = redResult(box.co2, result, box.rightAligned);
+    co2.box->setVisible(result.co2.shown);
+    co2.unit->setVisible(result.co2.shown);
 
-    if (box.taxSaving) {
+    if (box.tax) {
         look::label(this, QStringLiteral("Label19"),
                     QStringLiteral("Ihre Kfz-Steuerersparnis beträgt etwa"),
-                    look::rect(kResultBoxText, box.label19Y, 3015, 495), look::promptFont(),
+                    look::rect(kResultBoxText, box.taxCaptionY, 3015, 495), look::promptFont(),
                     Qt::black);
-        redResult("Text84", box.tax, 1, box.rightAligned,
-                  QStringLiteral("Kfz-Steuerersparnis pro Jahr"));
+        redResult(*box.tax, result, box.rightAligned);
     }
 }
 
-void ResultScreen::buildLink(const ResultLayout& layout, Wizard& wizard) {
-    if (layout.link.text == nullptr) {
+void ResultScreen::buildLink(const ResultLayout& layout, const payback::PaybackResult& result,
+                             catalogue::Comparison comparison, Wizard& wizard) {
+    const auto other = catalogue::describe(comparison).switch_to;
+    if (!layout.link || !other) {
         return;
     }
-    const ResultKind other = kind_ == ResultKind::Petrol ? ResultKind::Diesel : ResultKind::Petrol;
-    auto* link =
-        new LinkLabel(this, text(layout.link.text), [&wizard, other] { wizard.openResult(other); });
-    link->move(look::px(layout.link.x), look::px(layout.link.y));
+    auto* link = new LinkLabel(this, text(layout.link->text),
+                               [&wizard, other] { wizard.openResult(*other); });
+    link->move(look::px(layout.link->x), look::px(layout.link->y));
     link->adjustSize();
-    helpIcon(this, text(layout.link.iconName), QString(), layout.link.iconX, layout.link.iconY, 64,
-             wizard.explanations());
+    HelpIcon* icon = helpIcon(this, text(layout.link->icon), QString(), layout.link->iconX,
+                              layout.link->iconY, 64, wizard.explanations());
+    link->setVisible(result.link_visible);
+    icon->setVisible(result.link_visible);
 }
 
-void ResultScreen::buildTable(const ResultLayout& layout) {
-    const int top = layout.tableTop;
+void ResultScreen::buildTable(const ResultLayout& layout, const payback::PaybackResult& result) {
+    const TableLayout& table = layout.table;
+    const int top = table.top;
     look::amberFrame(this, QStringLiteral("Shape3"), look::rect(240, top, 9495, 3495));
     look::label(this, QStringLiteral("Label2(17)"),
                 QStringLiteral("Amortisationsrechnung für die ersten fünf Jahre"), 2520, top + 120,
                 look::promptFont(), Qt::black);
 
-    struct Column {
-        int x;
-        int width;        // of the field
-        const char* head; // name and text of the column head
-        const char* headText;
-        const char* unit;
-        const char* accessible; // the cells' accessible name before "1. Jahr"
+    // A cell's light yellow reaches to the next column (the table's right edge
+    // for the last), leaving a white line.
+    const auto cellRight = [&table](std::size_t col) {
+        return col + 1 < table.columns.size() ? table.columns[col + 1].x : kTableRight;
     };
-    const Column columns[] = {
-        {1800, 1020, "Label4", "Verbrauch Erdgas", "kg", "Verbrauch Erdgas"},
-        {3240, 1245, "Label5", "Kosten Erdgasfahrzeug", "€", "Kosten Erdgasfahrzeug"},
-        {5160, 1020, "Label6", layout.otherQuantityHead, "l", layout.otherQuantityHead},
-        {6720, 1245, "Label8", layout.otherCostHead, "€", layout.otherCostHead},
-        {kBalanceX, kBalanceWidth, "Label9", "Gesamtkosten bilanz", "€", "Bilanz"},
-    };
-    // The light yellow cell reaches to the next column, leaving a white line.
-    const auto cellWidth = [&columns](int col, int balanceX) {
-        const int next = col == 3 ? balanceX : col == 4 ? kTableRight : columns[col + 1].x;
-        return next - columns[col].x - kGridLine;
-    };
-
-    for (int col = 0; col < 5; ++col) {
-        const Column& column = columns[col];
-        QFrame* head = filledBox(this, QStringLiteral("Head(%1)").arg(text(column.head)),
-                                 look::rect(column.x, top + 480, cellWidth(col, kBalanceX), 540),
-                                 look::kButtonFace);
+    for (std::size_t col = 0; col < table.columns.size(); ++col) {
+        const TableColumn& column = table.columns[col];
+        QFrame* head =
+            filledBox(this, QStringLiteral("Head(%1)").arg(text(column.head)),
+                      look::rect(column.x, top + 480, cellRight(col) - column.x - kGridLine, 540),
+                      look::kButtonFace);
         QLabel* headLabel = look::label(this, text(column.head), text(column.headText),
                                         head->geometry(), look::promptFont(), Qt::black);
         headLabel->setAlignment(Qt::AlignCenter);
@@ -271,29 +257,39 @@ void ResultScreen::buildTable(const ResultLayout& layout) {
                                  {"Label11", "3. Jahr"},
                                  {"Label14", "4. Jahr"},
                                  {"Label13", "5. Jahr"}};
-    for (int row = 0; row < 5; ++row) {
-        const int y = top + 1200 + 480 * row;
+    for (std::size_t row = 0; row < result.years.size(); ++row) {
+        const int y = top + 1200 + 480 * static_cast<int>(row);
         look::label(this, text(rowHeads[row][0]), text(rowHeads[row][1]), 360, y + 15);
-        for (int col = 0; col < 5; ++col) {
-            const Column& column = columns[col];
-            const bool balance = col == 4;
-            // Form33 sets its last balance a little to the left.
-            const int balanceX = row == 4 ? layout.lastBalanceX : kBalanceX;
-            const int x = balance ? balanceX : column.x;
-            const int width = balance && row == 4 ? layout.lastBalanceWidth : column.width;
-            const QString name = QStringLiteral("Text%1%2").arg(row + 2).arg(col + 1);
+        // Where each cell of the row stands: in its column, or where it was moved.
+        std::vector<Area> cells;
+        for (const TableColumn& column : table.columns) {
+            const QString name = QStringLiteral("Text%1%2").arg(row + 2).arg(column.digit);
+            Area cell{column.x, y, column.width, kLineHeight};
+            for (const CellPlace& moved : table.movedCells) {
+                if (name == text(moved.field)) {
+                    cell.x = moved.x;
+                    cell.width = moved.width;
+                }
+            }
+            cells.push_back(cell);
+        }
+        for (std::size_t col = 0; col < table.columns.size(); ++col) {
+            const TableColumn& column = table.columns[col];
+            const QString name = QStringLiteral("Text%1%2").arg(row + 2).arg(column.digit);
+            const int x = cells[col].x;
+            const int width = cells[col].width;
+            const int right = col + 1 < cells.size() ? cells[col + 1].x : kTableRight;
             filledBox(this, QStringLiteral("Cell(%1)").arg(name),
-                      look::rect(x, y - 75, cellWidth(col, balanceX) + column.x - x, 435),
-                      look::kLightYellow);
-            const QString accessible =
-                QStringLiteral("%1 %2. Jahr").arg(text(column.accessible)).arg(row + 1);
-            QTextEdit* cell =
-                look::displayBox(this, name, look::rect(x, y, width, kLineHeight), Qt::AlignRight,
-                                 look::promptFont(), balance ? look::kRed : Qt::black);
-            look::setColours(cell, balance ? look::kRed : Qt::black, look::kLightYellow);
-            cell->setAccessibleName(accessible);
+                      look::rect(x, y - 75, right - x - kGridLine, 435), look::kLightYellow);
+            const QColor colour = column.red ? look::kRed : Qt::black;
+            QTextEdit* cell = look::displayBox(this, name, look::rect(x, y, width, kLineHeight),
+                                               Qt::AlignRight, look::promptFont(), colour);
+            look::setColours(cell, colour, look::kLightYellow);
+            look::setBoxText(cell, QString::fromStdString(result.years[row].*column.text));
+            cell->setAccessibleName(
+                QStringLiteral("%1 %2. Jahr").arg(text(column.accessibleName)).arg(row + 1));
             unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),
-                      x + width + kUnitGap, y, balance ? look::kRed : look::kDarkBlue);
+                      x + width + kUnitGap, y, column.red ? look::kRed : look::kDarkBlue);
         }
     }
 }
@@ -311,40 +307,12 @@ void ResultScreen::buildFoot(const ResultLayout& layout, Wizard& wizard) {
     auto* recalculate =
         look::button(this, QStringLiteral("Command1"), QStringLiteral("Neu berechnen"),
                      look::rect(6600, layout.footY, 1695, 375));
-    print_ = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
-                          look::rect(8520, layout.footY, 1095, 375));
+    auto* print = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
+                               look::rect(8520, layout.footY, 1095, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
-    connect(print_, &QPushButton::clicked, this, [this] { printResultScreen(*this); });
-}
-
-void ResultScreen::place(const payback::PaybackResult& result) {
-    for (const auto& [name, value] : result.texts) {
-        auto* box = findChild<QTextEdit*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(box != nullptr, "ResultScreen", name.c_str());
-        if (box != nullptr) {
-            look::setBoxText(box, QString::fromStdString(value));
-        }
-    }
-    const auto setVisible = [this](const char* name, bool visible) {
-        if (auto* widget = findChild<QWidget*>(text(name), Qt::FindDirectChildrenOnly)) {
-            widget->setVisible(visible);
-        }
-    };
-    setVisible("Label99", result.link_visible);
-    setVisible("Image4", kind_ == ResultKind::Diesel || result.link_visible);
-    setVisible("Image5", result.link_visible);
-    setVisible("Text83", result.co2_visible);
-    setVisible("Label20", result.co2_visible);
-    setVisible("Text81", result.text81_visible);
-    // The spaces are sized for everyday figures; a larger one (a loss of
-    // thousands of euros, a CO2 figure of six digits) must still be read whole.
-    for (const RedResult& red : redResults_) {
-        fitOnOneLine(red);
-    }
-    findChild<QLabel*>(QStringLiteral("Label16"))
-        ->setText(QString::fromStdString(result.label16_caption));
-    findChild<QLabel*>(QStringLiteral("Label17"))
-        ->setText(QString::fromStdString(result.label17_caption));
+    connect(print, &QPushButton::clicked, this, [this] { printResultScreen(*this); });
+    // The keyboard starts on "Drucken" rather than on the first help icon.
+    print->setFocus();
 }
 
 } // namespace amortisation

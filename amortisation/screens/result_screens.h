@@ -1,7 +1,10 @@
 #pragma once
 // The three result screens: Form3 (petrol comparison), Form33 (diesel
-// comparison) and Form333 (conversion). The wizard loads them through
-// loadResultScreen and takes care of showing, hiding and unloading.
+// comparison) and Form333 (conversion), one for each comparison. The wizard
+// loads them through loadResultScreen and takes care of showing, hiding and
+// unloading.
+
+#include "catalogue/comparison.h"
 
 #include <QWidget>
 
@@ -11,13 +14,11 @@ namespace amortisation {
 
 class Wizard;
 
-enum class ResultKind { Petrol, Diesel, Conversion };
-
-// Loads the result screen of `kind`: builds it and runs its load step, which
-// reads the catalogue and the input screen's fields through `wizard`. The
-// window is returned not yet shown. Throws catalogue::FileError when a
+// Loads the result screen of `comparison`: builds it and runs its load step,
+// which reads the catalogue and the input screen's fields through `wizard`.
+// The window is returned not yet shown. Throws catalogue::FileError when a
 // catalogue file cannot be used; returns nullptr when the screen has already
 // told the user why it cannot open.
-std::unique_ptr<QWidget> loadResultScreen(ResultKind kind, Wizard& wizard);
+std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison, Wizard& wizard);
 
 } // namespace amortisation

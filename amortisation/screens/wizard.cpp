@@ -1,12 +1,12 @@
 #include "amortisation/screens/wizard.h"
 
 #include "amortisation/payback/input_defaults.h"
-#include "amortisation/screens/catalogue_text.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
 #include "amortisation/screens/form5.h"
-#include "amortisation/screens/messages.h"
+#include "desktop/catalogue_text.h"
+#include "desktop/message_box.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -61,28 +61,33 @@ int Wizard::listPosition() const {
     return form1_->vehicleList()->currentIndex();
 }
 
-catalogue::ComparisonFuel Wizard::comparison() const {
-    return form1_->dieselOption()->isChecked() ? catalogue::ComparisonFuel::Diesel
-                                               : catalogue::ComparisonFuel::Petrol;
+catalogue::Comparison Wizard::comparison() const {
+    return form1_->option(catalogue::Comparison::Diesel)->isChecked()
+               ? catalogue::Comparison::Diesel
+               : catalogue::Comparison::Petrol;
 }
 
-void Wizard::setComparison(catalogue::ComparisonFuel fuel) {
-    (fuel == catalogue::ComparisonFuel::Diesel ? form1_->dieselOption() : form1_->petrolOption())
-        ->setChecked(true);
+void Wizard::setComparison(catalogue::Comparison comparison) {
+    form1_->option(comparison)->setChecked(true);
 }
 
-QString Wizard::form2Text(const QString& field) const {
-    return form2_ ? form2_->fieldText(field) : QString();
-}
-
-QString Wizard::form5Text(const QString& field) const {
+QString Wizard::inputText(const QString& field) const {
+    if (form2_) {
+        return form2_->fieldText(field);
+    }
     return form5_ ? form5_->fieldText(field) : QString();
+}
+
+QString catalogueErrorText(const catalogue::FileError& error) {
+    return desktop::fileErrorText(
+        error, QStringLiteral("Bitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm "
+                              "prüfen."));
 }
 
 void Wizard::route() {
     try {
         const bool conversion = payback::is_conversion_record(catalogueDir_, gasRecordNumber());
-        if (conversion && comparison() == catalogue::ComparisonFuel::Diesel) {
+        if (conversion && comparison() == catalogue::Comparison::Diesel) {
             form4_ = new Form4(*this);
             showOnly(form4_);
         } else if (conversion) {
@@ -93,16 +98,16 @@ void Wizard::route() {
             showOnly(form2_);
         }
     } catch (const catalogue::FileError& error) {
-        Messages::warning(form1_.get(), catalogueErrorText(error));
+        desktop::MessageBox::warning(form1_.get(), catalogueErrorText(error));
     }
 }
 
-void Wizard::openResult(ResultKind kind) {
+void Wizard::openResult(catalogue::Comparison comparison) {
     std::unique_ptr<QWidget> next;
     try {
-        next = loadResultScreen(kind, *this);
+        next = loadResultScreen(comparison, *this);
     } catch (const catalogue::FileError& error) {
-        Messages::warning(currentScreen(), catalogueErrorText(error));
+        desktop::MessageBox::warning(currentScreen(), catalogueErrorText(error));
         return;
     }
     if (!next) {
@@ -119,7 +124,7 @@ void Wizard::returnToStart() {
     unload(form4_);
     unload(form5_);
     form1_->vehicleList()->setCurrentIndex(0);
-    setComparison(catalogue::ComparisonFuel::Petrol);
+    setComparison(catalogue::Comparison::Petrol);
     form1_->show();
     form1_->raise();
     form1_->activateWindow();

@@ -11,7 +11,9 @@
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/result_screens.h"
 
+#include "catalogue/errors.h"
 #include "catalogue/records.h"
+#include "desktop/program.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +29,7 @@ class Form2;
 class Form4;
 class Form5;
 
-class Wizard : public QObject {
+class Wizard : public desktop::Session {
     Q_OBJECT
   public:
     // Builds Form1 with `vehicleList` (the entries of "gas.txt") without
@@ -52,13 +54,12 @@ class Wizard : public QObject {
     int gasRecordNumber() const { return listPosition() + 1; }
 
     // The comparison option of Form1: Petrol ("Benzin") or Diesel.
-    catalogue::ComparisonFuel comparison() const;
-    void setComparison(catalogue::ComparisonFuel fuel);
+    catalogue::Comparison comparison() const;
+    void setComparison(catalogue::Comparison comparison);
 
-    // The text of a field of the loaded Form2 / Form5 ("Text9"); empty when the
-    // screen is not loaded or has no such field.
-    QString form2Text(const QString& field) const;
-    QString form5Text(const QString& field) const;
+    // The text of a field of the loaded input screen, Form2 or Form5 ("Text9");
+    // empty when none is loaded or it has no such field.
+    QString inputText(const QString& field) const;
 
     ExplanationWindows& explanations() { return explanations_; }
 
@@ -67,12 +68,12 @@ class Wizard : public QObject {
     // Form1 stays.
     void route();
 
-    // Opens the result screen `kind` in place of what is shown now: loads it
-    // (its load step computes), then hides the input screen and unloads a result
-    // screen shown so far, then shows it. On a catalogue error the user stays
-    // where they are, with a message. Used by Form2, Form5 and by the links of
-    // the result screens.
-    void openResult(ResultKind kind);
+    // Opens the result screen of `comparison` in place of what is shown now:
+    // loads it (its load step computes), then hides the input screen and
+    // unloads a result screen shown so far, then shows it. On a catalogue
+    // error the user stays where they are, with a message. Used by Form2,
+    // Form5 and by the links of the result screens.
+    void openResult(catalogue::Comparison comparison);
 
     // The return to the start screen: unloads the result screen, the input
     // screen and the notice, shows Form1 with the first entry and "Benzin".
@@ -80,11 +81,8 @@ class Wizard : public QObject {
     void returnToStart();
 
     // "Beenden": closes every window of the program, explanation windows
-    // included, and announces the end of the run.
+    // included, and announces the end of the run (finished()).
     void quit();
-
-  signals:
-    void finished();
 
   private:
     // Hides the screen and deletes it once control is back in the event loop
@@ -103,5 +101,9 @@ class Wizard : public QObject {
     QPointer<Form5> form5_;
     QPointer<QWidget> result_;
 };
+
+// The message for a catalogue file the calculator cannot use: the error's
+// own sentence, naming the file and the folder, and what the user can do.
+QString catalogueErrorText(const catalogue::FileError& error);
 
 } // namespace amortisation

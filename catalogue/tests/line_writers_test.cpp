@@ -28,11 +28,11 @@ TEST(ComparisonVehicleLine, WritesFuelAndBareGasRef) {
                                    "0",
                                    "5,5",
                                    12};
-    EXPECT_EQ(comparison_vehicle_line(e, ComparisonFuel::Diesel),
+    EXPECT_EQ(comparison_vehicle_line(e, Comparison::Diesel),
               "S\xFC"
               "d;Kombi;Diesel;1900;22500;0;0;5.5;0;0;0;0;0;0;0;12");
-    EXPECT_EQ(comparison_vehicle_line(e, ComparisonFuel::Petrol).substr(0, 17), "S\xFC"
-                                                                                "d;Kombi;Benzin;");
+    EXPECT_EQ(comparison_vehicle_line(e, Comparison::Petrol).substr(0, 17), "S\xFC"
+                                                                            "d;Kombi;Benzin;");
 }
 
 TEST(FuelPriceLine, NormalisesEntries) {
@@ -68,7 +68,7 @@ TEST(LineWriters, RefuseSeparatorsAndLineBreaksNamingTheField) {
         }
     }
     EXPECT_THROW(
-        comparison_vehicle_line({"A", "B", "1;2", "1", "0", "0", "0", 0}, ComparisonFuel::Petrol),
+        comparison_vehicle_line({"A", "B", "1;2", "1", "0", "0", "0", 0}, Comparison::Petrol),
         FieldError);
     EXPECT_THROW(fuel_price_line({"0,79", "0;72", "1", "1"}), FieldError);
 }

@@ -1,5 +1,5 @@
 #include "catalogue/records.h"
-#include "support/temp_catalogue.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,75 +63,75 @@ TEST(ParseVehicle, ReadsTextsAndNumbers) {
 }
 
 TEST(ReadLines, AcceptsCrLfLfBomAndAMissingLastLineEnd) {
-    TempCatalogue cat;
+    testsupport::TempFolder cat;
     cat.write("gas.txt", "\xEF\xBB\xBF"
                          "a;1\r\nb;2\nc;3");
-    EXPECT_EQ(read_lines(cat.dir(), "gas.txt"), (std::vector<std::string>{"a;1", "b;2", "c;3"}));
+    EXPECT_EQ(read_lines(cat.path(), "gas.txt"), (std::vector<std::string>{"a;1", "b;2", "c;3"}));
     cat.write("gas.txt", "a;1\r\n\r\nb;2\r\n");
-    EXPECT_EQ(read_lines(cat.dir(), "gas.txt"), (std::vector<std::string>{"a;1", "", "b;2"}));
+    EXPECT_EQ(read_lines(cat.path(), "gas.txt"), (std::vector<std::string>{"a;1", "", "b;2"}));
     cat.write("gas.txt", "");
-    EXPECT_TRUE(read_lines(cat.dir(), "gas.txt").empty());
+    EXPECT_TRUE(read_lines(cat.path(), "gas.txt").empty());
 }
 
 TEST(ReadLines, MissingFileIsAnErrorNamingFileAndFolder) {
-    TempCatalogue cat;
+    testsupport::TempFolder cat;
     try {
-        read_lines(cat.dir(), "gas.txt");
+        read_lines(cat.path(), "gas.txt");
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.file(), "gas.txt");
         const std::string message = e.what();
         EXPECT_NE(message.find("gas.txt"), std::string::npos);
         EXPECT_NE(message.find("fehlt"), std::string::npos);
-        EXPECT_NE(message.find(cat.dir().string()), std::string::npos);
+        EXPECT_NE(message.find(cat.path().string()), std::string::npos);
     }
-    std::filesystem::create_directory(cat.dir() / "benzin.txt");
-    EXPECT_THROW(read_lines(cat.dir(), "benzin.txt"), FileError);
+    std::filesystem::create_directory(cat.path() / "benzin.txt");
+    EXPECT_THROW(read_lines(cat.path(), "benzin.txt"), FileError);
 }
 
 TEST(ReadGasVehicle, ReturnsLineNOrTheLastLineBeforeANonRecord) {
-    TempCatalogue cat;
+    testsupport::TempFolder cat;
     cat.write("gas.txt", "A;a;Erdgas;1;100;4;0;0;0;0;0;0;0;0;0;0\r\n"
                          "B;b;Erdgas;2;200;5;0;0;0;0;0;0;0;0;0;0\r\n"
                          "no record here\r\n"
                          "D;d;Erdgas;4;400;6;0;0;0;0;0;0;0;0;0;0\r\n");
-    EXPECT_EQ(read_gas_vehicle(cat.dir(), 1)->manufacturer, "A");
-    EXPECT_EQ(read_gas_vehicle(cat.dir(), 2)->manufacturer, "B");
-    EXPECT_EQ(read_gas_vehicle(cat.dir(), 2)->line, 2);
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 1)->manufacturer, "A");
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 2)->manufacturer, "B");
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 2)->line, 2);
     // A line without ";" stops the reading: the line before it is the result.
-    EXPECT_EQ(read_gas_vehicle(cat.dir(), 4)->manufacturer, "B");
-    EXPECT_FALSE(read_gas_vehicle(cat.dir(), 0).has_value());
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 4)->manufacturer, "B");
+    EXPECT_FALSE(read_gas_vehicle(cat.path(), 0).has_value());
     cat.write("gas.txt", "header\r\n");
-    EXPECT_FALSE(read_gas_vehicle(cat.dir(), 1).has_value());
+    EXPECT_FALSE(read_gas_vehicle(cat.path(), 1).has_value());
 }
 
 TEST(FindComparisonVehicle, FirstMatchingLineWinsAndANonRecordEndsTheSearch) {
-    TempCatalogue cat;
+    testsupport::TempFolder cat;
     cat.write("benzin.txt", "P1;x;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;0\r\n"
                             "P2;x;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;12\r\n"
                             "P3;x;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;12\r\n"
                             "P4;x;Benzin;1;1;0;0;7;0;0;0;0;0;0;0;3\r\n");
-    EXPECT_EQ(find_comparison_vehicle(cat.dir(), ComparisonFuel::Petrol, 12)->manufacturer, "P2");
-    EXPECT_EQ(find_comparison_vehicle(cat.dir(), ComparisonFuel::Petrol, 12)->line, 2);
-    EXPECT_FALSE(find_comparison_vehicle(cat.dir(), ComparisonFuel::Petrol, 0 + 7).has_value());
+    EXPECT_EQ(find_comparison_vehicle(cat.path(), Comparison::Petrol, 12)->manufacturer, "P2");
+    EXPECT_EQ(find_comparison_vehicle(cat.path(), Comparison::Petrol, 12)->line, 2);
+    EXPECT_FALSE(find_comparison_vehicle(cat.path(), Comparison::Petrol, 0 + 7).has_value());
     cat.write("diesel.txt", "D1;x;Diesel;1;1;0;0;5;0;0;0;0;0;0;0;1\r\n"
                             "\r\n"
                             "D2;x;Diesel;1;1;0;0;5;0;0;0;0;0;0;0;2\r\n");
-    EXPECT_EQ(find_comparison_vehicle(cat.dir(), ComparisonFuel::Diesel, 1)->manufacturer, "D1");
-    EXPECT_FALSE(find_comparison_vehicle(cat.dir(), ComparisonFuel::Diesel, 2).has_value());
-    EXPECT_THROW(find_comparison_vehicle(cat.dir() / "none", ComparisonFuel::Diesel, 1), FileError);
+    EXPECT_EQ(find_comparison_vehicle(cat.path(), Comparison::Diesel, 1)->manufacturer, "D1");
+    EXPECT_FALSE(find_comparison_vehicle(cat.path(), Comparison::Diesel, 2).has_value());
+    EXPECT_THROW(find_comparison_vehicle(cat.path() / "none", Comparison::Diesel, 1), FileError);
 }
 
 TEST(ReadFuelPrices, ReadsTheFirstLineAndRefusesAnEmptyFile) {
-    TempCatalogue cat;
+    testsupport::TempFolder cat;
     cat.write("kraftstoff.txt", "0.799;0.72;1.15;0.95\r\n9;9;9;9\r\n");
-    const auto prices = read_fuel_prices(cat.dir());
+    const auto prices = read_fuel_prices(cat.path());
     EXPECT_EQ(prices.price_h_gas, 0.799);
     EXPECT_EQ(prices.price_l_gas, 0.72);
     EXPECT_EQ(prices.price_petrol, 1.15);
     EXPECT_EQ(prices.price_diesel, 0.95);
     cat.write("kraftstoff.txt", "");
-    EXPECT_THROW(read_fuel_prices(cat.dir()), FileError);
+    EXPECT_THROW(read_fuel_prices(cat.path()), FileError);
 }
 
 TEST(VehicleList, ListsManufacturerBlankModel) {

@@ -3,7 +3,6 @@
 #include "konfig/rewrite/line_rewrite.h"
 #include "konfig/rewrite/rewrite.h"
 
-#include <cstring>
 #include <optional>
 
 namespace rewrite {
@@ -74,19 +73,20 @@ ReferenceMove insert_gas_vehicle(const std::filesystem::path& directory,
     return move;
 }
 
-void insert_comparison_vehicle(const std::filesystem::path& directory, const char* file_name,
-                               std::string_view new_line) {
-    const bool append_only = std::strcmp(file_name, catalogue::kDieselFile) == 0;
-    rewrite_lines(directory, file_name, kTempMain, [&](const auto& lines, std::string& content) {
-        if (append_only) {
-            for (const std::string_view line : lines) {
-                append_line(content, line);
-            }
-            append_line(content, new_line);
-        } else {
-            insert_before_conversion_line(lines, new_line, content);
-        }
-    });
+void insert_comparison_vehicle(const std::filesystem::path& directory,
+                               catalogue::Comparison comparison, std::string_view new_line) {
+    const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
+    rewrite_lines(directory, described.file, kTempMain,
+                  [&](const auto& lines, std::string& content) {
+                      if (!described.counterpart_last) {
+                          for (const std::string_view line : lines) {
+                              append_line(content, line);
+                          }
+                          append_line(content, new_line);
+                      } else {
+                          insert_before_conversion_line(lines, new_line, content);
+                      }
+                  });
 }
 
 void write_fuel_prices(const std::filesystem::path& directory, std::string_view line) {

@@ -11,6 +11,7 @@
 // read with catalogue::read_number and written as bare digits; lines of fewer
 // than 16 fields are copied unchanged by the reference upkeep.
 
+#include "catalogue/comparison.h"
 #include "catalogue/errors.h"
 
 #include <filesystem>
@@ -61,12 +62,12 @@ void move_reference(const std::filesystem::path& directory, const char* file_nam
 void renumber_after_delete(const std::filesystem::path& directory, const char* file_name,
                            const char* temp_name, int k);
 
-// A new petrol line goes in front of the pseudo-record's counterpart in
-// "benzin.txt" (at the end when there is none); a new diesel line at the end of
-// "diesel.txt", even should it hold a line with the conversion marker. Through
-// "zwi1.dat".
-void insert_comparison_vehicle(const std::filesystem::path& directory, const char* file_name,
-                               std::string_view new_line);
+// A new line of the comparison's file: in "benzin.txt" in front of the
+// pseudo-record's counterpart (at the end when there is none), in
+// "diesel.txt" at the end, even should it hold a line with the conversion
+// marker. Through "zwi1.dat".
+void insert_comparison_vehicle(const std::filesystem::path& directory,
+                               catalogue::Comparison comparison, std::string_view new_line);
 
 // "kraftstoff.txt" rewritten to hold exactly `line` (plus CR LF), through
 // "zwi.dat" and an atomic rename like the catalogues; a missing file is created.

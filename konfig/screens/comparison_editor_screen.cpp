@@ -1,9 +1,9 @@
 #include "konfig/screens/comparison_editor_screen.h"
 
 #include "catalogue/line_writers.h"
+#include "desktop/catalogue_text.h"
 #include "konfig/rewrite/rewrite.h"
 #include "konfig/screens/catalogue_text.h"
-#include "konfig/screens/menu_screen.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,14 +14,14 @@
 
 namespace konfig {
 
-void ComparisonEditorScreen::open(MenuScreen& menu, PickListScreen& pickList) {
-    openLoaded(new ComparisonEditorScreen(menu, pickList));
-}
-
-ComparisonEditorScreen::ComparisonEditorScreen(MenuScreen& menu, PickListScreen& pickList)
-    : VehicleEditorScreen(menu, pickList, QStringLiteral("Form5")) {
+ComparisonEditorScreen::ComparisonEditorScreen(std::filesystem::path catalogueDir,
+                                               const CatalogueMode& mode, int selection)
+    : VehicleEditorScreen(std::move(catalogueDir), selection, QStringLiteral("Form5")),
+      comparison_(*mode.comparison), file_(catalogueFile(mode)) {
     title_->setObjectName(QStringLiteral("Label19"));
+    title_->setText(QString::fromUtf8(mode.editorTitle));
     liquidLabel_->setObjectName(QStringLiteral("Label15"));
+    liquidLabel_->setText(QString::fromUtf8(mode.fuelLabel));
 
     auto* row = new QHBoxLayout;
     row->addWidget(boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel()));
@@ -35,34 +35,21 @@ ComparisonEditorScreen::ComparisonEditorScreen(MenuScreen& menu, PickListScreen&
     panelLayout_->addLayout(row);
 }
 
-catalogue::ComparisonFuel ComparisonEditorScreen::fuel() const {
-    return menu().mode() == Mode::Diesel ? catalogue::ComparisonFuel::Diesel
-                                         : catalogue::ComparisonFuel::Petrol;
-}
-
-const char* ComparisonEditorScreen::file() const {
-    return catalogue::comparison_file_name(fuel());
-}
-
-void ComparisonEditorScreen::load() {
+void ComparisonEditorScreen::fill() {
     if (selection() == 0) {
         prepareNew();
     }
-    const bool diesel = fuel() == catalogue::ComparisonFuel::Diesel;
-    title_->setText(diesel ? QStringLiteral("Erfassen / Ändern Dieselfahrzeuge")
-                           : QStringLiteral("Erfassen / Ändern Benzinfahrzeuge"));
-    liquidLabel_->setText(diesel ? QStringLiteral("Diesel:") : QStringLiteral("Benzin:"));
 
     gasVehicles_->clear();
     gasVehicles_->addItem(QStringLiteral("kein"));
-    const auto gasLines = catalogue::read_lines(menu().catalogueDir(), catalogue::kGasFile);
+    const auto gasLines = catalogue::read_lines(catalogueDir(), catalogue::kGasFile);
     for (const auto& entry : catalogue::vehicle_list(gasLines, catalogue::ListRule::EveryLine)) {
-        gasVehicles_->addItem(fromCatalogue(entry));
+        gasVehicles_->addItem(desktop::fromCatalogue(entry));
     }
     gasVehicles_->setCurrentIndex(0);
 
     if (selection() > 0) {
-        const std::string line = selectedLine(file());
+        const std::string line = selectedLine(file_);
         const auto record = catalogue::parse_comparison_vehicle(line);
         showRecord(record);
         selectReference(record.gas_ref,
@@ -78,8 +65,8 @@ void ComparisonEditorScreen::selectReference(double gasRef, const std::string& g
     danglingText_ = gasRefText;
     danglingEntry_ = gasVehicles_->count();
     // The field as the file holds it, so that the maintainer sees what is stored.
-    gasVehicles_->addItem(
-        QStringLiteral("Zeile %1 – nicht vorhanden").arg(fromCatalogue(gasRefText).trimmed()));
+    gasVehicles_->addItem(QStringLiteral("Zeile %1 – nicht vorhanden")
+                              .arg(desktop::fromCatalogue(gasRefText).trimmed()));
     gasVehicles_->setCurrentIndex(danglingEntry_);
 }
 
@@ -88,7 +75,7 @@ std::string ComparisonEditorScreen::buildLine() const {
     fillSharedEntries(entry);
     const bool keepsDangling = gasVehicles_->currentIndex() == danglingEntry_;
     entry.gas_ref = keepsDangling ? 0 : gasVehicles_->currentIndex();
-    std::string line = catalogue::comparison_vehicle_line(entry, fuel());
+    std::string line = catalogue::comparison_vehicle_line(entry, comparison_);
     if (keepsDangling) {
         // The writer ends the line with the gas_ref "0"; the stored text takes its place.
         line.pop_back();
@@ -98,16 +85,16 @@ std::string ComparisonEditorScreen::buildLine() const {
 }
 
 void ComparisonEditorScreen::storeOver(const std::string& line) {
-    rewrite::replace_line(menu().catalogueDir(), file(), selection(), line, rewrite::kTempMain);
+    rewrite::replace_line(catalogueDir(), file_, selection(), line, rewrite::kTempMain);
 }
 
 void ComparisonEditorScreen::storeNew(const std::string& line) {
-    rewrite::insert_comparison_vehicle(menu().catalogueDir(), file(), line);
+    rewrite::insert_comparison_vehicle(catalogueDir(), comparison_, line);
 }
 
 void ComparisonEditorScreen::deleteSelected() {
     // Nothing refers to petrol or diesel lines, so no reference needs upkeep.
-    rewrite::delete_line(menu().catalogueDir(), file(), selection(), rewrite::kTempDelete);
+    rewrite::delete_line(catalogueDir(), file_, selection(), rewrite::kTempDelete);
 }
 
 } // namespace konfig

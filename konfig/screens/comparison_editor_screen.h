@@ -1,8 +1,9 @@
 #pragma once
-// The petrol and diesel vehicle editor Form5: one line of "benzin.txt" (mode 2)
-// or "diesel.txt" (mode 3), or a new one, with the gas vehicle it is compared
-// with (gas_ref) chosen in Combo1.
+// The petrol and diesel vehicle editor Form5: one line of the file of its
+// comparison ("benzin.txt" in mode 2, "diesel.txt" in mode 3), or a new one,
+// with the gas vehicle it is compared with (gas_ref) chosen in Combo1.
 
+#include "konfig/screens/catalogue_mode.h"
 #include "konfig/screens/vehicle_editor_screen.h"
 
 class QComboBox;
@@ -13,26 +14,25 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     Q_OBJECT
 
   public:
-    // Loads the editor on the pick list's selection and shows it.
-    static void open(MenuScreen& menu, PickListScreen& pickList);
+    // `mode` is a catalogue of comparison vehicles (petrol or diesel).
+    ComparisonEditorScreen(std::filesystem::path catalogueDir, const CatalogueMode& mode,
+                           int selection);
 
   private:
-    ComparisonEditorScreen(MenuScreen& menu, PickListScreen& pickList);
-
-    void load() override;
+    void fill() override;
     std::string buildLine() const override;
     void storeOver(const std::string& line) override;
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
 
-    catalogue::ComparisonFuel fuel() const;
-    const char* file() const;
     // Selects the entry of the gas line that `gasRef` names. A reference that
     // names no line of the list (beyond it, negative, or not a whole number)
     // gets an entry of its own that shows `gasRefText`, the field as stored,
     // and storing keeps that text unless another entry is chosen.
     void selectReference(double gasRef, const std::string& gasRefText);
 
+    catalogue::Comparison comparison_;
+    const char* file_;
     QComboBox* gasVehicles_;
     int danglingEntry_ = -1;
     std::string danglingText_;

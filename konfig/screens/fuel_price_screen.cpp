@@ -2,10 +2,10 @@
 
 #include "catalogue/line_writers.h"
 #include "catalogue/records.h"
+#include "desktop/catalogue_text.h"
+#include "desktop/message_box.h"
 #include "konfig/rewrite/rewrite.h"
 #include "konfig/screens/catalogue_text.h"
-#include "konfig/screens/menu_screen.h"
-#include "konfig/screens/message_box.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -35,8 +35,8 @@ QString fieldLabel(const PriceBox& box) {
 
 } // namespace
 
-FuelPriceScreen::FuelPriceScreen(MenuScreen& menu)
-    : KonfigWindow(&menu, QStringLiteral("Form3"), CloseBox::None), menu_(menu) {
+FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
+    : KonfigWindow(QStringLiteral("Form3"), CloseBox::No), catalogueDir_(std::move(catalogueDir)) {
     auto* grid = new QGridLayout(panel());
     grid->setContentsMargins(50, 20, 50, 20);
     grid->setHorizontalSpacing(10);
@@ -61,22 +61,23 @@ FuelPriceScreen::FuelPriceScreen(MenuScreen& menu)
     footer()->addWidget(save);
     footer()->addWidget(cancel);
     connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
-    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::leave);
+    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::done);
 }
 
 void FuelPriceScreen::load() {
     try {
-        const auto prices = catalogue::read_fuel_prices(menu_.catalogueDir());
+        const auto prices = catalogue::read_fuel_prices(catalogueDir_);
         const double values[] = {prices.price_h_gas, prices.price_l_gas, prices.price_petrol,
                                  prices.price_diesel};
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            boxes_[i]->setText(numberText(values[i]));
+            boxes_[i]->setText(desktop::numberText(values[i]));
         }
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(
-            this, fileErrorText(error, QStringLiteral("Die Preise stehen auf 0,00; mit "
-                                                      "„Abspeichern“ wird die Datei mit den "
-                                                      "eingegebenen Preisen neu geschrieben.")));
+        desktop::MessageBox::warning(
+            this,
+            desktop::fileErrorText(error, QStringLiteral("Die Preise stehen auf 0,00; mit "
+                                                         "„Abspeichern“ wird die Datei mit den "
+                                                         "eingegebenen Preisen neu geschrieben.")));
     }
 }
 
@@ -86,9 +87,9 @@ void FuelPriceScreen::save() {
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             entries[i] = toCatalogue(boxes_[i]->text(), fieldLabel(kPriceBoxes[i]));
         }
-        rewrite::write_fuel_prices(menu_.catalogueDir(), catalogue::fuel_price_line(entries));
+        rewrite::write_fuel_prices(catalogueDir_, catalogue::fuel_price_line(entries));
     } catch (const EntryRefused& refused) {
-        MessageBox::warning(this, refused.message);
+        desktop::MessageBox::warning(this, refused.message);
         return;
     } catch (const catalogue::FieldError& error) {
         QString label = QString::fromStdString(error.field());
@@ -97,20 +98,15 @@ void FuelPriceScreen::save() {
                 label = fieldLabel(box);
             }
         }
-        MessageBox::warning(this, separatorRefusedText(label));
+        desktop::MessageBox::warning(this, separatorRefusedText(label));
         return;
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(
-            this, fileErrorText(error, QStringLiteral("Die Preise wurden nicht gespeichert.")));
+        desktop::MessageBox::warning(
+            this,
+            desktop::fileErrorText(error, QStringLiteral("Die Preise wurden nicht gespeichert.")));
         return;
     }
-    leave();
-}
-
-void FuelPriceScreen::leave() {
-    hide();
-    deleteLater();
-    menu_.comeBack();
+    emit done();
 }
 
 } // namespace konfig

@@ -5,29 +5,31 @@
 #include "konfig/screens/konfig_window.h"
 
 #include <array>
+#include <filesystem>
 
 class QLineEdit;
 
 namespace konfig {
 
-class MenuScreen;
-
 class FuelPriceScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
-    explicit FuelPriceScreen(MenuScreen& menu);
+    explicit FuelPriceScreen(std::filesystem::path catalogueDir);
 
     // Load step: the boxes get the prices of "kraftstoff.txt". A missing or
     // empty file is reported; the boxes then keep "0,00", so that new prices
     // can be stored.
     void load();
 
+  signals:
+    // Stored, or "Abbrechen": back to the menu.
+    void done();
+
   private:
     void save();
-    void leave();
 
-    MenuScreen& menu_;
+    std::filesystem::path catalogueDir_;
     std::array<QLineEdit*, 4> boxes_{};
 };
 

@@ -1,35 +1,32 @@
 #include "konfig/screens/gas_editor_screen.h"
 
 #include "catalogue/line_writers.h"
+#include "desktop/catalogue_text.h"
 #include "konfig/rewrite/rewrite.h"
 #include "konfig/rewrite/rewrite_together.h"
+#include "konfig/screens/catalogue_mode.h"
 #include "konfig/screens/catalogue_text.h"
-#include "konfig/screens/menu_screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace konfig {
 
-void GasEditorScreen::open(MenuScreen& menu, PickListScreen& pickList) {
-    openLoaded(new GasEditorScreen(menu, pickList));
-}
-
-GasEditorScreen::GasEditorScreen(MenuScreen& menu, PickListScreen& pickList)
-    : VehicleEditorScreen(menu, pickList, QStringLiteral("Form4")) {
-    title_->setText(QStringLiteral("Erfassen / Ändern Gasfahrzeuge"));
+GasEditorScreen::GasEditorScreen(std::filesystem::path catalogueDir, int selection)
+    : VehicleEditorScreen(std::move(catalogueDir), selection, QStringLiteral("Form4")) {
+    title_->setText(QString::fromUtf8(describe(Mode::Gas).editorTitle));
     maintenance_ = lineBox(QStringLiteral("Text5"), QString(), panel());
     addLeftRow(QStringLiteral("Mehrkosten Wartung:"), maintenance_, QStringLiteral("€"));
 }
 
-void GasEditorScreen::load() {
+void GasEditorScreen::fill() {
     if (selection() == 0) {
         prepareNew();
         return;
     }
     const auto record = catalogue::parse_gas_vehicle(selectedLine(catalogue::kGasFile));
     showRecord(record);
-    maintenance_->setText(numberText(record.maintenance_extra_eur));
+    maintenance_->setText(desktop::numberText(record.maintenance_extra_eur));
 }
 
 QString GasEditorScreen::labelOf(const std::string& field) const {
@@ -49,14 +46,14 @@ std::string GasEditorScreen::buildLine() const {
 
 void GasEditorScreen::storeOver(const std::string& line) {
     // No line moves, so every reference stays right.
-    rewrite::replace_line(menu().catalogueDir(), catalogue::kGasFile, selection(), line,
+    rewrite::replace_line(catalogueDir(), catalogue::kGasFile, selection(), line,
                           rewrite::kTempMain);
 }
 
 void GasEditorScreen::storeNew(const std::string& line) {
     // The new vehicle takes the conversion record's line; its counterpart's
     // reference follows the conversion record to the line below.
-    const auto& dir = menu().catalogueDir();
+    const auto& dir = catalogueDir();
     rewrite::ReferenceMove move;
     const auto follow = [&dir, &move](const char* file, const char* temp) {
         if (move.moved) {
@@ -73,7 +70,7 @@ void GasEditorScreen::storeNew(const std::string& line) {
 }
 
 void GasEditorScreen::deleteSelected() {
-    const auto& dir = menu().catalogueDir();
+    const auto& dir = catalogueDir();
     const int k = selection();
     rewrite::rewrite_together(
         dir, {{catalogue::kGasFile, rewrite::kTempMain,
@@ -87,11 +84,6 @@ void GasEditorScreen::deleteSelected() {
                    rewrite::renumber_after_delete(dir, catalogue::kDieselFile,
                                                   rewrite::kTempDieselRefs, k);
                }}});
-}
-
-void GasEditorScreen::cancel() {
-    menu().setMode(Mode::None);
-    VehicleEditorScreen::cancel();
 }
 
 } // namespace konfig

@@ -11,18 +11,14 @@ class GasEditorScreen : public VehicleEditorScreen {
     Q_OBJECT
 
   public:
-    // Loads the editor on the pick list's selection and shows it.
-    static void open(MenuScreen& menu, PickListScreen& pickList);
+    GasEditorScreen(std::filesystem::path catalogueDir, int selection);
 
   private:
-    GasEditorScreen(MenuScreen& menu, PickListScreen& pickList);
-
-    void load() override;
+    void fill() override;
     std::string buildLine() const override;
     void storeOver(const std::string& line) override;
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
-    void cancel() override;
     QString labelOf(const std::string& field) const override;
 
     QLineEdit* maintenance_;

@@ -1,10 +1,10 @@
 #pragma once
-// The look all konfig screens share: the caption, the logo with the headline
-// and the red subheading at the top, the light-yellow panel with its amber
-// border that holds the fields, and a footer row that starts with the credit
-// line. The window has a fixed size.
+// The look all konfig screens share, on the frame of desktop::Window: the
+// caption, the logo with the headline and the red subheading at the top, the
+// light-yellow panel with its amber border that holds the fields, and a
+// footer row that starts with the credit line. The window has a fixed size.
 
-#include <QWidget>
+#include "desktop/window.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -15,18 +15,13 @@ namespace konfig {
 
 inline constexpr const char* kCaption = "Kalvaro -KONFIGURATION-";
 
-enum class CloseBox { Shown, None };
+using desktop::CloseBox;
 
-class KonfigWindow : public QWidget {
+class KonfigWindow : public desktop::Window {
     Q_OBJECT
 
   public:
-    // `owner` keeps the window alive (the menu owns every other screen); the
-    // window is still a top-level window of its own.
-    KonfigWindow(QWidget* owner, const QString& name, CloseBox closeBox);
-
-    // Shown in the middle of the screen.
-    void showCentred();
+    KonfigWindow(const QString& name, CloseBox closeBox);
 
   protected:
     QFrame* panel() const { return panel_; }
@@ -35,16 +30,11 @@ class KonfigWindow : public QWidget {
 
     // A label in bold Arial, the font of every label on the panel.
     static QLabel* boldLabel(const QString& text, QWidget* parent);
-    // A command button; `background` as "rgb(...)" for the coloured ones.
+    // A command button, on `background` where it has a colour of its own.
     static QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent,
-                                      const QString& background = {});
-
-    // A window without a close box can only be left through its buttons, so
-    // it refuses a close request (Alt+F4) as well.
-    void closeEvent(QCloseEvent* event) override;
+                                      const QColor& background = QColor());
 
   private:
-    CloseBox closeBox_;
     QFrame* panel_;
     QHBoxLayout* footer_;
 };

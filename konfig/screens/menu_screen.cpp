@@ -1,48 +1,46 @@
 #include "konfig/screens/menu_screen.h"
 
 #include "catalogue/records.h"
-#include "konfig/screens/fuel_price_screen.h"
-#include "konfig/screens/pick_list_screen.h"
+#include "desktop/look.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace konfig {
 
-MenuScreen::MenuScreen(std::filesystem::path catalogueDir)
-    : KonfigWindow(nullptr, QStringLiteral("Form1"), CloseBox::Shown),
-      catalogueDir_(std::move(catalogueDir)) {
+namespace {
+
+QPushButton* choiceButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAutoDefault(false);
+    button->setMinimumSize(260, 34);
+    button->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    return button;
+}
+
+} // namespace
+
+MenuScreen::MenuScreen() : KonfigWindow(QStringLiteral("Form1"), CloseBox::Yes) {
     auto* buttons = new QVBoxLayout(panel());
     buttons->setContentsMargins(60, 20, 60, 20);
     buttons->setSpacing(12);
-    struct Choice {
-        const char* name;
-        const char* caption;
-        std::function<void()> open;
-    };
-    const Choice choices[] = {
-        {"Command2", "Treibstoffpreise", [this] { openFuelPrices(); }},
-        {"Command3", "Erdgas-Fahrzeuge", [this] { openPickList(Mode::Gas); }},
-        {"Command4", "Benzin-Fahrzeuge", [this] { openPickList(Mode::Petrol); }},
-        {"Command5", "Diesel-Fahrzeuge", [this] { openPickList(Mode::Diesel); }}};
-    for (const auto& choice : choices) {
-        auto* button = commandButton(QString::fromUtf8(choice.name),
-                                     QString::fromUtf8(choice.caption), panel());
-        button->setMinimumSize(260, 34);
-        button->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    QPushButton* prices = choiceButton("Command2", "Treibstoffpreise", panel());
+    buttons->addWidget(prices);
+    connect(prices, &QPushButton::clicked, this, &MenuScreen::fuelPricesChosen);
+    for (const CatalogueMode& described : catalogueModes()) {
+        QPushButton* button = choiceButton(described.button, described.caption, panel());
         buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, choice.open);
+        const Mode mode = described.mode;
+        connect(button, &QPushButton::clicked, this, [this, mode] { emit catalogueChosen(mode); });
     }
 
     auto* end = commandButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), this,
-                              QStringLiteral("rgb(192, 224, 255)"));
+                              desktop::kLightBlue);
     connect(end, &QPushButton::clicked, this, &QWidget::close);
     footer()->addWidget(end);
     footer()->addStretch(1);
@@ -62,33 +60,9 @@ void MenuScreen::setMode(Mode mode) {
     modeLabel_->setText(QString::number(static_cast<int>(mode)));
 }
 
-void MenuScreen::comeBack() {
-    showCentred();
-}
-
 void MenuScreen::closeEvent(QCloseEvent* event) {
     event->accept();
-    QCoreApplication::quit();
-}
-
-void MenuScreen::openFuelPrices() {
-    auto* prices = new FuelPriceScreen(*this);
-    hide();
-    prices->showCentred();
-    prices->load();
-}
-
-void MenuScreen::openPickList(Mode mode) {
-    setMode(mode);
-    auto* pickList = new PickListScreen(*this);
-    if (!pickList->load()) {
-        // The message is shown; the maintainer stays on the menu.
-        delete pickList;
-        setMode(Mode::None);
-        return;
-    }
-    hide();
-    pickList->showCentred();
+    emit closed();
 }
 
 } // namespace konfig

@@ -1,21 +1,22 @@
 #pragma once
 // The pick list Form2: "NEU erfassen" and one entry per line of the catalogue
-// that the menu's mode names. Position 0 means a new vehicle, position k line k.
-// It stays loaded, hidden, while an editor works on its selection.
+// that the menu's mode names. Position 0 means a new vehicle, position k
+// line k. It stays loaded, hidden, while an editor works on its selection.
 
+#include "konfig/screens/catalogue_mode.h"
 #include "konfig/screens/konfig_window.h"
+
+#include <filesystem>
 
 class QComboBox;
 
 namespace konfig {
 
-class MenuScreen;
-
 class PickListScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
-    explicit PickListScreen(MenuScreen& menu);
+    PickListScreen(std::filesystem::path catalogueDir, Mode mode);
 
     // Load step: builds the list afresh from the file. False after a message
     // when the file cannot be read.
@@ -24,11 +25,14 @@ class PickListScreen : public KonfigWindow {
     // The chosen position of Combo1.
     int selection() const;
 
-  private:
-    void back();
-    void next();
+  signals:
+    void backChosen();
+    // ">>>>>weiter" with the chosen position.
+    void vehicleChosen(int selection);
 
-    MenuScreen& menu_;
+  private:
+    std::filesystem::path catalogueDir_;
+    const CatalogueMode& mode_;
     QComboBox* list_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// Starting konfig: the menu on a catalogue folder. Every other screen is
-// opened from the menu and belongs to it.
+// Starting konfig: the menu on a catalogue folder, with the coordinator that
+// leads from it to every other screen.
+
+#include "konfig/screens/coordinator.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,10 +11,8 @@ class QApplication;
 
 namespace konfig {
 
-class MenuScreen;
-
-// Loads and shows the menu, working on the catalogue files in `catalogueDir`.
-std::unique_ptr<MenuScreen> start(const std::filesystem::path& catalogueDir);
+// Shows the menu, working on the catalogue files in `catalogueDir`.
+std::unique_ptr<Coordinator> start(const std::filesystem::path& catalogueDir);
 
 // konfig on the catalogue files of the working directory, until the menu is
 // closed. Returns the event loop's exit code.

@@ -1,10 +1,10 @@
 #include "konfig/screens/vehicle_editor_screen.h"
 
+#include "desktop/catalogue_text.h"
+#include "desktop/look.h"
+#include "desktop/message_box.h"
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
-#include "konfig/screens/menu_screen.h"
-#include "konfig/screens/message_box.h"
-#include "konfig/screens/pick_list_screen.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -28,7 +28,7 @@ constexpr const char* kPartlyChanged =
 // A failed rewrite, and whether it left a file changed after all.
 QString rewriteFailedText(const catalogue::FileError& error) {
     const bool partly = dynamic_cast<const rewrite::PartialRewrite*>(&error) != nullptr;
-    return fileErrorText(error, QString::fromUtf8(partly ? kPartlyChanged : kUnchanged));
+    return desktop::fileErrorText(error, QString::fromUtf8(partly ? kPartlyChanged : kUnchanged));
 }
 
 QLabel* underlined(QLabel* label) {
@@ -49,10 +49,10 @@ QString plainText(const QPlainTextEdit* box) {
 
 } // namespace
 
-VehicleEditorScreen::VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickList,
+VehicleEditorScreen::VehicleEditorScreen(std::filesystem::path catalogueDir, int selection,
                                          const QString& name)
-    : KonfigWindow(&menu, name, CloseBox::None), menu_(menu), pickList_(pickList),
-      selection_(pickList.selection()) {
+    : KonfigWindow(name, CloseBox::No), catalogueDir_(std::move(catalogueDir)),
+      selection_(selection) {
     QWidget* p = panel();
     panelLayout_ = new QVBoxLayout(p);
     panelLayout_->setContentsMargins(20, 12, 20, 16);
@@ -107,7 +107,7 @@ VehicleEditorScreen::VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickL
     }
 
     delete_ = commandButton(QStringLiteral("Command3"), QStringLiteral("Löschen"), this,
-                            QStringLiteral("rgb(255, 192, 192)"));
+                            desktop::kLightRed);
     auto* save = commandButton(QStringLiteral("Command2"), QStringLiteral("Abspeichern"), this);
     auto* cancel = commandButton(QStringLiteral("Command1"), QStringLiteral("Abbrechen"), this);
     footer()->addWidget(delete_);
@@ -115,18 +115,18 @@ VehicleEditorScreen::VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickL
     footer()->addWidget(cancel);
     connect(delete_, &QPushButton::clicked, this, &VehicleEditorScreen::remove);
     connect(save, &QPushButton::clicked, this, &VehicleEditorScreen::save);
-    connect(cancel, &QPushButton::clicked, this, [this] { this->cancel(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { emit done(true); });
 }
 
-void VehicleEditorScreen::openLoaded(VehicleEditorScreen* editor) {
+bool VehicleEditorScreen::load() {
     try {
-        editor->load();
+        fill();
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(nullptr, fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
-        editor->closeEditor();
-        return;
+        desktop::MessageBox::warning(
+            nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
+        return false;
     }
-    editor->showCentred();
+    return true;
 }
 
 void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const QString& unit) {
@@ -181,7 +181,7 @@ void VehicleEditorScreen::prepareNew() {
 }
 
 std::string VehicleEditorScreen::selectedLine(const char* file) const {
-    const auto lines = catalogue::read_lines(menu_.catalogueDir(), file);
+    const auto lines = catalogue::read_lines(catalogueDir_, file);
     if (selection_ < 1 || selection_ > static_cast<int>(lines.size())) {
         throw catalogue::FileError(file, "hat keine Zeile " + std::to_string(selection_) +
                                              " mehr; sie wurde inzwischen geändert.");
@@ -190,13 +190,13 @@ std::string VehicleEditorScreen::selectedLine(const char* file) const {
 }
 
 void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
-    manufacturer_->setText(fromCatalogue(record.manufacturer));
-    model_->setPlainText(fromCatalogue(record.model));
-    displacement_->setText(fromCatalogue(record.displacement_ccm));
-    price_->setText(fromCatalogue(record.price_eur));
-    hGas_->setText(numberText(record.consumption_h_gas));
-    lGas_->setText(numberText(record.consumption_l_gas));
-    liquid_->setText(numberText(record.consumption_liquid));
+    manufacturer_->setText(desktop::fromCatalogue(record.manufacturer));
+    model_->setPlainText(desktop::fromCatalogue(record.model));
+    displacement_->setText(desktop::fromCatalogue(record.displacement_ccm));
+    price_->setText(desktop::fromCatalogue(record.price_eur));
+    hGas_->setText(desktop::numberText(record.consumption_h_gas));
+    lGas_->setText(desktop::numberText(record.consumption_l_gas));
+    liquid_->setText(desktop::numberText(record.consumption_liquid));
     manufacturer_->setReadOnly(true);
     model_->setReadOnly(true);
     delete_->setVisible(record.manufacturer != catalogue::kConversionMarker);
@@ -211,16 +211,16 @@ void VehicleEditorScreen::save() {
     try {
         line = buildLine();
     } catch (const EntryRefused& refused) {
-        MessageBox::warning(this, refused.message);
+        desktop::MessageBox::warning(this, refused.message);
         return;
     } catch (const catalogue::FieldError& error) {
-        MessageBox::warning(this, separatorRefusedText(labelOf(error.field())));
+        desktop::MessageBox::warning(this, separatorRefusedText(labelOf(error.field())));
         return;
     }
     if (selection_ > 0 &&
-        MessageBox::question(this, QStringLiteral("Überschreiben"),
-                             QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
-            MessageBox::Yes) {
+        desktop::MessageBox::question(this, QStringLiteral("Überschreiben"),
+                                      QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
+            desktop::MessageBox::Answer::Yes) {
         return;
     }
     try {
@@ -230,31 +230,25 @@ void VehicleEditorScreen::save() {
             storeNew(line);
         }
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(this, rewriteFailedText(error));
+        desktop::MessageBox::warning(this, rewriteFailedText(error));
         return;
     }
-    closeEditor();
+    emit done(false);
 }
 
 void VehicleEditorScreen::remove() {
-    if (MessageBox::question(this, QStringLiteral("Löschen"),
-                             QStringLiteral("Möchten Sie wirklich löschen ?")) != MessageBox::Yes) {
+    if (desktop::MessageBox::question(this, QStringLiteral("Löschen"),
+                                      QStringLiteral("Möchten Sie wirklich löschen ?")) !=
+        desktop::MessageBox::Answer::Yes) {
         return;
     }
     try {
         deleteSelected();
     } catch (const catalogue::FileError& error) {
-        MessageBox::warning(this, rewriteFailedText(error));
+        desktop::MessageBox::warning(this, rewriteFailedText(error));
         return;
     }
-    closeEditor();
-}
-
-void VehicleEditorScreen::closeEditor() {
-    hide();
-    pickList_.deleteLater();
-    deleteLater();
-    menu_.comeBack();
+    emit done(false);
 }
 
 } // namespace konfig

@@ -1,8 +1,9 @@
 #pragma once
 // What the gas vehicle editor Form4 and the petrol and diesel editor Form5
-// share: the vehicle boxes Text1 to Text4 and Text6 to Text8, the buttons
-// Löschen, Abspeichern and Abbrechen with their questions, and the way back to
-// the menu. Each editor adds its own boxes, its line and its rewrites.
+// share: the vehicle boxes Text1 to Text4 and Text6 to Text8, and the buttons
+// Löschen, Abspeichern and Abbrechen with their questions. Each editor adds
+// its own boxes, its line and its rewrites; it says when it is done, and the
+// coordinator takes the maintainer back to the menu.
 
 #include "catalogue/records.h"
 #include "konfig/screens/catalogue_text.h"
@@ -10,6 +11,7 @@
 
 #include <QLineEdit>
 
+#include <filesystem>
 #include <string>
 
 class QGridLayout;
@@ -20,35 +22,36 @@ class QVBoxLayout;
 
 namespace konfig {
 
-class MenuScreen;
-class PickListScreen;
-
 class VehicleEditorScreen : public KonfigWindow {
     Q_OBJECT
 
+  public:
+    // Runs the load step: fills the boxes from the selected line. False after
+    // a message when a catalogue file cannot be read.
+    bool load();
+
+  signals:
+    // Stored or deleted (`cancelled` false), or "Abbrechen" (true).
+    void done(bool cancelled);
+
   protected:
-    VehicleEditorScreen(MenuScreen& menu, PickListScreen& pickList, const QString& name);
+    // `selection` is the pick list's: 0 for a new vehicle, k for line k.
+    VehicleEditorScreen(std::filesystem::path catalogueDir, int selection, const QString& name);
 
-    // Runs the load step of a new editor and shows it; when a catalogue file
-    // cannot be read it says so and goes back to the menu instead.
-    static void openLoaded(VehicleEditorScreen* editor);
-
-    // Load step of the editor: fills its boxes. Throws catalogue::FileError.
-    virtual void load() = 0;
+    // The editor's own load step. Throws catalogue::FileError.
+    virtual void fill() = 0;
     // The catalogue line from the boxes. Throws EntryRefused or FieldError.
     virtual std::string buildLine() const = 0;
     // Rewrites for storing and deleting. Throw catalogue::FileError.
     virtual void storeOver(const std::string& line) = 0;
     virtual void storeNew(const std::string& line) = 0;
     virtual void deleteSelected() = 0;
-    // "Abbrechen": back to the menu, nothing is written.
-    virtual void cancel() { closeEditor(); }
     // The box's label for a field name of the line writers.
     virtual QString labelOf(const std::string& field) const;
 
     // 0 for a new vehicle, k for line k of the editor's file.
     int selection() const { return selection_; }
-    MenuScreen& menu() const { return menu_; }
+    const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
 
     // Selection 0: Löschen hidden, the names open for typing.
     void prepareNew();
@@ -94,10 +97,8 @@ class VehicleEditorScreen : public KonfigWindow {
   private:
     void save();
     void remove();
-    void closeEditor();
 
-    MenuScreen& menu_;
-    PickListScreen& pickList_;
+    std::filesystem::path catalogueDir_;
     int selection_;
 };
 

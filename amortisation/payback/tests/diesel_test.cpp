@@ -1,5 +1,5 @@
-// The comparison with the diesel model: the petrol calculation with diesel
-// figures, the vehicle-tax saving and the CO2 message.
+// The comparison with the diesel model beyond its worked examples: the
+// vehicle-tax saving and the CO2 message.
 
 #include "support/payback_fixtures.h"
 
@@ -15,49 +15,29 @@ PaybackResult diesel_result(const InputTexts& inputs, const Records& records) {
 class DieselCase : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(DieselCase, ShowsTheFigures) {
-    expect_case(Comparison::Diesel, cost_inputs(), diesel_example(), GetParam());
+    expect_case("Diesel", GetParam());
 }
 
 const ResultCase kDieselCases[] = {
-    {"WorkedExample", [](InputTexts&, Records&) {},
-     Expected{{"Text5", "23.450,00"},
-              {"Text10", "Diesel"},
-              {"Text11", "1900"},
-              {"Text12", "22.500,00"},
-              {"Text13", "5,5"},
-              {"Text17", "0,95"},
-              {"Text81", "dritten"},
-              {"Text82", "453,60"},
-              {"Text83", "651"},
-              {"Text84", "185,36"}} +
-         table_rows("1.410", "2.113,90", "1.163,90", "1.650", "1.567,50",
-                    {"-546,40", "-142,80", "260,80", "664,40", "1.068,00"})},
-    {"LowDieselConsumption",
-     [](InputTexts&, Records& r) { r.comparison->consumption_liquid = 4.5; },
-     // S = 1.282,50 - 1.163,90 = 118.6
-     Expected{{"Text24", "1.282,50"},
-              {"Text62", "1.163,90"},
-              {"Text64", "1.282,50"},
-              {"Text65", "-357,00"},
-              {"Text81", "neunten"}}},
     {"SmallDieselAgainstLargeGasEngineCostsTax",
      [](InputTexts&, Records& r) {
          r.comparison->displacement_ccm = "1000";
          r.gas.displacement_ccm = "3000";
      },
-     Expected{{"Text84", "-48,10"}}},
+     {.tax_saving = "-48,10"}},
     {"TaxSaving1400Against1600",
      [](InputTexts&, Records& r) { r.comparison->displacement_ccm = "1400"; },
-     Expected{{"Text84", "108,16"}}},
+     {.tax_saving = "108,16"}},
     {"TaxSavingIsRoundedToCents",
      [](InputTexts&, Records& r) {
          r.comparison->displacement_ccm = "1896";
          r.gas.displacement_ccm = "1598";
      },
-     Expected{{"Text84", "184,88"}}},
+     {.tax_saving = "184,88"}},
     {"DisplacementWithGroupingPoint",
      [](InputTexts&, Records& r) { r.comparison->displacement_ccm = "1.900"; },
-     Expected{{"Text11", "1.900"}, {"Text84", "185,36"}}},
+     {.tax_saving = "185,36"},
+     [](const PaybackResult& r) { EXPECT_EQ(r.comparison.displacement, "1.900"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Diesel, DieselCase, ::testing::ValuesIn(kDieselCases),
@@ -80,16 +60,16 @@ class DieselCo2 : public ::testing::TestWithParam<Co2Case> {};
 
 TEST_P(DieselCo2, ShowsTheFigureFromOneKgOnly) {
     const Co2Case& c = GetParam();
-    InputTexts inputs = cost_inputs();
-    Records records = diesel_example();
+    InputTexts inputs = inputs_of("Diesel");
+    Records records = records_of("Diesel");
     records.comparison->consumption_liquid = c.diesel_consumption;
     records.gas.consumption_h_gas = c.gas_consumption;
     inputs.mileage = c.mileage;
     const auto result = diesel_result(inputs, records);
-    EXPECT_EQ(result.co2_visible, c.shown);
-    EXPECT_EQ(result.label16_caption, c.shown ? kCo2Caption : kNoCo2Caption);
+    EXPECT_EQ(result.co2.shown, c.shown);
+    EXPECT_EQ(result.co2.caption, c.shown ? kCo2Caption : kNoCo2Caption);
     // A hidden figure keeps its unformatted text.
-    EXPECT_EQ(result.text("Text83"), c.text);
+    EXPECT_EQ(result.co2.text, c.text);
 }
 
 const Co2Case kCo2Cases[] = {
@@ -103,32 +83,34 @@ INSTANTIATE_TEST_SUITE_P(Diesel, DieselCo2, ::testing::ValuesIn(kCo2Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diesel, TaxSavingLeavesTheTableAlone) {
-    Records records = diesel_example();
-    const auto before = diesel_result(cost_inputs(), records);
+    Records records = records_of("Diesel");
+    const auto before = diesel_result(inputs_of("Diesel"), records);
     records.gas.displacement_ccm = "2400";
     records.comparison->displacement_ccm = "1200";
-    const auto after = diesel_result(cost_inputs(), records);
-    EXPECT_EQ(changed_fields(before, after),
-              (std::vector<std::string>{"Text11", "Text4", "Text84"}));
-    EXPECT_EQ(before.payback_year, after.payback_year);
+    const auto after = diesel_result(inputs_of("Diesel"), records);
+    EXPECT_EQ(
+        changed_texts(before, after),
+        (std::vector<std::string>{"gas.displacement", "comparison.displacement", "tax_saving"}));
+    EXPECT_EQ(before.payback.year, after.payback.year);
 }
 
 TEST(Diesel, LinkToPetrolFollowsThePetrolNote) {
-    InputTexts inputs = cost_inputs();
-    EXPECT_TRUE(diesel_result(inputs, diesel_example()).link_visible);
-    inputs.petrol_extra_cost = kNoPetrolModel;
-    EXPECT_FALSE(diesel_result(inputs, diesel_example()).link_visible);
-    inputs.petrol_extra_cost = "2.450,00";
-    inputs.diesel_extra_cost = kNoDieselModel;
-    EXPECT_TRUE(diesel_result(inputs, diesel_example()).link_visible);
+    const auto link = [](const std::string& petrol_extra_cost) {
+        InputTexts inputs = inputs_of("Diesel");
+        inputs.switch_extra_cost = petrol_extra_cost;
+        return diesel_result(inputs, records_of("Diesel")).link_visible;
+    };
+    EXPECT_TRUE(link("2.450,00"));
+    EXPECT_FALSE(link("Kein vergleichbares Benzinfahrzeug vorhanden"));
+    EXPECT_TRUE(link("Kein vergleichbares Dieselfahrzeug vorhanden"));
 }
 
-TEST(Diesel, UsesTheDieselPriceNotThePetrolPrice) {
-    InputTexts inputs = cost_inputs();
-    inputs.petrol_price = "9,99";
-    const auto result = diesel_result(inputs, diesel_example());
-    EXPECT_EQ(result.text("Text17"), "0,95");
-    EXPECT_EQ(result.text("Text24"), "1.567,50");
+TEST(Diesel, ShowsTheDieselModel) {
+    const auto r = diesel_result(inputs_of("Diesel"), records_of("Diesel"));
+    EXPECT_EQ(r.comparison.engine, "Diesel");
+    EXPECT_EQ(r.comparison.displacement, "1900");
+    EXPECT_EQ(r.comparison.liquid_consumption, "5,5");
+    EXPECT_EQ(r.inputs.comparison_price, "0,95");
 }
 
 } // namespace

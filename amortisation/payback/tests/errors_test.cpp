@@ -8,28 +8,16 @@
 namespace payback::testing {
 namespace {
 
-Records example_for(Comparison comparison) {
+const char* example_for(Comparison comparison) {
     switch (comparison) {
     case Comparison::Petrol:
-        return petrol_example();
+        return "Petrol";
     case Comparison::Diesel:
-        return diesel_example();
+        return "Diesel";
     case Comparison::Conversion:
-        return conversion_example();
+        break;
     }
-    return {};
-}
-
-InputTexts inputs_for(Comparison comparison) {
-    return comparison == Comparison::Conversion ? conversion_inputs() : cost_inputs();
-}
-
-CalculationError error_of(const Outcome& outcome) {
-    if (const auto* error = std::get_if<CalculationError>(&outcome)) {
-        return *error;
-    }
-    ADD_FAILURE() << "expected an error, got a result";
-    return {};
+    return "Conversion";
 }
 
 struct InputErrorCase {
@@ -47,9 +35,10 @@ class InputError : public ::testing::TestWithParam<InputErrorCase> {};
 
 TEST_P(InputError, NamesTheFieldAndItsPrompt) {
     const InputErrorCase& c = GetParam();
-    InputTexts inputs = inputs_for(c.comparison);
+    InputTexts inputs = inputs_of(example_for(c.comparison));
     inputs.*c.field = "12a";
-    const auto error = error_of(calculate(c.comparison, inputs, example_for(c.comparison)));
+    const auto error =
+        error_of(calculate(c.comparison, inputs, records_of(example_for(c.comparison))));
     EXPECT_EQ(error.kind, CalculationError::Kind::Input);
     EXPECT_EQ(error.field, c.object_name);
     EXPECT_EQ(error.prompt, c.prompt);
@@ -61,7 +50,7 @@ const InputErrorCase kInputErrors[] = {
     {"PetrolMileage", Comparison::Petrol, &InputTexts::mileage, "Text9", "Kilometerleistung:"},
     {"PetrolGasPrice", Comparison::Petrol, &InputTexts::gas_price, "Text10",
      "Preis pro Kilogramm Kraftstoff / Erdgas-H:"},
-    {"PetrolPrice", Comparison::Petrol, &InputTexts::petrol_price, "Text11",
+    {"PetrolPrice", Comparison::Petrol, &InputTexts::comparison_price, "Text11",
      "Preis pro Liter Kraftstoff / Benzin:"},
     {"PetrolSubsidy", Comparison::Petrol, &InputTexts::subsidy, "Text6",
      "Förderung durch Ihren Energieversorger:"},
@@ -69,7 +58,7 @@ const InputErrorCase kInputErrors[] = {
      "Reduzierung Ihres Versicherungstarifs:"},
     {"PetrolMaintenance", Comparison::Petrol, &InputTexts::maintenance, "Text8",
      "Wartungsmehrkosten Erdgasfahrzeug:"},
-    {"DieselPrice", Comparison::Diesel, &InputTexts::diesel_price, "Text12",
+    {"DieselPrice", Comparison::Diesel, &InputTexts::comparison_price, "Text12",
      "Preis pro Liter Kraftstoff / Diesel:"},
     {"ConversionCost", Comparison::Conversion, &InputTexts::conversion_cost, "Text2",
      "Bitte geben Sie hier die Umrüstkosten ein:"},
@@ -79,33 +68,30 @@ const InputErrorCase kInputErrors[] = {
      "Gasverbrauch nach der Umrüstung:"},
     {"ConversionMileage", Comparison::Conversion, &InputTexts::mileage, "Text9",
      "Kilometerleistung:"},
+    {"ConversionPetrolPrice", Comparison::Conversion, &InputTexts::comparison_price, "Text11",
+     "Preis pro Liter Kraftstoff / Benzin:"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, InputError, ::testing::ValuesIn(kInputErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputError, FieldsNotReadAsNumbersAreNotChecked) {
-    // The petrol screen never reads the diesel price, the conversion never
-    // reads the petrol consumption after it.
-    InputTexts inputs = cost_inputs();
-    inputs.diesel_price = "x";
-    EXPECT_TRUE(std::holds_alternative<PaybackResult>(
-        calculate(Comparison::Petrol, inputs, petrol_example())));
-    InputTexts conversion = conversion_inputs();
+    // The conversion never reads the petrol consumption after it.
+    InputTexts conversion = inputs_of("Conversion");
     conversion.petrol_after = "x";
     EXPECT_TRUE(std::holds_alternative<PaybackResult>(
-        calculate(Comparison::Conversion, conversion, conversion_example())));
+        calculate(Comparison::Conversion, conversion, records_of("Conversion"))));
 }
 
 TEST(InputError, EmptyInputCountsAsZero) {
-    InputTexts zeros = cost_inputs();
+    InputTexts zeros = inputs_of("Petrol");
     zeros.subsidy = "0";
     zeros.insurance = "0,00";
-    InputTexts empty = cost_inputs();
+    InputTexts empty = inputs_of("Petrol");
     empty.subsidy = "";
     empty.insurance = "   ";
-    EXPECT_EQ(result_of(calculate(Comparison::Petrol, empty, petrol_example())).texts,
-              result_of(calculate(Comparison::Petrol, zeros, petrol_example())).texts);
+    EXPECT_EQ(shown_texts(result_of(calculate(Comparison::Petrol, empty, records_of("Petrol")))),
+              shown_texts(result_of(calculate(Comparison::Petrol, zeros, records_of("Petrol")))));
 }
 
 struct CatalogueErrorCase {
@@ -114,7 +100,6 @@ struct CatalogueErrorCase {
     bool in_gas_record;
     std::string catalogue::VehicleRecord::*field;
     const char* file;
-    int line;
     const char* field_name;
 };
 void PrintTo(const CatalogueErrorCase& c, std::ostream* out) {
@@ -125,49 +110,55 @@ class CatalogueFieldError : public ::testing::TestWithParam<CatalogueErrorCase> 
 
 TEST_P(CatalogueFieldError, NamesFileLineAndField) {
     const CatalogueErrorCase& c = GetParam();
-    Records records = example_for(c.comparison);
+    Records records = records_of(example_for(c.comparison));
+    records.gas.line = 3;
+    records.comparison->line = 2;
     catalogue::VehicleRecord& record =
         c.in_gas_record ? static_cast<catalogue::VehicleRecord&>(records.gas) : *records.comparison;
     record.*c.field = "ca. 2000";
-    const auto error = error_of(calculate(c.comparison, inputs_for(c.comparison), records));
+    const auto error =
+        error_of(calculate(c.comparison, inputs_of(example_for(c.comparison)), records));
+    const int line = c.in_gas_record ? 3 : 2;
     EXPECT_EQ(error.kind, CalculationError::Kind::CatalogueField);
     EXPECT_EQ(error.file, c.file);
-    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.line, line);
     EXPECT_EQ(error.field, c.field_name);
     EXPECT_EQ(error.message(), std::string("Die Datei ") + c.file + " enthält in Zeile " +
-                                   std::to_string(c.line) + " im Feld " + c.field_name +
+                                   std::to_string(line) + " im Feld " + c.field_name +
                                    " keine Zahl.");
 }
 
 const CatalogueErrorCase kCatalogueErrors[] = {
-    {"GasPrice", Comparison::Petrol, true, &catalogue::VehicleRecord::price_eur, "gas.txt", 1,
+    {"GasPrice", Comparison::Petrol, true, &catalogue::VehicleRecord::price_eur, "gas.txt",
      "price_eur"},
     {"PetrolPrice", Comparison::Petrol, false, &catalogue::VehicleRecord::price_eur, "benzin.txt",
-     2, "price_eur"},
+     "price_eur"},
     {"DieselPrice", Comparison::Diesel, false, &catalogue::VehicleRecord::price_eur, "diesel.txt",
-     2, "price_eur"},
+     "price_eur"},
     {"GasDisplacement", Comparison::Diesel, true, &catalogue::VehicleRecord::displacement_ccm,
-     "gas.txt", 1, "displacement_ccm"},
+     "gas.txt", "displacement_ccm"},
     {"DieselDisplacement", Comparison::Diesel, false, &catalogue::VehicleRecord::displacement_ccm,
-     "diesel.txt", 2, "displacement_ccm"},
+     "diesel.txt", "displacement_ccm"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueFieldError, PetrolShowsTheDisplacementAsStored) {
-    Records records = petrol_example();
+    Records records = records_of("Petrol");
     records.gas.displacement_ccm = "1,6 l";
-    const auto result = result_of(calculate(Comparison::Petrol, cost_inputs(), records));
-    EXPECT_EQ(result.text("Text4"), "1,6 l");
+    const auto result = result_of(calculate(Comparison::Petrol, inputs_of("Petrol"), records));
+    EXPECT_EQ(result.gas.displacement, "1,6 l");
 }
 
 TEST(MissingComparison, PetrolAndDieselGiveAnErrorNamingTheFile) {
     for (const auto& [comparison, file] : {std::pair{Comparison::Petrol, "benzin.txt"},
                                            std::pair{Comparison::Diesel, "diesel.txt"}}) {
-        Records records = example_for(comparison);
+        Records records = records_of(example_for(comparison));
+        records.n = 3;
         records.comparison.reset();
-        const auto error = error_of(calculate(comparison, cost_inputs(), records));
+        const auto error =
+            error_of(calculate(comparison, inputs_of(example_for(comparison)), records));
         EXPECT_EQ(error.kind, CalculationError::Kind::MissingComparison);
         EXPECT_EQ(error.file, file);
         EXPECT_EQ(error.n, 3);
@@ -178,13 +169,16 @@ TEST(MissingComparison, PetrolAndDieselGiveAnErrorNamingTheFile) {
 }
 
 TEST(MissingComparison, ConversionLeavesTheCounterpartEmpty) {
-    Records records = conversion_example();
-    const auto with = result_of(calculate(Comparison::Conversion, conversion_inputs(), records));
+    Records records = records_of("Conversion");
+    const auto with =
+        result_of(calculate(Comparison::Conversion, inputs_of("Conversion"), records));
     records.comparison.reset();
-    const auto without = result_of(calculate(Comparison::Conversion, conversion_inputs(), records));
-    EXPECT_EQ(without.text("Text8"), "");
-    EXPECT_EQ(without.text("Text11"), "");
-    EXPECT_EQ(changed_fields(with, without), (std::vector<std::string>{"Text11", "Text8"}));
+    const auto without =
+        result_of(calculate(Comparison::Conversion, inputs_of("Conversion"), records));
+    EXPECT_EQ(without.comparison.manufacturer, "");
+    EXPECT_EQ(without.comparison.displacement, "");
+    EXPECT_EQ(changed_texts(with, without),
+              (std::vector<std::string>{"comparison.manufacturer", "comparison.displacement"}));
 }
 
 // Mended: without a positive balance and with a yearly saving of zero or
@@ -201,20 +195,20 @@ void PrintTo(const NeverCase& c, std::ostream* out) {
 class NeverPaysOff : public ::testing::TestWithParam<NeverCase> {};
 
 TEST_P(NeverPaysOff, SaysSoInsteadOfAYear) {
-    InputTexts inputs = conversion_inputs();
+    InputTexts inputs = inputs_of("Conversion");
     inputs.mileage = "10.000";
     inputs.petrol_before = "6";
     inputs.gas_after = GetParam().gas_after;
     inputs.gas_price = "1";
-    inputs.petrol_price = "1";
+    inputs.comparison_price = "1";
     inputs.maintenance = "0";
     inputs.conversion_cost = "100";
-    const auto result = result_of(calculate(Comparison::Conversion, inputs, conversion_example()));
-    EXPECT_EQ(result.text("Text65"), GetParam().balance_after_year_five);
-    EXPECT_FALSE(result.payback_year);
-    EXPECT_EQ(result.label17_caption, "Ihr Erdgasfahrzeug amortisiert sich nicht.");
-    EXPECT_FALSE(result.text81_visible);
-    EXPECT_EQ(result.text("Text81"), "");
+    const auto result =
+        result_of(calculate(Comparison::Conversion, inputs, records_of("Conversion")));
+    EXPECT_EQ(result.years[4].balance, GetParam().balance_after_year_five);
+    EXPECT_FALSE(result.payback.year);
+    EXPECT_EQ(result.payback.sentence, "Ihr Erdgasfahrzeug amortisiert sich nicht.");
+    EXPECT_EQ(result.payback.text, "");
 }
 
 const NeverCase kNeverCases[] = {
@@ -224,14 +218,6 @@ const NeverCase kNeverCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Payback, NeverPaysOff, ::testing::ValuesIn(kNeverCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CalculationError, FileErrorMessageIsTheCatalogueSentence) {
-    CalculationError error;
-    error.kind = CalculationError::Kind::File;
-    error.file = "gas.txt";
-    error.reason = "fehlt im Katalogordner /tmp/x.";
-    EXPECT_EQ(error.message(), "Die Datei gas.txt fehlt im Katalogordner /tmp/x.");
-}
 
 } // namespace
 } // namespace payback::testing

@@ -3,7 +3,8 @@
 // errors that stop the load.
 
 #include "amortisation/payback/input_defaults.h"
-#include "support/catalogue_directory.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 
 namespace payback::testing {
 namespace {
+
+using testsupport::comparison_line;
+using testsupport::gas_line;
 
 TEST(ExtraCostText, FromOneEuroAnAmountBelowAPlainNumber) {
     const struct {
@@ -26,34 +30,62 @@ TEST(ExtraCostText, FromOneEuroAnAmountBelowAPlainNumber) {
     }
 }
 
-std::string gas_line(const std::string& manufacturer, const std::string& model,
-                     const std::string& price, const std::string& h_gas, const std::string& liquid,
-                     const std::string& maintenance) {
-    return manufacturer + ";" + model + ";Erdgas;1598;" + price + ";" + h_gas + ";5.2;" + liquid +
-           ";0;0;0;0;0;0;" + maintenance + ";0";
-}
-
-std::string comparison_line(const std::string& manufacturer, const std::string& price, int gas_ref,
-                            const std::string& liquid = "7.3", const std::string& fuel = "Benzin") {
-    return manufacturer + ";Modell;" + fuel + ";1900;" + price + ";0;0;" + liquid +
-           ";0;0;0;0;0;0;0;" + std::to_string(gas_ref);
-}
+const std::string kNordwerk = gas_line({.manufacturer = "Nordwerk",
+                                        .model = "Kompakt CNG",
+                                        .price = "21500",
+                                        .h_gas = "4.7",
+                                        .liquid = "7.4",
+                                        .maintenance = "49.5"});
+const std::string kAlvena = gas_line({.manufacturer = "Alvena",
+                                      .model = "Citta Metano",
+                                      .price = "17990",
+                                      .h_gas = "0.799",
+                                      .liquid = "6.2",
+                                      .maintenance = "49,5"});
 
 // Three vehicles and the conversion pseudo-record (line 4), as the maintainer's
 // tool writes them (Windows-1252).
-class InputDefaults : public TempCatalogueTest {
+class InputDefaults : public ::testing::Test {
   protected:
+    void write(const char* name, const std::vector<std::string>& lines) {
+        folder_.write_lines(name, lines);
+    }
+
+    testsupport::TempFolder folder_;
+    std::filesystem::path dir_ = folder_.path();
+
     void SetUp() override {
-        TempCatalogueTest::SetUp();
-        write("gas.txt", {gas_line("Nordwerk", "Kompakt CNG", "21500", "4.7", "7.4", "49.5"),
-                          gas_line("Alvena", "Citta Metano", "17990", "0.799", "6.2", "49,5"),
-                          gas_line("Solo", "Ohne Vergleich", "19000", "4.1", "6.2", "0"),
-                          gas_line("Umr\xFCstungskalkulation", "", "0", "5.5", "1.5", "50")});
-        write("benzin.txt", {comparison_line("Nordwerk", "19000", 1),
-                             comparison_line("Alvena", "19190", 2, "6.0"),
-                             comparison_line("Umr\xFCstungskalkulation", "2500", 4, "8")});
-        write("diesel.txt", {comparison_line("Nordwerk", "21500", 1, "5.5", "Diesel"),
-                             comparison_line("Alvena", "16300", 2, "4.3", "Diesel")});
+        write("gas.txt", {kNordwerk, kAlvena,
+                          gas_line({.manufacturer = "Solo",
+                                    .model = "Ohne Vergleich",
+                                    .price = "19000",
+                                    .h_gas = "4.1",
+                                    .liquid = "6.2",
+                                    .maintenance = "0"}),
+                          gas_line({.manufacturer = testsupport::kConversion,
+                                    .model = "",
+                                    .price = "0",
+                                    .h_gas = "5.5",
+                                    .liquid = "1.5",
+                                    .maintenance = "50"})});
+        write("benzin.txt",
+              {comparison_line({.manufacturer = "Nordwerk", .price = "19000", .gas_ref = "1"}),
+               comparison_line(
+                   {.manufacturer = "Alvena", .price = "19190", .liquid = "6.0", .gas_ref = "2"}),
+               comparison_line({.manufacturer = testsupport::kConversion,
+                                .price = "2500",
+                                .liquid = "8",
+                                .gas_ref = "4"})});
+        write("diesel.txt", {comparison_line({.manufacturer = "Nordwerk",
+                                              .fuel = "Diesel",
+                                              .price = "21500",
+                                              .liquid = "5.5",
+                                              .gas_ref = "1"}),
+                             comparison_line({.manufacturer = "Alvena",
+                                              .fuel = "Diesel",
+                                              .price = "16300",
+                                              .liquid = "4.3",
+                                              .gas_ref = "2"})});
         write("kraftstoff.txt", {"0.799;0.72;1.1;0.95"});
     }
 };
@@ -62,8 +94,7 @@ TEST_F(InputDefaults, ConversionRecordDecidesTheRoute) {
     EXPECT_FALSE(is_conversion_record(dir_, 1));
     EXPECT_TRUE(is_conversion_record(dir_, 4));
     EXPECT_TRUE(is_conversion_record(dir_, 9)); // beyond the end: the last line decides
-    write("gas.txt", {gas_line("Nordwerk", "Kompakt CNG", "21500", "4.7", "7.4", "49.5"),
-                      gas_line("Alvena", "Citta Metano", "17990", "0.799", "6.2", "49,5")});
+    write("gas.txt", {kNordwerk, kAlvena});
     EXPECT_FALSE(is_conversion_record(dir_, 4)); // shortened since the list was shown
     write("gas.txt", {});
     try {
@@ -88,13 +119,17 @@ TEST_F(InputDefaults, NewVehicleFromTheFiles) {
 
 TEST_F(InputDefaults, MissingCounterpartsGiveTheirTexts) {
     const NewVehicleDefaults d = new_vehicle_defaults(dir_, 3);
-    EXPECT_EQ(d.petrolExtraCost, kNoPetrolModel);
-    EXPECT_EQ(d.dieselExtraCost, kNoDieselModel);
+    EXPECT_EQ(d.petrolExtraCost, "Kein vergleichbares Benzinfahrzeug vorhanden");
+    EXPECT_EQ(d.dieselExtraCost, "Kein vergleichbares Dieselfahrzeug vorhanden");
 }
 
 TEST_F(InputDefaults, ExtraCostFromOneEuroIsAnAmount) {
-    write("benzin.txt", {comparison_line("P", "21499", 1)});
-    write("diesel.txt", {comparison_line("D", "21500,5", 1, "5", "Diesel")});
+    write("benzin.txt", {comparison_line({.manufacturer = "P", .price = "21499", .gas_ref = "1"})});
+    write("diesel.txt", {comparison_line({.manufacturer = "D",
+                                          .fuel = "Diesel",
+                                          .price = "21500,5",
+                                          .liquid = "5",
+                                          .gas_ref = "1"})});
     const NewVehicleDefaults d = new_vehicle_defaults(dir_, 1);
     EXPECT_EQ(d.petrolExtraCost, "1,00");
     EXPECT_EQ(d.dieselExtraCost, "-0,5");
@@ -114,7 +149,9 @@ TEST_F(InputDefaults, ConversionFromThePseudoRecords) {
 
 TEST_F(InputDefaults, ConversionWithoutCounterpartLeavesFieldsEmpty) {
     // The last line read would be another car's: it must not fill the fields.
-    write("benzin.txt", {comparison_line("Nordwerk", "19000", 1, "7.3")});
+    write("benzin.txt",
+          {comparison_line(
+              {.manufacturer = "Nordwerk", .price = "19000", .liquid = "7.3", .gas_ref = "1"})});
     const ConversionDefaults d = conversion_defaults(dir_, 4);
     EXPECT_EQ(d.conversionCost, "");
     EXPECT_EQ(d.petrolBefore, "");
@@ -137,11 +174,24 @@ TEST_F(InputDefaults, FiguresFollowTheNumberRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
-        write("gas.txt",
-              {gas_line("Nordwerk", "Kompakt", c.price, "4.7", "7.4", c.maintenance),
-               gas_line("Umr\xFCstungskalkulation", "", "0", "5.5", "1.5", c.maintenance)});
-        write("benzin.txt", {comparison_line("Nordwerk", "19000", 1),
-                             comparison_line("Umr\xFCstung", c.price, 2, c.consumption)});
+        write("gas.txt", {gas_line({.manufacturer = "Nordwerk",
+                                    .model = "Kompakt",
+                                    .price = c.price,
+                                    .h_gas = "4.7",
+                                    .liquid = "7.4",
+                                    .maintenance = c.maintenance}),
+                          gas_line({.manufacturer = testsupport::kConversion,
+                                    .model = "",
+                                    .price = "0",
+                                    .h_gas = "5.5",
+                                    .liquid = "1.5",
+                                    .maintenance = c.maintenance})});
+        write("benzin.txt",
+              {comparison_line({.manufacturer = "Nordwerk", .price = "19000", .gas_ref = "1"}),
+               comparison_line({.manufacturer = "Umr\xFCstung",
+                                .price = c.price,
+                                .liquid = c.consumption,
+                                .gas_ref = "2"})});
         // Form2: the price as an amount, the maintenance as an amount without grouping.
         const NewVehicleDefaults vehicle = new_vehicle_defaults(dir_, 1);
         EXPECT_EQ(vehicle.price, c.amount);
@@ -155,7 +205,12 @@ TEST_F(InputDefaults, FiguresFollowTheNumberRules) {
 }
 
 TEST_F(InputDefaults, PriceThatIsNoNumberStopsTheLoad) {
-    write("gas.txt", {gas_line("Nordwerk", "Kompakt", "zwanzigtausend", "4.7", "7.4", "50")});
+    write("gas.txt", {gas_line({.manufacturer = "Nordwerk",
+                                .model = "Kompakt",
+                                .price = "zwanzigtausend",
+                                .h_gas = "4.7",
+                                .liquid = "7.4",
+                                .maintenance = "50"})});
     try {
         new_vehicle_defaults(dir_, 1);
         FAIL() << "no error";

@@ -37,9 +37,10 @@ const YearCase kYearCases[] = {
     {"ExtendedFourteenth", {-2265.9, -2081.8, -1897.7, -1713.6, -1529.5}, 184.1, 14.0},
     {"ExactlyTwoYearsShort", {-10, -8, -6, -4, -2}, 1, 7.0},
     {"ZeroAfterYearFive", {-4, -3, -2, -1, 0}, 1, 5.0},
-    // Mended: the balance never turns positive.
-    {"ZeroAfterYearFiveWithoutSaving", {0, 0, 0, 0, 0}, 0, 5.0},
-    {"ZeroAfterYearFiveWithLoss", {4, 3, 2, 1, 0}, -1, 1.0},
+    // Mended: the balance never turns positive, and it is exactly zero after year five.
+    {"ZeroAfterYearFiveWithoutSaving", {-4, -3, -2, -1, 0}, 0, 5.0},
+    {"ZeroAfterYearFiveWithLoss", {-4, -3, -2, -1, 0}, -1, 5.0},
+    {"PositiveEarlierThenZeroAfterYearFive", {4, 3, 2, 1, 0}, -1, 1.0},
     {"NoSaving", {-100, -100, -100, -100, -100}, 0, std::nullopt},
     {"Loss", {-100, -110, -120, -130, -140}, -10, std::nullopt},
     {"SavingNoNumber", {-100, -110, -120, -130, -140}, kNaN, std::nullopt},

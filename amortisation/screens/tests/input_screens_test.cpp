@@ -7,7 +7,7 @@
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form5.h"
-#include "amortisation/screens/messages.h"
+#include "desktop/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -201,7 +201,7 @@ void InputScreensTest::newVehicleFigures() {
     const QStringList fields{"Text1", "Text2", "Text3",  "Text5",  "Text6", "Text7",
                              "Text8", "Text9", "Text10", "Text11", "Text12"};
     for (int i = 0; i < fields.size(); ++i) {
-        QCOMPARE(wizard->form2Text(fields[i]), expected[i]);
+        QCOMPARE(wizard->inputText(fields[i]), expected[i]);
     }
 }
 
@@ -211,9 +211,9 @@ void InputScreensTest::emptyDieselLineHidesLaterRecords() {
                                    comparisonLine("Nordwerk", "20000", 1, "5", "Diesel")});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
-    QCOMPARE(wizard->form2Text("Text5"),
+    QCOMPARE(wizard->inputText("Text5"),
              QStringLiteral("Kein vergleichbares Dieselfahrzeug vorhanden"));
-    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("2.500,00"));
+    QCOMPARE(wizard->inputText("Text3"), QStringLiteral("2.500,00"));
 }
 
 void InputScreensTest::upperOfTwoCounterpartsCounts() {
@@ -222,7 +222,7 @@ void InputScreensTest::upperOfTwoCounterpartsCounts() {
                     {comparisonLine("A", "21000", 1), comparisonLine("B", "15000", 1)});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
-    QCOMPARE(wizard->form2Text("Text3"), QStringLiteral("500,00")); // 21500 - 21000, not - 15000
+    QCOMPARE(wizard->inputText("Text3"), QStringLiteral("500,00")); // 21500 - 21000, not - 15000
 }
 
 void InputScreensTest::conversionFigures() {
@@ -242,7 +242,7 @@ void InputScreensTest::conversionFigures() {
                                                           {"Text10", "0,799"},
                                                           {"Text11", "1,1"}};
     for (const auto& [field, value] : expected) {
-        QCOMPARE(wizard->form5Text(QString::fromUtf8(field)), QString::fromUtf8(value));
+        QCOMPARE(wizard->inputText(QString::fromUtf8(field)), QString::fromUtf8(value));
     }
 }
 
@@ -252,10 +252,10 @@ void InputScreensTest::conversionWithoutCounterpartLeavesFieldsEmpty() {
     catalogue.write("benzin.txt", {comparisonLine("Nordwerk", "19000", 1, "7.3")});
     auto wizard = startOn(catalogue);
     choose(*wizard, 3);
-    QCOMPARE(wizard->form5Text("Text2"), QString());
-    QCOMPARE(wizard->form5Text("Text20"), QString());
-    QCOMPARE(wizard->form5Text("Text22"), QStringLiteral("5,5"));
-    QVERIFY(Messages::shown().isEmpty());
+    QCOMPARE(wizard->inputText("Text2"), QString());
+    QCOMPARE(wizard->inputText("Text20"), QString());
+    QCOMPARE(wizard->inputText("Text22"), QStringLiteral("5,5"));
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
 
 void InputScreensTest::nextFollowsOptionAndSwitchesIt_data() {
@@ -286,14 +286,14 @@ void InputScreensTest::nextFollowsOptionAndSwitchesIt() {
     QVERIFY(wizard->resultScreen());
     QCOMPARE(wizard->resultScreen()->objectName(), result);
     QVERIFY(wizard->resultScreen()->isVisible());
-    QCOMPARE(wizard->form1().dieselOption()->isChecked(), dieselAfter);
+    QCOMPARE(wizard->form1().option(catalogue::Comparison::Diesel)->isChecked(), dieselAfter);
     // Form2 stays loaded behind the result, with its texts.
     QVERIFY(form2 && !form2->isVisible());
-    QCOMPARE(wizard->form2Text("Text9"), QStringLiteral("30.000"));
+    QCOMPARE(wizard->inputText("Text9"), QStringLiteral("30.000"));
     // "Neu berechnen" unloads both and resets the option.
     click(wizard->resultScreen(), QStringLiteral("Command1"));
     QVERIFY(!wizard->form2() && !wizard->resultScreen());
-    QVERIFY(wizard->form1().petrolOption()->isChecked());
+    QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
 }
 
 void InputScreensTest::nextWithoutAnyComparisonStays() {
@@ -304,9 +304,9 @@ void InputScreensTest::nextWithoutAnyComparisonStays() {
     QVERIFY(!wizard->resultScreen());
     QCOMPARE(wizard->currentScreen(), wizard->form2());
     QVERIFY(wizard->form2()->isVisible());
-    QCOMPARE(Messages::shown().size(), 1);
-    QVERIFY(Messages::last().contains(QStringLiteral("weder")));
-    QVERIFY(wizard->form1().petrolOption()->isChecked());
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("weder")));
+    QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
 }
 
 void InputScreensTest::nextChecksNumbers_data() {
@@ -347,14 +347,14 @@ void InputScreensTest::nextChecksNumbers() {
     click(form2, QStringLiteral("Command1(0)"));
     if (prompt.isEmpty()) {
         QVERIFY(wizard->resultScreen());
-        QVERIFY(Messages::shown().isEmpty());
+        QVERIFY(desktop::MessageBox::shown().isEmpty());
         return;
     }
     QVERIFY(!wizard->resultScreen());
     QVERIFY(form2->isVisible());
-    QCOMPARE(Messages::shown().size(), 1);
-    QVERIFY2(Messages::last().contains(QStringLiteral("„%1“").arg(prompt)),
-             qPrintable(Messages::last()));
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("„%1“").arg(prompt)),
+             qPrintable(desktop::MessageBox::last().text));
     QCOMPARE(form2->focusWidget(), edit);
     QCOMPARE(edit->text(), typed); // the entry is kept for the user to mend
 }
@@ -367,7 +367,8 @@ void InputScreensTest::conversionNextChecksNumbers() {
     child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("fünf"));
     click(form5, QStringLiteral("Command1(0)"));
     QVERIFY(!wizard->resultScreen());
-    QVERIFY(Messages::last().contains(QStringLiteral("„Gasverbrauch nach der Umrüstung“")));
+    QVERIFY(desktop::MessageBox::last().text.contains(
+        QStringLiteral("„Gasverbrauch nach der Umrüstung“")));
     QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text22"));
     // An empty conversion cost counts as 0.
     child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("5,5"));
@@ -386,8 +387,8 @@ void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {
     choose(*wizard, 0);
     QVERIFY(!wizard->form2());
     QCOMPARE(wizard->currentScreen(), &wizard->form1());
-    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
-    QVERIFY(Messages::last().contains(QStringLiteral("zwanzigtausend")));
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("gas.txt")));
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("zwanzigtausend")));
 }
 
 void InputScreensTest::vanishedCatalogueKeepsTheInputScreen() {
@@ -399,8 +400,8 @@ void InputScreensTest::vanishedCatalogueKeepsTheInputScreen() {
     QVERIFY(!wizard->resultScreen());
     QCOMPARE(wizard->currentScreen(), wizard->form2());
     QVERIFY(wizard->form2()->isVisible());
-    QCOMPARE(Messages::shown().size(), 1);
-    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("gas.txt")));
 }
 
 void InputScreensTest::secondVisitStartsFromDefaults() {
@@ -410,7 +411,7 @@ void InputScreensTest::secondVisitStartsFromDefaults() {
     child<QLineEdit>(wizard->form5(), "Text9")->setText(QStringLiteral("12.000"));
     click(wizard->form5(), QStringLiteral("Command2(1)"));
     choose(*wizard, 3);
-    QCOMPARE(wizard->form5Text("Text9"), QStringLiteral("30.000"));
+    QCOMPARE(wizard->inputText("Text9"), QStringLiteral("30.000"));
 }
 
 void InputScreensTest::conversionLayout() {

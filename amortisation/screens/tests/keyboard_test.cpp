@@ -56,12 +56,12 @@ void KeyboardTest::enterGoesOnEscapeGoesBack() {
     QVERIFY(wizard->form1().isVisible());
     // The notice answers Enter and Escape with its only button, "zurück".
     wizard->form1().vehicleList()->setCurrentIndex(3);
-    wizard->form1().dieselOption()->setChecked(true);
+    wizard->form1().option(catalogue::Comparison::Diesel)->setChecked(true);
     QTest::keyClick(wizard->form1().vehicleList(), Qt::Key_Enter);
     QVERIFY(wizard->form4());
     QTest::keyClick(wizard->currentScreen(), Qt::Key_Escape);
     QVERIFY(!wizard->form4());
-    QVERIFY(wizard->form1().petrolOption()->isChecked());
+    QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
 }
 
 void KeyboardTest::enterInAFieldGoesOn() {

@@ -4,9 +4,9 @@
 
 #include "support/result_catalogue.h"
 
-#include "amortisation/screens/messages.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
+#include "desktop/message_box.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,7 +133,7 @@ void PrintResultTest::init() {
     QVERIFY(wizard_);
     screen_ = openResult(*wizard_, kZafira, false);
     QVERIFY(screen_);
-    Messages::clearShown();
+    desktop::MessageBox::clearShown();
 }
 
 void PrintResultTest::cleanup() {
@@ -156,7 +156,7 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     click(screen_, "Command2");
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
-    QVERIFY(Messages::shown().isEmpty());
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
     expectPrintedPage(pdfText(file));
 
     // One A4 page, portrait.
@@ -193,19 +193,19 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
 void PrintResultTest::withoutPrinterOffersAPdfFile() {
     setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
     const QString file = out_->filePath("saved.pdf");
-    Messages::setNextAnswer(QMessageBox::Yes);
-    Messages::setNextSaveFileName(file);
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command2");
-    QCOMPARE(Messages::shown(), QStringList{noPrinterQuestion()});
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{noPrinterQuestion()});
     expectButtonsShown();
     expectPrintedPage(pdfText(file));
 }
 
 void PrintResultTest::withoutPrinterTheOfferCanBeDeclined() {
     setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
-    Messages::setNextAnswer(QMessageBox::No);
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::No);
     click(screen_, "Command2");
-    QCOMPARE(Messages::shown(), QStringList{noPrinterQuestion()});
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{noPrinterQuestion()});
     QVERIFY(QDir(out_->path()).isEmpty());
     expectButtonsShown();
 }
@@ -215,7 +215,7 @@ void PrintResultTest::jobThatCannotStartLeavesTheScreen() {
     setPrinterSource(pdfPrinterAt(file));
     const auto before = fieldTexts(screen_);
     click(screen_, "Command2");
-    QCOMPARE(Messages::shown(), QStringList{printFailedMessage(file)});
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printFailedMessage(file)});
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
 }
@@ -232,7 +232,7 @@ void PrintResultTest::printsThroughTheDefaultCupsQueue() {
 
     click(screen_, "Command2");
     expectButtonsShown();
-    QVERIFY(Messages::shown().isEmpty());
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 
     // cups-pdf writes the file some time after the job was sent.
     QString text;

@@ -11,8 +11,8 @@
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/messages.h"
 #include "amortisation/screens/wizard.h"
+#include "desktop/message_box.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -233,13 +233,13 @@ void ResultScreensTest::switchThereAndBackGivesTheSameFigures() {
     QVERIFY(!wizard_->form2()->isVisible());
     QCOMPARE(text(diesel, "Text14"), QStringLiteral("12.500"));
     QCOMPARE(text(diesel, "Label99"), QStringLiteral("Jetzt mit einem Benziner vergleichen"));
-    QVERIFY(wizard_->form1().petrolOption()->isChecked());
+    QVERIFY(wizard_->form1().option(catalogue::Comparison::Petrol)->isChecked());
 
     clickLink(diesel);
     QWidget* again = wizard_->resultScreen();
     QCOMPARE(again->objectName(), QStringLiteral("Form3"));
     QCOMPARE(fieldTexts(again), before);
-    QVERIFY(wizard_->form1().petrolOption()->isChecked());
+    QVERIFY(wizard_->form1().option(catalogue::Comparison::Petrol)->isChecked());
     QCOMPARE(wizard_->currentScreen(), again);
 }
 
@@ -252,11 +252,11 @@ void ResultScreensTest::recalculateReturnsToTheDefaults() {
     QVERIFY(!wizard_->resultScreen());
     QVERIFY(!wizard_->form2());
     QCOMPARE(wizard_->form1().vehicleList()->currentIndex(), 0);
-    QVERIFY(wizard_->form1().petrolOption()->isChecked());
+    QVERIFY(wizard_->form1().option(catalogue::Comparison::Petrol)->isChecked());
 
     choose(*wizard_, kThriftyDiesel);
     QVERIFY(wizard_->form2());
-    QCOMPARE(wizard_->form2Text("Text9"), QStringLiteral("30.000"));
+    QCOMPARE(wizard_->inputText("Text9"), QStringLiteral("30.000"));
 
     // The conversion result goes back to the start screen as well.
     click(wizard_->form2(), "Command2(1)");
@@ -266,7 +266,7 @@ void ResultScreensTest::recalculateReturnsToTheDefaults() {
     QVERIFY(!wizard_->form5());
     QVERIFY(wizard_->form1().isVisible());
     choose(*wizard_, kConversion);
-    QCOMPARE(wizard_->form5Text("Text2"), QStringLiteral("2.500,00"));
+    QCOMPARE(wizard_->inputText("Text2"), QStringLiteral("2.500,00"));
 }
 
 void ResultScreensTest::explanationWindowSurvives() {
@@ -311,8 +311,9 @@ void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
     catalogue_->write("diesel.txt",
                       {"Opel;Zafira CDTI;Diesel;1,9 l;22500;0;0;5.5;0;0;0;0;0;0;0;1"});
     QVERIFY(!openResult(*wizard_, kZafira, true));
-    QCOMPARE(Messages::last(), QStringLiteral("Die Datei diesel.txt enthält in Zeile 1 im Feld "
-                                              "displacement_ccm keine Zahl."));
+    QCOMPARE(desktop::MessageBox::last().text,
+             QStringLiteral("Die Datei diesel.txt enthält in Zeile 1 im Feld "
+                            "displacement_ccm keine Zahl."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }

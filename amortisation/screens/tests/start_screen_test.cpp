@@ -8,7 +8,7 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
 #include "amortisation/screens/form5.h"
-#include "amortisation/screens/messages.h"
+#include "desktop/message_box.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,8 +83,8 @@ void StartScreenTest::startsWithFirstEntryAndPetrol() {
     QVERIFY(wizard->form1().isVisible());
     QCOMPARE(wizard->listPosition(), 0);
     QCOMPARE(wizard->gasRecordNumber(), 1);
-    QVERIFY(wizard->form1().petrolOption()->isChecked());
-    QVERIFY(Messages::shown().isEmpty());
+    QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
 
 void StartScreenTest::screensShowTheirFixedTexts_data() {
@@ -216,9 +216,10 @@ void StartScreenTest::unusableGasFileEndsTheStart() {
     }
     auto wizard = startOn(catalogue);
     QVERIFY(!wizard);
-    QCOMPARE(Messages::shown().size(), 1);
-    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
-    QVERIFY(Messages::last().contains(QString::fromStdString(catalogue.dir().string())));
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("gas.txt")));
+    QVERIFY(desktop::MessageBox::last().text.contains(
+        QString::fromStdString(catalogue.dir().string())));
 }
 
 void StartScreenTest::routesByManufacturerAndOption_data() {
@@ -247,7 +248,7 @@ void StartScreenTest::routesByManufacturerAndOption() {
     QCOMPARE(shown->objectName(), screen);
     QVERIFY(shown->isVisible());
     QVERIFY(!wizard->form1().isVisible());
-    QVERIFY(Messages::shown().isEmpty());
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
 
 void StartScreenTest::backReturnsToStart_data() {
@@ -271,8 +272,8 @@ void StartScreenTest::backReturnsToStart() {
     QVERIFY(wizard->form1().isVisible());
     QCOMPARE(wizard->currentScreen(), &wizard->form1());
     QCOMPARE(wizard->listPosition(), 0);
-    QVERIFY(wizard->form1().petrolOption()->isChecked());
-    QVERIFY(!wizard->form1().dieselOption()->isChecked());
+    QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
+    QVERIFY(!wizard->form1().option(catalogue::Comparison::Diesel)->isChecked());
     QCOMPARE(entries(wizard->form1().vehicleList()), before);
     QVERIFY(!wizard->form2() && !wizard->form4() && !wizard->form5());
     QTRY_VERIFY(screen.isNull()); // unloaded, not only hidden
@@ -299,15 +300,15 @@ void StartScreenTest::routingOnVanishedCatalogueStays() {
         QCOMPARE(wizard->currentScreen(), &wizard->form1());
         QVERIFY(wizard->form1().isVisible());
         QVERIFY(!wizard->form2());
-        QCOMPARE(Messages::shown().size(), 1);
-        QVERIFY2(Messages::last().contains(QString::fromUtf8(file)), file);
+        QCOMPARE(desktop::MessageBox::shown().size(), 1);
+        QVERIFY2(desktop::MessageBox::last().text.contains(QString::fromUtf8(file)), file);
     }
     Catalogue emptied;
     auto wizard = startOn(emptied);
     emptied.write("gas.txt", {});
     choose(*wizard, 0, false);
     QCOMPARE(wizard->currentScreen(), &wizard->form1());
-    QVERIFY(Messages::last().contains(QStringLiteral("gas.txt")));
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("gas.txt")));
 }
 
 void StartScreenTest::quitEndsTheRun() {

@@ -8,8 +8,8 @@
 // for the conversion path.
 
 #include "amortisation/screens/form1.h"
-#include "amortisation/screens/messages.h"
 #include "amortisation/screens/start.h"
+#include "desktop/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,7 +54,9 @@ void press(QWidget* window, const char* button) {
 
 void choose(Wizard& wizard, int position, bool diesel) {
     wizard.form1().vehicleList()->setCurrentIndex(position);
-    (diesel ? wizard.form1().dieselOption() : wizard.form1().petrolOption())->setChecked(true);
+    (diesel ? wizard.form1().option(catalogue::Comparison::Diesel)
+            : wizard.form1().option(catalogue::Comparison::Petrol))
+        ->setChecked(true);
     press(&wizard.form1(), "Command1");
 }
 
@@ -67,10 +69,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[2]));
-    Messages::setQuiet(true);
+    desktop::MessageBox::setQuiet(true);
     auto wizard = start(argv[1]);
     if (!wizard) {
-        std::fprintf(stderr, "%s\n", qPrintable(Messages::last()));
+        std::fprintf(stderr, "%s\n", qPrintable(desktop::MessageBox::last().text));
         return 1;
     }
     bool ok = save(&wizard->form1(), folder, QStringLiteral("Form1"));

@@ -3,7 +3,9 @@
 #include "catalogue/records.h"
 #include "konfig/rewrite/atomic_replace.h"
 #include "konfig/rewrite/rewrite.h"
-#include "support/catalogue_dir.h"
+#include "support/rewrite_cases.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +16,15 @@ namespace {
 
 using catalogue::kGasFile;
 using rewrite::testing::Step;
-using rewrite_test::CatalogueDir;
-using rewrite_test::crlf;
+using CatalogueDir = testsupport::TempFolder;
 using rewrite_test::ScopedStepHook;
+using testsupport::crlf;
 namespace fs = std::filesystem;
 
 // Bytes as an old catalogue may hold them: bare LF, no line end at the end.
 const std::string kOldGas = "A;x\nM\xFC"
                             "ller;\x81\r\n" +
-                            rewrite_test::gas_line(catalogue::kConversionMarker);
+                            testsupport::gas_line({.manufacturer = testsupport::kConversion});
 
 // Runs `operation`, expecting a FileError about `file` whose message holds `reason_part`.
 void expect_file_error(const std::function<void()>& operation, const char* file,
@@ -69,7 +71,7 @@ TEST_P(InjectedFailure, LeavesCatalogueAsItWas) {
     const FailureCase& c = GetParam();
     CatalogueDir dir;
     // Large enough for several blocks, so that a failure can hit a later write.
-    const std::string old_bytes = kOldGas + rewrite_test::big_gas_file(600);
+    const std::string old_bytes = kOldGas + testsupport::big_gas_file(600);
     dir.write(kGasFile, old_bytes);
     ASSERT_GT(old_bytes.size(), 2 * rewrite::kWriteBlockSize);
     injection = c.injection;

@@ -4,7 +4,9 @@
 #include "catalogue/records.h"
 #include "konfig/rewrite/atomic_replace.h"
 #include "konfig/rewrite/rewrite.h"
-#include "support/catalogue_dir.h"
+#include "support/rewrite_cases.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@
 namespace {
 
 using rewrite::testing::Step;
-using rewrite_test::CatalogueDir;
+using CatalogueDir = testsupport::TempFolder;
 namespace fs = std::filesystem;
 
 struct KillPoint {
@@ -143,8 +145,8 @@ TEST_P(KilledRewrite, LeavesTheWholeOldOrTheWholeNewFile) {
     }
 }
 
-const std::string kGas = rewrite_test::big_gas_file(199);
-const std::string kPetrol = rewrite_test::big_petrol_file(999, 200);
+const std::string kGas = testsupport::big_gas_file(199);
+const std::string kPetrol = testsupport::big_petrol_file(999, 200);
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, KilledRewrite,
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         CrashCase{"InsertComparisonVehicle", catalogue::kPetrolFile, kPetrol,
                   [](const fs::path& d) {
-                      rewrite::insert_comparison_vehicle(d, catalogue::kPetrolFile, "Neu;x");
+                      rewrite::insert_comparison_vehicle(d, catalogue::Comparison::Petrol, "Neu;x");
                   }},
         CrashCase{"WriteFuelPrices", catalogue::kFuelPricesFile, "1;2;3;4\r\n",
                   [](const fs::path& d) { rewrite::write_fuel_prices(d, "0.85;0.72;1.15;0.99"); }}),

@@ -1,7 +1,9 @@
 // Replacing, deleting and inserting lines, each case on a fresh catalogue folder.
 #include "catalogue/records.h"
 #include "konfig/rewrite/rewrite.h"
-#include "support/catalogue_dir.h"
+#include "support/rewrite_cases.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +11,18 @@
 
 namespace {
 
+using catalogue::Comparison;
 using catalogue::kDieselFile;
 using catalogue::kGasFile;
 using catalogue::kPetrolFile;
-using rewrite_test::CatalogueDir;
-using rewrite_test::crlf;
+using CatalogueDir = testsupport::TempFolder;
 using rewrite_test::RewriteCase;
+using testsupport::crlf;
 namespace fs = std::filesystem;
 
-const std::string P = rewrite_test::gas_line(catalogue::kConversionMarker);
-const std::string C = rewrite_test::petrol_line(catalogue::kConversionMarker, "4");
+const std::string P = testsupport::gas_line({.manufacturer = testsupport::kConversion});
+const std::string C =
+    testsupport::comparison_line({.manufacturer = testsupport::kConversion, .gas_ref = "4"});
 const std::string NEW = "Neu;Fahrzeug;Erdgas;999;1;2;3;4;0;0;0;0;0;0;0;0";
 
 class LineOperation : public ::testing::TestWithParam<rewrite_test::RewriteCase> {};
@@ -68,30 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"GasInsertWithoutPseudoRecordAppends", kGasFile, crlf({"A", "B"}),
                     [](const fs::path& d) { rewrite::insert_gas_vehicle(d, NEW); },
                     crlf({"A", "B", NEW})},
-        RewriteCase{
-            "PetrolInsertInFrontOfCounterpart", kPetrolFile, crlf({"X", "Y", C}),
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kPetrolFile, "N"); },
-            crlf({"X", "Y", "N", C})},
-        RewriteCase{
-            "PetrolInsertOnlyInFrontOfFirstCounterpart", kPetrolFile, crlf({"X", C, C}),
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kPetrolFile, "N"); },
-            crlf({"X", "N", C, C})},
-        RewriteCase{
-            "PetrolInsertWithoutCounterpartAppends", kPetrolFile, crlf({"X", "Y"}),
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kPetrolFile, "N"); },
-            crlf({"X", "Y", "N"})},
-        RewriteCase{
-            "DieselInsertAppends", kDieselFile, crlf({"D1", "D2"}),
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kDieselFile, "N"); },
-            crlf({"D1", "D2", "N"})},
-        RewriteCase{
-            "DieselInsertIgnoresConversionMarker", kDieselFile, crlf({C, "D2"}),
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kDieselFile, "N"); },
-            crlf({C, "D2", "N"})},
-        RewriteCase{
-            "DieselInsertIntoEmptyFile", kDieselFile, "",
-            [](const fs::path& d) { rewrite::insert_comparison_vehicle(d, kDieselFile, "N"); },
-            crlf({"N"})},
+        RewriteCase{"PetrolInsertInFrontOfCounterpart", kPetrolFile, crlf({"X", "Y", C}),
+                    [](const fs::path& d) {
+                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+                    },
+                    crlf({"X", "Y", "N", C})},
+        RewriteCase{"PetrolInsertOnlyInFrontOfFirstCounterpart", kPetrolFile, crlf({"X", C, C}),
+                    [](const fs::path& d) {
+                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+                    },
+                    crlf({"X", "N", C, C})},
+        RewriteCase{"PetrolInsertWithoutCounterpartAppends", kPetrolFile, crlf({"X", "Y"}),
+                    [](const fs::path& d) {
+                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+                    },
+                    crlf({"X", "Y", "N"})},
+        RewriteCase{"DieselInsertAppends", kDieselFile, crlf({"D1", "D2"}),
+                    [](const fs::path&
+                           d) { rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N"); },
+                    crlf({"D1", "D2", "N"})},
+        RewriteCase{"DieselInsertIgnoresConversionMarker", kDieselFile, crlf({C, "D2"}),
+                    [](const fs::path& d) {
+                        rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N");
+                    },
+                    crlf({C, "D2", "N"})},
+        RewriteCase{"DieselInsertIntoEmptyFile", kDieselFile, "",
+                    [](const fs::path&
+                           d) { rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N"); },
+                    crlf({"N"})},
         RewriteCase{"FuelPricesReplaceTheWholeFile", catalogue::kFuelPricesFile,
                     crlf({"1;2;3;4", "stray second line"}),
                     [](const fs::path& d) { rewrite::write_fuel_prices(d, "0.85;0.72;1.15;0.99"); },

@@ -1,7 +1,9 @@
 // The gas_ref upkeep in "benzin.txt" and "diesel.txt" after gas vehicles move.
 #include "catalogue/records.h"
 #include "konfig/rewrite/rewrite.h"
-#include "support/catalogue_dir.h"
+#include "support/rewrite_cases.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +13,16 @@ namespace {
 
 using catalogue::kDieselFile;
 using catalogue::kPetrolFile;
-using rewrite_test::CatalogueDir;
-using rewrite_test::crlf;
-using rewrite_test::petrol_line;
+using CatalogueDir = testsupport::TempFolder;
+using testsupport::crlf;
 namespace fs = std::filesystem;
 
 std::string ref(std::string_view gas_ref) {
-    return petrol_line("Opel", gas_ref);
+    return testsupport::comparison_line({.manufacturer = "Opel", .gas_ref = std::string(gas_ref)});
 }
 std::string counterpart(std::string_view gas_ref) {
-    return petrol_line(catalogue::kConversionMarker, gas_ref);
+    return testsupport::comparison_line(
+        {.manufacturer = testsupport::kConversion, .gas_ref = std::string(gas_ref)});
 }
 
 void move(const fs::path& d, int old_line, int new_line) {
@@ -65,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
             },
             crlf({ref("10"), ref("100")})),
         upkeep(
-            "MoveKeepsOtherBytes", crlf({petrol_line(kOddBytes, "3")}),
-            [](const fs::path& d) { move(d, 3, 4); }, crlf({petrol_line(kOddBytes, "4")})),
+            "MoveKeepsOtherBytes",
+            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "3"})}),
+            [](const fs::path& d) { move(d, 3, 4); },
+            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
         upkeep(
             "MoveLeavesShortLines", crlf({kShortLine, "Kurz;12"}),
             [](const fs::path& d) { move(d, 3, 4); }, crlf({kShortLine, "Kurz;12"})),
@@ -88,8 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
             "RenumberLeavesShortLines", crlf({kShortLine, "", "Kurz;10"}),
             [](const fs::path& d) { renumber(d, 1); }, crlf({kShortLine, "", "Kurz;10"})),
         upkeep(
-            "RenumberKeepsOtherBytes", crlf({petrol_line(kOddBytes, "5")}),
-            [](const fs::path& d) { renumber(d, 2); }, crlf({petrol_line(kOddBytes, "4")})),
+            "RenumberKeepsOtherBytes",
+            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "5"})}),
+            [](const fs::path& d) { renumber(d, 2); },
+            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
         upkeep(
             "FractionalGasRefNamesNoLineAndStays", crlf({ref("3.5")}),
             [](const fs::path& d) { renumber(d, 1); }, crlf({ref("3.5")}))),

@@ -2,9 +2,8 @@
 // shows on its next screen.
 
 #include "amortisation/screens/form1.h"
-#include "amortisation/screens/messages.h"
 #include "amortisation/screens/start.h"
-#include "konfig/screens/message_box.h"
+#include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
 #include <QComboBox>
@@ -12,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using konfig::MessageBox;
+using desktop::MessageBox;
 using konfig_test::KonfigSession;
 
 class BothProgramsTest : public QObject {
@@ -43,7 +42,7 @@ class BothProgramsTest : public QObject {
 
         // The VW's diesel model goes; new fuel prices.
         session.openEditor("Command5", 2);
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
         KonfigSession::settle();
         KonfigSession::click("Form1", "Command2");
@@ -56,7 +55,7 @@ class BothProgramsTest : public QObject {
         KonfigSession::click("Form3", "Command2");
         KonfigSession::settle();
 
-        amortisation::Messages::setQuiet(true);
+        MessageBox::clearShown();
         const auto wizard = amortisation::start(session.dir());
         QVERIFY(wizard != nullptr);
         QComboBox* list = wizard->form1().vehicleList();
@@ -67,24 +66,24 @@ class BothProgramsTest : public QObject {
         list->setCurrentIndex(4);
         wizard->route();
         QVERIFY(wizard->form2() != nullptr);
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text2")), QStringLiteral("25.000,00"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text3")), QStringLiteral("3.000,00"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text5")),
+        QCOMPARE(wizard->inputText(QStringLiteral("Text2")), QStringLiteral("25.000,00"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text3")), QStringLiteral("3.000,00"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text5")),
                  QStringLiteral("Kein vergleichbares Dieselfahrzeug vorhanden"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text8")), QStringLiteral("80,00"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text10")), QStringLiteral("1,09"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text11")), QStringLiteral("1,49"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text12")), QStringLiteral("1,39"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text8")), QStringLiteral("80,00"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text10")), QStringLiteral("1,09"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text11")), QStringLiteral("1,49"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text12")), QStringLiteral("1,39"));
         wizard->returnToStart();
 
         // The VW (line 2) lost its diesel model and keeps its petrol model.
         list->setCurrentIndex(1);
         wizard->route();
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text5")),
+        QCOMPARE(wizard->inputText(QStringLiteral("Text5")),
                  QStringLiteral("Kein vergleichbares Dieselfahrzeug vorhanden"));
-        QCOMPARE(wizard->form2Text(QStringLiteral("Text3")), QStringLiteral("2.400,00"));
+        QCOMPARE(wizard->inputText(QStringLiteral("Text3")), QStringLiteral("2.400,00"));
         wizard->returnToStart();
-        QVERIFY(amortisation::Messages::shown().isEmpty());
+        QVERIFY(desktop::MessageBox::shown().isEmpty());
     }
 };
 

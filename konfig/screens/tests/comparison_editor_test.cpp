@@ -1,6 +1,6 @@
 // The petrol and diesel vehicle editor Form5.
 
-#include "konfig/screens/message_box.h"
+#include "desktop/message_box.h"
 #include "support/konfig_session.h"
 #include "support/temp_file_log.h"
 
@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using konfig::MessageBox;
+using desktop::MessageBox;
 using konfig_test::KonfigSession;
 
 namespace {
@@ -23,7 +23,7 @@ QComboBox* gasChoice() {
 }
 
 void storeWithYes() {
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
     KonfigSession::click("Form5", "Command2");
     KonfigSession::settle();
 }
@@ -176,7 +176,7 @@ class ComparisonEditorTest : public QObject {
         session.start();
         const QByteArray gasBefore = session.bytes("gas.txt");
         session.openEditor("Command4", 2);
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
         QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
         QByteArrayList petrol = konfig_test::petrolLines();
@@ -216,7 +216,7 @@ class ComparisonEditorTest : public QObject {
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
         } else {
-            MessageBox::setNextAnswer(MessageBox::Yes);
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         }
         konfig_test::TempFileLog log(session.dir());
         KonfigSession::click("Form5", button);
@@ -250,7 +250,7 @@ class ComparisonEditorTest : public QObject {
         const QByteArray before = session.bytes("diesel.txt");
         session.openEditor("Command5", 2);
         box("Text4")->setText(QStringLiteral("1"));
-        MessageBox::setNextAnswer(MessageBox::No);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
         KonfigSession::click("Form5", button);
         KonfigSession::settle();
         QCOMPARE(session.bytes("diesel.txt"), before);

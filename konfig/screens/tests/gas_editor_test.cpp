@@ -1,8 +1,8 @@
 // The gas vehicle editor Form4 and its combined rewrites of the three vehicle
 // catalogues.
 
+#include "desktop/message_box.h"
 #include "konfig/rewrite/step_hook.h"
-#include "konfig/screens/message_box.h"
 #include "support/konfig_session.h"
 #include "support/temp_file_log.h"
 
@@ -13,7 +13,7 @@
 
 #include <cerrno>
 
-using konfig::MessageBox;
+using desktop::MessageBox;
 using konfig_test::KonfigSession;
 
 namespace {
@@ -127,7 +127,7 @@ class GasEditorTest : public QObject {
         box("Text5")->setText(QStringLiteral("120,50"));
         box("Text6")->setText(QStringLiteral("5,5"));
         box("Text7")->setText(QStringLiteral("5,4,1"));
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command2");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
         QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
@@ -151,7 +151,7 @@ class GasEditorTest : public QObject {
         QVERIFY(box("Text1")->isReadOnly());
         QVERIFY(modelBox()->isReadOnly());
         box("Text5")->setText(QStringLiteral("175"));
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command2");
         QByteArrayList gas = konfig_test::gasLines();
         // The consumption 8.0 was shown as 8 and is stored so.
@@ -163,7 +163,7 @@ class GasEditorTest : public QObject {
         KonfigSession session;
         session.start();
         session.openEditor("Command3", 2);
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command3");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
         QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
@@ -198,7 +198,7 @@ class GasEditorTest : public QObject {
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
         } else {
-            MessageBox::setNextAnswer(MessageBox::Yes);
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         }
         konfig_test::TempFileLog log(session.dir());
         KonfigSession::click("Form4", button);
@@ -219,7 +219,7 @@ class GasEditorTest : public QObject {
         const Catalogues before = catalogues(session);
         session.openEditor("Command3", 3);
         box("Text4")->setText(QStringLiteral("1"));
-        MessageBox::setNextAnswer(MessageBox::No);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
         KonfigSession::click("Form4", button);
         QVERIFY(!MessageBox::last().title.isEmpty());
         QVERIFY(catalogues(session) == before);
@@ -298,7 +298,7 @@ class GasEditorTest : public QObject {
         const bool isNew = button == "Command2";
         session.openEditor("Command3", isNew ? 0 : 2);
         box("Text1")->setText(QStringLiteral("Neu"));
-        MessageBox::setNextAnswer(MessageBox::Yes);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         renamesLeft = failingRename;
         rewrite::testing::set_step_hook(refuseNthRename);
         KonfigSession::click("Form4", button);

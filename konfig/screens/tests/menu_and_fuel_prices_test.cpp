@@ -1,7 +1,7 @@
 // The menu Form1 and the fuel-price editor Form3.
 
+#include "desktop/message_box.h"
 #include "konfig/rewrite/step_hook.h"
-#include "konfig/screens/message_box.h"
 #include "support/konfig_session.h"
 
 #include <QAbstractButton>
@@ -60,9 +60,10 @@ class MenuAndFuelPricesTest : public QObject {
             QVERIFY(button != nullptr);
             QCOMPARE(button->text(), QString::fromUtf8(caption));
         }
-        QVERIFY(menu.findChild<QWidget*>(QStringLiteral("panel"))
-                    ->styleSheet()
-                    .contains(QStringLiteral("rgb(255, 255, 203)")));
+        // The panel: light yellow inside an amber border.
+        auto* panel = menu.findChild<QWidget*>(QStringLiteral("panel"));
+        QCOMPARE(konfig_test::colourAt(panel, {0, 0}), QColor(255, 194, 13));
+        QCOMPARE(konfig_test::colourAt(panel, {4, 4}), QColor(255, 255, 203));
     }
 
     void fuelPriceEditorHasNoCloseBoxAndRefusesClosing() {
@@ -144,7 +145,7 @@ class MenuAndFuelPricesTest : public QObject {
         }
         session.start();
         KonfigSession::click("Form1", "Command2");
-        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("kraftstoff.txt")));
+        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("kraftstoff.txt")));
         QCOMPARE(shownPrices(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
         priceBox(3)->setText(QStringLiteral("1,59"));
         KonfigSession::click("Form3", "Command2");
@@ -170,8 +171,8 @@ class MenuAndFuelPricesTest : public QObject {
         KonfigSession::click("Form1", "Command2");
         priceBox(box)->setText(entry);
         KonfigSession::click("Form3", "Command2");
-        QVERIFY2(konfig::MessageBox::last().text.contains(field),
-                 qPrintable(konfig::MessageBox::last().text));
+        QVERIFY2(desktop::MessageBox::last().text.contains(field),
+                 qPrintable(desktop::MessageBox::last().text));
         QCOMPARE(session.bytes("kraftstoff.txt"), before);
         QVERIFY(KonfigSession::screen("Form3")->isVisible());
     }
@@ -187,7 +188,7 @@ class MenuAndFuelPricesTest : public QObject {
         });
         KonfigSession::click("Form3", "Command2");
         rewrite::testing::set_step_hook(nullptr);
-        const QString message = konfig::MessageBox::last().text;
+        const QString message = desktop::MessageBox::last().text;
         QVERIFY2(message.contains(QStringLiteral("kraftstoff.txt")) &&
                      message.contains(QStringLiteral("keine Berechtigung")),
                  qPrintable(message));

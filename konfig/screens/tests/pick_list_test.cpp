@@ -1,6 +1,6 @@
 // The pick list Form2: one list per catalogue mode, and the way to the editors.
 
-#include "konfig/screens/message_box.h"
+#include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
 #include <QComboBox>
@@ -125,7 +125,7 @@ class PickListTest : public QObject {
         QVERIFY(KonfigSession::screen("Form2") == nullptr);
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
-        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("„benzin.txt“")));
+        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„benzin.txt“")));
     }
 
     void editorReportsAVanishedFileAndGoesBackToTheMenu() {
@@ -138,7 +138,7 @@ class PickListTest : public QObject {
         QVERIFY(KonfigSession::screen("Form5") == nullptr);
         QVERIFY(KonfigSession::screen("Form2") == nullptr);
         QVERIFY(menu.isVisible());
-        QVERIFY(konfig::MessageBox::last().text.contains(QStringLiteral("„gas.txt“")));
+        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„gas.txt“")));
     }
 };
 

@@ -112,7 +112,7 @@ class ScreenTextsTest : public QObject {
         QVERIFY(labelWithText(window, "Betriebskosten- und Kalvaro für Erdgasfahrzeuge"));
         const QLabel* subheading = labelWithText(window, "- Konfiguration -");
         QVERIFY(subheading != nullptr);
-        QVERIFY(subheading->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+        QVERIFY(konfig_test::showsColour(const_cast<QLabel*>(subheading), QColor(255, 0, 0)));
 
         const QStringList shown = labelTexts(window);
         for (const QString& label : labels) {

@@ -3,8 +3,8 @@
 // (scripts/screenshots-konfig runs it under Xvfb). Messages are not shown, so
 // nothing waits for a click; nothing is stored.
 
+#include "desktop/message_box.h"
 #include "konfig/screens/menu_screen.h"
-#include "konfig/screens/message_box.h"
 #include "konfig/screens/start.h"
 
 #include <QAbstractButton>
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    konfig::MessageBox::setSilent(true);
+    desktop::MessageBox::setQuiet(true);
     const auto menu = konfig::start(argv[1]);
 
     const bool ok = save("Form1", out, QStringLiteral("konfig-1-menu.png")) &&

@@ -1,124 +1,32 @@
 #include "support/payback_fixtures.h"
 
+#include "amortisation/payback/input_fields.h"
+
 #include <gtest/gtest.h>
 
 namespace payback::testing {
 
-namespace {
-
-template <typename Record>
-Record vehicle(std::string price_eur, std::string displacement_ccm, double consumption_h_gas,
-               double consumption_liquid) {
-    Record record;
-    record.manufacturer = "Maker";
-    record.model = "Model";
-    record.price_eur = std::move(price_eur);
-    record.displacement_ccm = std::move(displacement_ccm);
-    record.consumption_h_gas = consumption_h_gas;
-    record.consumption_liquid = consumption_liquid;
-    record.line = 1;
-    return record;
+Records records_of(const WorkedExample& example) {
+    Records records;
+    records.n = 1;
+    records.gas = catalogue::parse_gas_vehicle(example.gas_line);
+    records.gas.line = 1;
+    records.comparison = catalogue::parse_comparison_vehicle(example.comparison_line);
+    records.comparison->line = 1;
+    return records;
 }
 
-} // namespace
-
-catalogue::GasVehicle gas_vehicle(std::string price_eur, std::string displacement_ccm,
-                                  double consumption_h_gas, double consumption_liquid) {
-    auto gas = vehicle<catalogue::GasVehicle>(std::move(price_eur), std::move(displacement_ccm),
-                                              consumption_h_gas, consumption_liquid);
-    gas.manufacturer = "Opel";
-    gas.model = "Zafira 1.6 CNG";
-    return gas;
+InputTexts inputs_of(const WorkedExample& example) {
+    return inputs_for(example.comparison,
+                      [&example](std::string_view field) { return example.input(field); });
 }
 
-catalogue::ComparisonVehicle comparison_vehicle(std::string price_eur, std::string displacement_ccm,
-                                                double consumption_liquid) {
-    auto other = vehicle<catalogue::ComparisonVehicle>(
-        std::move(price_eur), std::move(displacement_ccm), 0, consumption_liquid);
-    other.manufacturer = "Opel";
-    other.model = "Zafira 1.6";
-    other.gas_ref = 3;
-    other.line = 2;
-    return other;
+Records records_of(const char* example) {
+    return records_of(testsupport::worked_example(example));
 }
 
-InputTexts cost_inputs() {
-    InputTexts in;
-    in.subsidy = "0,00";
-    in.insurance = "0,00";
-    in.maintenance = "50,00";
-    in.mileage = "30.000";
-    in.gas_price = "0,79";
-    in.petrol_price = "1,15";
-    in.diesel_price = "0,95";
-    in.petrol_extra_cost = "2.450,00";
-    in.diesel_extra_cost = "950,00";
-    return in;
-}
-
-InputTexts conversion_inputs() {
-    InputTexts in;
-    in.conversion_cost = "2.500,00";
-    in.subsidy = "0,00";
-    in.insurance = "0,00";
-    in.maintenance = "50,00";
-    in.mileage = "30.000";
-    in.petrol_before = "8";
-    in.petrol_after = "1";
-    in.gas_after = "5,5";
-    in.gas_price = "0,79";
-    in.petrol_price = "1,15";
-    return in;
-}
-
-Records petrol_example() {
-    return Records{3, gas_vehicle("23450", "1600", 4.7, 7.0),
-                   comparison_vehicle("21000", "1600", 7.3)};
-}
-
-Records diesel_example() {
-    return Records{3, gas_vehicle("23450", "1600", 4.7, 7.0),
-                   comparison_vehicle("22500", "1900", 5.5)};
-}
-
-Records conversion_example() {
-    auto gas = gas_vehicle("0", "0", 5.5, 1);
-    gas.manufacturer = std::string(catalogue::kConversionMarker);
-    gas.model = "Benziner";
-    gas.line = 7;
-    auto other = comparison_vehicle("2500", "1400", 8);
-    other.manufacturer = std::string(catalogue::kConversionMarker);
-    other.gas_ref = 7;
-    return Records{7, gas, other};
-}
-
-Expected table_rows(const std::string& gas_quantity, const std::string& first_year_cost,
-                    const std::string& yearly_cost, const std::string& other_quantity,
-                    const std::string& other_cost, const std::vector<std::string>& balances) {
-    Expected rows;
-    for (int row = 0; row < 5; ++row) {
-        const std::string first = "Text" + std::to_string(row + 2);
-        rows.emplace_back(first + "1", gas_quantity);
-        rows.emplace_back(first + "2", row == 0 ? first_year_cost : yearly_cost);
-        rows.emplace_back(first + "3", other_quantity);
-        rows.emplace_back(first + "4", other_cost);
-        rows.emplace_back(first + "5", balances.at(static_cast<std::size_t>(row)));
-    }
-    return rows;
-}
-
-Expected operator+(Expected a, const Expected& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-void expect_case(Comparison comparison, InputTexts inputs, Records records, const ResultCase& c) {
-    c.change(inputs, records);
-    expect_fields(result_of(calculate(comparison, inputs, records)), c.fields);
-}
-
-void PrintTo(const ResultCase& c, std::ostream* out) {
-    *out << c.name;
+InputTexts inputs_of(const char* example) {
+    return inputs_of(testsupport::worked_example(example));
 }
 
 PaybackResult result_of(const Outcome& outcome) {
@@ -129,21 +37,99 @@ PaybackResult result_of(const Outcome& outcome) {
     return std::get<PaybackResult>(outcome);
 }
 
-void expect_fields(const PaybackResult& result, const Expected& expected) {
-    for (const auto& [field, text] : expected) {
-        ASSERT_TRUE(result.texts.count(field)) << field << " missing";
-        EXPECT_EQ(result.texts.at(field), text) << field;
+CalculationError error_of(const Outcome& outcome) {
+    if (const auto* error = std::get_if<CalculationError>(&outcome)) {
+        return *error;
     }
+    ADD_FAILURE() << "expected an error, got a result";
+    return {};
 }
 
-std::vector<std::string> changed_fields(const PaybackResult& before, const PaybackResult& after) {
+void expect_figures(const PaybackResult& r, const Figures& expected) {
+    const auto expect = [](const std::optional<std::string>& want, const std::string& have,
+                           const char* what) {
+        if (want) {
+            EXPECT_EQ(have, *want) << what;
+        }
+    };
+    expect(expected.gas_price, r.gas.price, "gas price");
+    expect(expected.comparison_price, r.comparison.price, "comparison price");
+    expect(expected.mileage, r.inputs.mileage, "mileage");
+    for (std::size_t row = 0; row < r.years.size(); ++row) {
+        const YearRow& year = r.years[row];
+        const std::string in = " in year " + std::to_string(row + 1);
+        expect(expected.gas_quantity, year.gas_quantity, ("gas quantity" + in).c_str());
+        expect(row == 0 ? expected.first_year_cost : expected.yearly_cost, year.gas_cost,
+               ("gas cost" + in).c_str());
+        expect(expected.comparison_quantity, year.comparison_quantity,
+               ("comparison quantity" + in).c_str());
+        expect(expected.comparison_cost, year.comparison_cost, ("comparison cost" + in).c_str());
+        expect(expected.balances[row], year.balance, ("balance" + in).c_str());
+    }
+    expect(expected.payback, r.payback.text, "payback year");
+    expect(expected.fuel_saving, r.fuel_saving, "fuel saving");
+    expect(expected.co2, r.co2.shown ? r.co2.text : std::string(), "CO2 reduction");
+    expect(expected.tax_saving, r.tax_saving.value_or(""), "tax saving");
+}
+
+std::vector<std::pair<std::string, std::string>> shown_texts(const PaybackResult& r) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const auto column = [&texts](const std::string& name, const VehicleColumn& c) {
+        texts.emplace_back(name + ".manufacturer", c.manufacturer);
+        texts.emplace_back(name + ".model", c.model);
+        texts.emplace_back(name + ".engine", c.engine);
+        texts.emplace_back(name + ".displacement", c.displacement);
+        texts.emplace_back(name + ".price", c.price);
+        texts.emplace_back(name + ".gas_consumption", c.gas_consumption);
+        texts.emplace_back(name + ".liquid_consumption", c.liquid_consumption);
+    };
+    column("gas", r.gas);
+    column("comparison", r.comparison);
+    texts.emplace_back("inputs.mileage", r.inputs.mileage);
+    texts.emplace_back("inputs.fuel", r.inputs.fuel);
+    texts.emplace_back("inputs.gas_price", r.inputs.gas_price);
+    texts.emplace_back("inputs.comparison_price", r.inputs.comparison_price);
+    for (std::size_t row = 0; row < r.years.size(); ++row) {
+        const std::string year = "years[" + std::to_string(row) + "].";
+        texts.emplace_back(year + "gas_quantity", r.years[row].gas_quantity);
+        texts.emplace_back(year + "gas_cost", r.years[row].gas_cost);
+        texts.emplace_back(year + "comparison_quantity", r.years[row].comparison_quantity);
+        texts.emplace_back(year + "comparison_cost", r.years[row].comparison_cost);
+        texts.emplace_back(year + "balance", r.years[row].balance);
+    }
+    texts.emplace_back("fuel_saving", r.fuel_saving);
+    texts.emplace_back("co2.text", r.co2.text);
+    texts.emplace_back("co2.caption", r.co2.caption);
+    texts.emplace_back("tax_saving", r.tax_saving.value_or("<none>"));
+    texts.emplace_back("payback.text", r.payback.text);
+    texts.emplace_back("payback.sentence", r.payback.sentence);
+    return texts;
+}
+
+std::vector<std::string> changed_texts(const PaybackResult& before, const PaybackResult& after) {
+    const auto old_texts = shown_texts(before);
+    const auto new_texts = shown_texts(after);
     std::vector<std::string> changed;
-    for (const auto& [field, text] : after.texts) {
-        if (before.text(field) != text) {
-            changed.push_back(field);
+    for (std::size_t i = 0; i < new_texts.size(); ++i) {
+        if (old_texts[i].second != new_texts[i].second) {
+            changed.push_back(new_texts[i].first);
         }
     }
     return changed;
+}
+
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void expect_case(const char* example, const ResultCase& c) {
+    const WorkedExample& worked = testsupport::worked_example(example);
+    InputTexts inputs = inputs_of(worked);
+    Records records = records_of(worked);
+    c.change(inputs, records);
+    const PaybackResult result = result_of(calculate(worked.comparison, inputs, records));
+    expect_figures(result, c.expected);
+    c.check(result);
 }
 
 } // namespace payback::testing

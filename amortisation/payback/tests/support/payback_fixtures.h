@@ -1,7 +1,9 @@
 #pragma once
-// Records, inputs and expectations shared by the payback tests.
+// The payback tests' view of the worked examples: their records and inputs
+// as the calculation takes them, and the result checked figure by figure.
 
 #include "amortisation/payback/payback.h"
+#include "testsupport/worked_examples.h"
 
 #include <functional>
 #include <ostream>
@@ -11,55 +13,42 @@
 
 namespace payback::testing {
 
-catalogue::GasVehicle gas_vehicle(std::string price_eur, std::string displacement_ccm,
-                                  double consumption_h_gas, double consumption_liquid);
-catalogue::ComparisonVehicle comparison_vehicle(std::string price_eur, std::string displacement_ccm,
-                                                double consumption_liquid);
+using testsupport::Figures;
+using testsupport::WorkedExample;
 
-// The cost inputs of the worked examples on Form2: mileage 30.000, gas 0,79,
-// petrol 1,15, diesel 0,95, no subsidy or insurance reduction, maintenance 50,00.
-InputTexts cost_inputs();
-// The conversion inputs of the worked example on Form5: cost 2.500,00, the
-// same mileage, prices and maintenance, petrol 8 before, gas 5,5 after.
-InputTexts conversion_inputs();
-
-// Gas price 23450, 1600 ccm, 4.7 kg; petrol model 21000, 7.3 l; diesel model
-// 22500, 1900 ccm, 5.5 l.
-Records petrol_example();
-Records diesel_example();
-// The pseudo-record and its petrol counterpart.
-Records conversion_example();
-
-using Expected = std::vector<std::pair<std::string, std::string>>;
-
-// The five rows of the table: quantities and costs alike in every row, the
-// first gas cost apart, the five balances.
-Expected table_rows(const std::string& gas_quantity, const std::string& first_year_cost,
-                    const std::string& yearly_cost, const std::string& other_quantity,
-                    const std::string& other_cost, const std::vector<std::string>& balances);
-
-// One case of a data-driven test: how it changes the example, and the field
-// texts it must show.
-struct ResultCase {
-    std::string name;
-    std::function<void(InputTexts&, Records&)> change;
-    Expected fields;
-};
-
-// Both lists, one after the other.
-Expected operator+(Expected a, const Expected& b);
-
-// Applies the case's change to the example, calculates and checks the fields.
-void expect_case(Comparison comparison, InputTexts inputs, Records records, const ResultCase& c);
-
-// Test names instead of byte dumps in the test log.
-void PrintTo(const ResultCase& c, std::ostream* out);
+// The example's two catalogue lines as the gas record 1 and its comparison record.
+Records records_of(const WorkedExample& example);
+// What the example's comparison reads from the input screen the example fills.
+InputTexts inputs_of(const WorkedExample& example);
+// The records and inputs of the named example.
+Records records_of(const char* example);
+InputTexts inputs_of(const char* example);
 
 // The result, failing the current test when the calculation gave an error.
 PaybackResult result_of(const Outcome& outcome);
-// Checks every expected field as text.
-void expect_fields(const PaybackResult& result, const Expected& expected);
-// The names of the fields whose texts differ between two results.
-std::vector<std::string> changed_fields(const PaybackResult& before, const PaybackResult& after);
+// The error, failing the current test when the calculation gave a result.
+CalculationError error_of(const Outcome& outcome);
+
+// Checks every figure the expectation states.
+void expect_figures(const PaybackResult& result, const Figures& expected);
+
+// Every text the result shows, under the name of its member
+// ("gas.displacement", "years[2].balance", "payback.text").
+std::vector<std::pair<std::string, std::string>> shown_texts(const PaybackResult& result);
+// The names of the texts that differ between two results.
+std::vector<std::string> changed_texts(const PaybackResult& before, const PaybackResult& after);
+
+// One case of a data-driven test: how it changes an example's inputs and
+// records, the figures it must show and anything else to check.
+struct ResultCase {
+    std::string name;
+    std::function<void(InputTexts&, Records&)> change;
+    Figures expected;
+    std::function<void(const PaybackResult&)> check = [](const PaybackResult&) {};
+};
+void PrintTo(const ResultCase& c, std::ostream* out);
+
+// Applies the case's change to the example, calculates and checks.
+void expect_case(const char* example, const ResultCase& c);
 
 } // namespace payback::testing

@@ -2,7 +2,7 @@
 
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/messages.h"
+#include "desktop/message_box.h"
 
 #include "catalogue/cp1252.h"
 
@@ -61,8 +61,8 @@ void Catalogue::remove(const char* name) const {
 }
 
 std::unique_ptr<Wizard> startOn(const Catalogue& catalogue) {
-    Messages::setQuiet(true);
-    Messages::clearShown();
+    desktop::MessageBox::setQuiet(true);
+    desktop::MessageBox::clearShown();
     return start(catalogue.dir());
 }
 
@@ -87,7 +87,9 @@ QString text(const QWidget* window, const QString& name) {
 
 void choose(Wizard& wizard, int position, bool diesel) {
     wizard.form1().vehicleList()->setCurrentIndex(position);
-    (diesel ? wizard.form1().dieselOption() : wizard.form1().petrolOption())->setChecked(true);
+    (diesel ? wizard.form1().option(catalogue::Comparison::Diesel)
+            : wizard.form1().option(catalogue::Comparison::Petrol))
+        ->setChecked(true);
     click(&wizard.form1(), QStringLiteral("Command1"));
 }
 

@@ -1,6 +1,6 @@
 #include "support/konfig_session.h"
 
-#include "konfig/screens/message_box.h"
+#include "desktop/message_box.h"
 #include "konfig/screens/start.h"
 
 #include <QAbstractButton>
@@ -37,8 +37,8 @@ QByteArrayList dieselLines() {
 }
 
 KonfigSession::KonfigSession() {
-    konfig::MessageBox::setSilent(true);
-    konfig::MessageBox::forgetLast();
+    desktop::MessageBox::setQuiet(true);
+    desktop::MessageBox::clearShown();
     write("gas.txt", gasLines());
     write("benzin.txt", petrolLines());
     write("diesel.txt", dieselLines());
@@ -46,7 +46,7 @@ KonfigSession::KonfigSession() {
 }
 
 KonfigSession::~KonfigSession() {
-    menu_.reset();
+    konfig_.reset();
     settle();
 }
 
@@ -92,8 +92,8 @@ std::filesystem::path KonfigSession::dir() const {
 }
 
 konfig::MenuScreen& KonfigSession::start() {
-    menu_ = konfig::start(dir());
-    return *menu_;
+    konfig_ = konfig::start(dir());
+    return konfig_->menu();
 }
 
 QWidget* KonfigSession::screen(const char* name) {
@@ -117,6 +117,22 @@ QObject* findControl(const char* screenName, const char* controlName) {
         qWarning("%s has no control %s", screenName, controlName);
     }
     return found;
+}
+
+bool showsColour(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QColor colourAt(QWidget* widget, const QPoint& point) {
+    return widget->grab().toImage().pixelColor(point);
 }
 
 void KonfigSession::click(const char* screenName, const char* buttonName) {

@@ -3,10 +3,13 @@
 // the helpers the screen tests share: reading and writing the catalogue files
 // as raw bytes, finding screens and controls by name, clicking.
 
+#include "konfig/screens/coordinator.h"
 #include "konfig/screens/menu_screen.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QColor>
+#include <QPoint>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -39,7 +42,8 @@ class KonfigSession {
     std::filesystem::path dir() const;
 
     konfig::MenuScreen& start();
-    konfig::MenuScreen& menu() const { return *menu_; }
+    konfig::MenuScreen& menu() const { return konfig_->menu(); }
+    konfig::Coordinator& konfig() const { return *konfig_; }
 
     // The loaded konfig screen of that name, or nullptr. Screens that were
     // unloaded are gone once settle() ran.
@@ -55,10 +59,16 @@ class KonfigSession {
 
   private:
     QTemporaryDir folder_;
-    std::unique_ptr<konfig::MenuScreen> menu_;
+    std::unique_ptr<konfig::Coordinator> konfig_;
 };
 
 QObject* findControl(const char* screenName, const char* controlName);
+
+// Whether the widget, as drawn, shows `colour` somewhere (for a label: its
+// letters, for a panel: its ground or border).
+bool showsColour(QWidget* widget, const QColor& colour);
+// The colour the widget, as drawn, has at `point`.
+QColor colourAt(QWidget* widget, const QPoint& point);
 
 template <typename T> T* KonfigSession::control(const char* screenName, const char* controlName) {
     return qobject_cast<T*>(findControl(screenName, controlName));

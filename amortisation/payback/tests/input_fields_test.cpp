@@ -1,0 +1,54 @@
+// What each comparison reads from its input screen, by the field names of
+// its description.
+
+#include "amortisation/payback/input_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace payback {
+namespace {
+
+// An input screen on which every field shows its own name.
+std::string own_name(std::string_view field) {
+    return std::string(field);
+}
+
+TEST(InputsFor, PetrolReadsThePetrolPriceAndTheDieselExtraCost) {
+    const InputTexts in = inputs_for(Comparison::Petrol, own_name);
+    EXPECT_EQ(in.comparison_price, "Text11");
+    EXPECT_EQ(in.switch_extra_cost, "Text5");
+    EXPECT_EQ(in.subsidy, "Text6");
+    EXPECT_EQ(in.insurance, "Text7");
+    EXPECT_EQ(in.maintenance, "Text8");
+    EXPECT_EQ(in.mileage, "Text9");
+    EXPECT_EQ(in.gas_price, "Text10");
+    EXPECT_EQ(in.conversion_cost, "");
+}
+
+TEST(InputsFor, DieselReadsTheDieselPriceAndThePetrolExtraCost) {
+    const InputTexts in = inputs_for(Comparison::Diesel, own_name);
+    EXPECT_EQ(in.comparison_price, "Text12");
+    EXPECT_EQ(in.switch_extra_cost, "Text3");
+}
+
+TEST(InputsFor, ConversionReadsItsOwnFieldsAndHasNoLink) {
+    const InputTexts in = inputs_for(Comparison::Conversion, own_name);
+    EXPECT_EQ(in.comparison_price, "Text11");
+    EXPECT_EQ(in.switch_extra_cost, "");
+    EXPECT_EQ(in.conversion_cost, "Text2");
+    EXPECT_EQ(in.petrol_before, "Text20");
+    EXPECT_EQ(in.petrol_after, "Text21");
+    EXPECT_EQ(in.gas_after, "Text22");
+}
+
+TEST(InputField, ByName) {
+    EXPECT_STREQ(input_field("Text12").prompt, "Preis pro Liter Kraftstoff / Diesel:");
+    EXPECT_STREQ(input_field("Text22").prompt, "Gasverbrauch nach der Umrüstung:");
+    EXPECT_THROW(input_field("Text99"), std::out_of_range);
+}
+
+} // namespace
+} // namespace payback

@@ -1,0 +1,143 @@
+// The frame, the pictures and the start path both programs share.
+
+#include "desktop/look.h"
+#include "desktop/pictures.h"
+#include "desktop/program.h"
+#include "desktop/window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Restores the working directory a test moved away from.
+class WorkingDirectory {
+  public:
+    WorkingDirectory() : saved_(std::filesystem::current_path()) {}
+    ~WorkingDirectory() { std::filesystem::current_path(saved_); }
+
+  private:
+    std::filesystem::path saved_;
+};
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsInADeletedWorkingFolder() {
+        WorkingDirectory restore;
+        std::filesystem::path seen;
+        {
+            QTemporaryDir gone;
+            std::filesystem::current_path(gone.path().toStdString());
+        }
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        const int code = desktop::run(*app, [&seen](const std::filesystem::path& folder) {
+            seen = folder;
+            auto session = std::make_unique<desktop::Session>();
+            QTimer::singleShot(0, session.get(), &desktop::Session::finished);
+            return session;
+        });
+        QCOMPARE(code, 0);
+        QCOMPARE(QString::fromStdString(seen.string()), QStringLiteral("."));
+    }
+
+    void aProgramThatCannotStartEndsWithOne() {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(desktop::run(*app, [](const std::filesystem::path&) { return nullptr; }), 1);
+    }
+
+    void windowWithoutCloseBoxRefusesToClose() {
+        desktop::Window fixed(nullptr, QStringLiteral("Form2"), QStringLiteral("Titel"),
+                              desktop::CloseBox::No);
+        QCOMPARE(fixed.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(fixed.windowTitle(), QStringLiteral("Titel"));
+        QVERIFY(!(fixed.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(fixed.windowFlags() & Qt::WindowMaximizeButtonHint));
+        fixed.show();
+        QVERIFY(!fixed.close());
+        QVERIFY(fixed.isVisible());
+
+        desktop::Window closable(nullptr, QStringLiteral("Form1"), QStringLiteral("Titel"),
+                                 desktop::CloseBox::Yes);
+        QVERIFY(closable.windowFlags() & Qt::WindowCloseButtonHint);
+        closable.show();
+        QVERIFY(closable.close());
+    }
+
+    void enterAndEscapePressTheirButtons() {
+        desktop::Window window(nullptr, QStringLiteral("Form2"), QString(), desktop::CloseBox::No);
+        auto* back = new QPushButton(QStringLiteral("zurück"), &window);
+        auto* next = new QPushButton(QStringLiteral("weiter"), &window);
+        window.setCancelButton(back);
+        window.setDefaultButton(next);
+        int backs = 0;
+        int nexts = 0;
+        connect(back, &QPushButton::clicked, [&backs] { ++backs; });
+        connect(next, &QPushButton::clicked, [&nexts] { ++nexts; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setFocus();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(nexts, 1);
+        QCOMPARE(backs, 1);
+        // A focused button takes Enter itself.
+        back->setFocus();
+        QTest::keyClick(back, Qt::Key_Return);
+        QCOMPARE(backs, 2);
+        QCOMPARE(nexts, 1);
+    }
+
+    void centrePutsTheWindowInTheMiddle() {
+        desktop::Window window(nullptr, QStringLiteral("Form1"), QString(), desktop::CloseBox::Yes);
+        window.setFixedSize(300, 200);
+        window.centre();
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY(qAbs(window.geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(window.geometry().center().y() - area.center().y()) <= 1);
+        window.showCentred();
+        QVERIFY(window.isVisible());
+    }
+
+    void panelShowsItsFillInsideItsBorder() {
+        QWidget ground;
+        ground.resize(100, 100);
+        desktop::setColours(&ground, Qt::black, Qt::white);
+        auto* panel = new desktop::Panel(&ground, QStringLiteral("panel"), desktop::kLightYellow,
+                                         desktop::kAmber, 2);
+        panel->setGeometry(10, 10, 50, 40);
+        auto* frame =
+            new desktop::Panel(&ground, QStringLiteral("frame"), QColor(), desktop::kAmber);
+        frame->setGeometry(70, 10, 20, 20);
+        const QImage image = ground.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 10), desktop::kAmber);
+        QCOMPARE(image.pixelColor(11, 30), desktop::kAmber);
+        QCOMPARE(image.pixelColor(12, 12), desktop::kLightYellow);
+        QCOMPARE(image.pixelColor(35, 30), desktop::kLightYellow);
+        QCOMPARE(image.pixelColor(59, 49), desktop::kAmber);
+        QCOMPARE(image.pixelColor(70, 20), desktop::kAmber);
+        QCOMPARE(image.pixelColor(80, 20), QColor(Qt::white)); // a frame alone is hollow
+    }
+
+    void picturesAreDrawnFromTheResources() {
+        for (const QString& name : {desktop::kCalculatorLogo, desktop::kKonfigLogo}) {
+            const QImage logo = desktop::picture(name, QSize(147, 56)).toImage();
+            QCOMPARE(logo.size(), QSize(147, 56));
+            QVERIFY2(logo.pixelColor(27, 28).alpha() > 0, qPrintable(name));
+        }
+        const QImage icon = desktop::picture(desktop::kHelpIcon, QSize(18, 18)).toImage();
+        QVERIFY(icon.pixelColor(9, 9).alpha() > 0);
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,95 @@
+#include "desktop/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace desktop {
+
+namespace {
+
+Qt::WindowFlags flagsFor(CloseBox closeBox) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Yes) {
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+Window::Window(QWidget* owner, const QString& name, const QString& caption, CloseBox closeBox)
+    : QWidget(owner, flagsFor(closeBox)), closeBox_(closeBox) {
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void Window::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void Window::setCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void Window::centre() {
+    const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) {
+        return;
+    }
+    QRect area(QPoint(0, 0), size());
+    area.moveCenter(where->availableGeometry().center());
+    move(area.topLeft());
+}
+
+void Window::showCentred() {
+    adjustSize();
+    centre();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        // A focused push button takes Enter itself; anywhere else it means the default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isVisible()) {
+            focused->click();
+            return;
+        }
+        if (defaultButton_ != nullptr && defaultButton_->isVisible()) {
+            defaultButton_->click();
+            return;
+        }
+    }
+    if (key == Qt::Key_Escape && cancelButton_ != nullptr && cancelButton_->isVisible()) {
+        cancelButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (closeBox_ == CloseBox::No) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void chainTabOrder(const QList<QWidget*>& widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+} // namespace desktop

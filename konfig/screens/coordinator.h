@@ -1,0 +1,54 @@
+#pragma once
+// konfig's way through its screens. The screens say what the maintainer
+// chose; the coordinator decides which screen follows and owns them all:
+// the menu for the whole run, and the fuel-price editor, the pick list and
+// the vehicle editor while they are open. The menu is only hidden while
+// another screen is up; every screen leads back to it.
+
+#include "desktop/program.h"
+#include "konfig/screens/catalogue_mode.h"
+
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+
+namespace konfig {
+
+class FuelPriceScreen;
+class MenuScreen;
+class PickListScreen;
+class VehicleEditorScreen;
+
+class Coordinator : public desktop::Session {
+    Q_OBJECT
+  public:
+    explicit Coordinator(std::filesystem::path catalogueDir);
+    ~Coordinator() override;
+
+    const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
+    MenuScreen& menu() const { return *menu_; }
+
+  private:
+    void openFuelPrices();
+    void openPickList(Mode mode);
+    void openEditor(int selection);
+    // The pick list's "<<<<<<zurück": back to the menu, no catalogue chosen.
+    void leavePickList();
+    // The editor stored, deleted or was cancelled: back to the menu; the gas
+    // editor's "Abbrechen" also sets the mode back.
+    void leaveEditor(bool cancelled);
+    // Shows the menu again after `screen`, which is unloaded.
+    template <typename Screen> void unload(QPointer<Screen>& screen);
+    void backToMenu();
+    // The menu was closed: every other screen closes with it.
+    void end();
+
+    std::filesystem::path catalogueDir_;
+    std::unique_ptr<MenuScreen> menu_;
+    QPointer<FuelPriceScreen> fuelPrices_;
+    QPointer<PickListScreen> pickList_;
+    QPointer<VehicleEditorScreen> editor_;
+};
+
+} // namespace konfig
