@@ -32,15 +32,16 @@ const testsupport::TempFolder& small_catalogue() {
         std::vector<std::string> petrol;
         for (int i = 1; i <= 10; ++i) {
             const std::string number = std::to_string(i);
-            gas.push_back(i == kChosen
-                              ? example().gas_line
-                              : testsupport::gas_line({.manufacturer = "Hersteller " + number}));
-            petrol.push_back(testsupport::comparison_line(
-                {.manufacturer = "Hersteller " + number, .gas_ref = number}));
+            testsupport::GasLine vehicle{.manufacturer = "Hersteller " + number};
+            testsupport::ComparisonLine model{.manufacturer = "Hersteller " + number};
+            if (i == kChosen) {
+                vehicle = example().gas_vehicle;
+                model = example().comparison_vehicle;
+            }
+            model.gas_ref = number;
+            gas.push_back(testsupport::gas_line(vehicle));
+            petrol.push_back(testsupport::comparison_line(model));
         }
-        // The example's petrol model refers to gas line 1; here it is line kChosen.
-        petrol[kChosen - 1] = example().comparison_line;
-        petrol[kChosen - 1].back() = static_cast<char>('0' + kChosen);
         folder.write_lines("gas.txt", gas);
         folder.write_lines("benzin.txt", petrol);
         return true;

@@ -5,6 +5,7 @@
 // BM_CalculatorStart: its time over the minimal window's.
 
 #include "amortisation/screens/start.h"
+#include "testsupport/example_catalogues.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,35 +15,18 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The example catalogue's size: a few vehicles and their models.
-const fs::path& catalogue_folder() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "kalvaro-startup-bench";
-        fs::create_directories(d);
-        std::ofstream gas(d / "gas.txt", std::ios::binary);
-        std::ofstream petrol(d / "benzin.txt", std::ios::binary);
-        std::ofstream diesel(d / "diesel.txt", std::ios::binary);
-        for (int i = 1; i <= 12; ++i) {
-            gas << "Hersteller " << i << ";Modell " << i
-                << " CNG;Erdgas;1600;23450;4.7;5.2;7;0;0;0;0;0;0;50;0\r\n";
-            petrol << "Hersteller " << i << ";Modell " << i
-                   << ";Benzin;1600;21000;0;0;7.3;0;0;0;0;0;0;0;" << i << "\r\n";
-            diesel << "Hersteller " << i << ";Modell " << i
-                   << " TDI;Diesel;1900;22500;0;0;5.5;0;0;0;0;0;0;0;" << i << "\r\n";
-        }
-        gas << "Umr\xFCstungskalkulation;Benziner;Erdgas;0;0;5.5;0;1;0;0;0;0;0;0;50;0\r\n";
-        petrol << "Umr\xFCstungskalkulation;Benziner;Benzin;1400;2500;0;0;8;0;0;0;0;0;0;0;13\r\n";
-        std::ofstream(d / "kraftstoff.txt", std::ios::binary) << "0.79;0.72;1.15;0.95\r\n";
-        return d;
+// The worked examples' catalogue, of the example catalogue's size.
+const testsupport::TempFolder& catalogue_folder() {
+    static const testsupport::TempFolder folder;
+    static const bool filled = [] {
+        testsupport::write_catalogue(folder, testsupport::worked_examples_catalogue());
+        return true;
     }();
-    return dir;
+    (void)filled;
+    return folder;
 }
 
 double seconds_per_iteration(std::chrono::steady_clock::duration elapsed,
@@ -68,7 +52,7 @@ void BM_MinimalWindow(benchmark::State& state) {
 void BM_CalculatorStart(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        auto wizard = amortisation::start(catalogue_folder());
+        auto wizard = amortisation::start(catalogue_folder().path());
         if (!wizard || !QTest::qWaitForWindowExposed(wizard->currentScreen())) {
             state.SkipWithError("start screen not shown");
         }

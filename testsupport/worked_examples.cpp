@@ -12,40 +12,40 @@ using catalogue::Comparison;
 using Inputs = std::vector<std::pair<std::string, std::string>>;
 
 // The gas vehicle of the new-vehicle examples and its two models.
-const std::string kGasVehicle = gas_line({.manufacturer = "Opel",
-                                          .model = "Zafira 1.6 CNG",
-                                          .displacement = "1600",
-                                          .price = "23450",
-                                          .h_gas = "4.7",
-                                          .l_gas = "0",
-                                          .liquid = "7"});
-const std::string kPetrolModel = comparison_line({.manufacturer = "Opel",
-                                                  .model = "Zafira 1.6",
-                                                  .displacement = "1600",
-                                                  .price = "21000",
-                                                  .liquid = "7.3"});
-std::string diesel_model(const std::string& liquid) {
-    return comparison_line({.manufacturer = "Opel",
-                            .model = "Zafira CDTI",
-                            .fuel = "Diesel",
-                            .displacement = "1900",
-                            .price = "22500",
-                            .liquid = liquid});
+const GasLine kGasVehicle{.manufacturer = "Opel",
+                          .model = "Zafira 1.6 CNG",
+                          .displacement = "1600",
+                          .price = "23450",
+                          .h_gas = "4.7",
+                          .l_gas = "0",
+                          .liquid = "7"};
+const ComparisonLine kPetrolModel{.manufacturer = "Opel",
+                                  .model = "Zafira 1.6",
+                                  .displacement = "1600",
+                                  .price = "21000",
+                                  .liquid = "7.3"};
+ComparisonLine diesel_model(const std::string& liquid) {
+    return {.manufacturer = "Opel",
+            .model = "Zafira CDTI",
+            .fuel = "Diesel",
+            .displacement = "1900",
+            .price = "22500",
+            .liquid = liquid};
 }
 
 // The conversion pseudo-record and its counterpart.
-const std::string kConversionRecord = gas_line({.manufacturer = kConversion,
-                                                .model = "Benziner",
-                                                .displacement = "0",
-                                                .price = "0",
-                                                .h_gas = "5.5",
-                                                .l_gas = "0",
-                                                .liquid = "1"});
-const std::string kCounterpart = comparison_line({.manufacturer = kConversion,
-                                                  .model = "Benziner",
-                                                  .displacement = "1400",
-                                                  .price = "2500",
-                                                  .liquid = "8"});
+const GasLine kConversionRecord{.manufacturer = kConversion,
+                                .model = "Benziner",
+                                .displacement = "0",
+                                .price = "0",
+                                .h_gas = "5.5",
+                                .l_gas = "0",
+                                .liquid = "1"};
+const ComparisonLine kCounterpart{.manufacturer = kConversion,
+                                  .model = "Benziner",
+                                  .displacement = "1400",
+                                  .price = "2500",
+                                  .liquid = "8"};
 
 // Form2 as the worked examples fill it.
 Inputs cost_inputs(const std::string& mileage) {

@@ -4,6 +4,7 @@
 // user types into the input screen, and the figures the result shows.
 
 #include "catalogue/comparison.h"
+#include "testsupport/catalogue_lines.h"
 
 #include <array>
 #include <optional>
@@ -37,8 +38,8 @@ struct WorkedExample {
     catalogue::Comparison comparison;
     // The gas vehicle (for the conversion, the pseudo-record) as line 1 of
     // "gas.txt", and its comparison vehicle referring to it.
-    std::string gas_line;
-    std::string comparison_line;
+    GasLine gas_vehicle;
+    ComparisonLine comparison_vehicle;
     // Every field of the input screen the user may change, as typed
     // ("Text9" -> "30.000").
     std::vector<std::pair<std::string, std::string>> inputs;

@@ -4,6 +4,7 @@
 
 #include "amortisation/payback/input_defaults.h"
 #include "testsupport/catalogue_lines.h"
+#include "testsupport/example_catalogues.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,21 +31,8 @@ TEST(ExtraCostText, FromOneEuroAnAmountBelowAPlainNumber) {
     }
 }
 
-const std::string kNordwerk = gas_line({.manufacturer = "Nordwerk",
-                                        .model = "Kompakt CNG",
-                                        .price = "21500",
-                                        .h_gas = "4.7",
-                                        .liquid = "7.4",
-                                        .maintenance = "49.5"});
-const std::string kAlvena = gas_line({.manufacturer = "Alvena",
-                                      .model = "Citta Metano",
-                                      .price = "17990",
-                                      .h_gas = "0.799",
-                                      .liquid = "6.2",
-                                      .maintenance = "49,5"});
-
-// Three vehicles and the conversion pseudo-record (line 4), as the maintainer's
-// tool writes them (Windows-1252).
+// The input defaults' catalogue: three vehicles and the conversion
+// pseudo-record (line 4).
 class InputDefaults : public ::testing::Test {
   protected:
     void write(const char* name, const std::vector<std::string>& lines) {
@@ -55,38 +43,7 @@ class InputDefaults : public ::testing::Test {
     std::filesystem::path dir_ = folder_.path();
 
     void SetUp() override {
-        write("gas.txt", {kNordwerk, kAlvena,
-                          gas_line({.manufacturer = "Solo",
-                                    .model = "Ohne Vergleich",
-                                    .price = "19000",
-                                    .h_gas = "4.1",
-                                    .liquid = "6.2",
-                                    .maintenance = "0"}),
-                          gas_line({.manufacturer = testsupport::kConversion,
-                                    .model = "",
-                                    .price = "0",
-                                    .h_gas = "5.5",
-                                    .liquid = "1.5",
-                                    .maintenance = "50"})});
-        write("benzin.txt",
-              {comparison_line({.manufacturer = "Nordwerk", .price = "19000", .gas_ref = "1"}),
-               comparison_line(
-                   {.manufacturer = "Alvena", .price = "19190", .liquid = "6.0", .gas_ref = "2"}),
-               comparison_line({.manufacturer = testsupport::kConversion,
-                                .price = "2500",
-                                .liquid = "8",
-                                .gas_ref = "4"})});
-        write("diesel.txt", {comparison_line({.manufacturer = "Nordwerk",
-                                              .fuel = "Diesel",
-                                              .price = "21500",
-                                              .liquid = "5.5",
-                                              .gas_ref = "1"}),
-                             comparison_line({.manufacturer = "Alvena",
-                                              .fuel = "Diesel",
-                                              .price = "16300",
-                                              .liquid = "4.3",
-                                              .gas_ref = "2"})});
-        write("kraftstoff.txt", {"0.799;0.72;1.1;0.95"});
+        testsupport::write_catalogue(folder_, testsupport::input_defaults_catalogue());
     }
 };
 
@@ -94,7 +51,8 @@ TEST_F(InputDefaults, ConversionRecordDecidesTheRoute) {
     EXPECT_FALSE(is_conversion_record(dir_, 1));
     EXPECT_TRUE(is_conversion_record(dir_, 4));
     EXPECT_TRUE(is_conversion_record(dir_, 9)); // beyond the end: the last line decides
-    write("gas.txt", {kNordwerk, kAlvena});
+    const auto& gas = testsupport::input_defaults_catalogue().gas;
+    write("gas.txt", {gas[0], gas[1]});
     EXPECT_FALSE(is_conversion_record(dir_, 4)); // shortened since the list was shown
     write("gas.txt", {});
     try {

@@ -207,8 +207,12 @@ void InputScreensTest::newVehicleFigures() {
 
 void InputScreensTest::emptyDieselLineHidesLaterRecords() {
     Catalogue catalogue;
-    catalogue.write("diesel.txt", {comparisonLine("X", "20000", 3, "5", "Diesel"), "",
-                                   comparisonLine("Nordwerk", "20000", 1, "5", "Diesel")});
+    catalogue.writeLines(
+        "diesel.txt",
+        {comparison_line({.manufacturer = "X", .fuel = "Diesel", .price = "20000", .gas_ref = "3"}),
+         "",
+         comparison_line(
+             {.manufacturer = "Nordwerk", .fuel = "Diesel", .price = "20000", .gas_ref = "1"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
     QCOMPARE(wizard->inputText("Text5"),
@@ -218,8 +222,9 @@ void InputScreensTest::emptyDieselLineHidesLaterRecords() {
 
 void InputScreensTest::upperOfTwoCounterpartsCounts() {
     Catalogue catalogue;
-    catalogue.write("benzin.txt",
-                    {comparisonLine("A", "21000", 1), comparisonLine("B", "15000", 1)});
+    catalogue.writeLines(
+        "benzin.txt", {comparison_line({.manufacturer = "A", .price = "21000", .gas_ref = "1"}),
+                       comparison_line({.manufacturer = "B", .price = "15000", .gas_ref = "1"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
     QCOMPARE(wizard->inputText("Text3"), QStringLiteral("500,00")); // 21500 - 21000, not - 15000
@@ -249,7 +254,8 @@ void InputScreensTest::conversionFigures() {
 void InputScreensTest::conversionWithoutCounterpartLeavesFieldsEmpty() {
     Catalogue catalogue;
     // The last line read would be another car's: it must not fill the fields.
-    catalogue.write("benzin.txt", {comparisonLine("Nordwerk", "19000", 1, "7.3")});
+    catalogue.writeLines("benzin.txt",
+                         {comparison_line({.manufacturer = "Nordwerk", .price = "19000"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 3);
     QCOMPARE(wizard->inputText("Text2"), QString());
@@ -277,8 +283,13 @@ void InputScreensTest::nextFollowsOptionAndSwitchesIt() {
     QFETCH(QString, result);
     QFETCH(bool, dieselAfter);
     Catalogue catalogue;
-    catalogue.write("benzin.txt", {comparisonLine("P", "19000", petrol ? 1 : 9)});
-    catalogue.write("diesel.txt", {comparisonLine("D", "19000", diesel ? 1 : 9, "5", "Diesel")});
+    catalogue.writeLines(
+        "benzin.txt",
+        {comparison_line({.manufacturer = "P", .price = "19000", .gas_ref = petrol ? "1" : "9"})});
+    catalogue.writeLines("diesel.txt", {comparison_line({.manufacturer = "D",
+                                                         .fuel = "Diesel",
+                                                         .price = "19000",
+                                                         .gas_ref = diesel ? "1" : "9"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0, chooseDiesel);
     QPointer<Form2> form2 = wizard->form2();
@@ -382,7 +393,9 @@ void InputScreensTest::conversionNextChecksNumbers() {
 
 void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {
     Catalogue catalogue;
-    catalogue.write("gas.txt", {gasLine("Nordwerk", "Kompakt", "zwanzigtausend")});
+    catalogue.writeLines(
+        "gas.txt",
+        {gas_line({.manufacturer = "Nordwerk", .model = "Kompakt", .price = "zwanzigtausend"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
     QVERIFY(!wizard->form2());

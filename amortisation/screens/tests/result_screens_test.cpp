@@ -31,26 +31,45 @@ Q_DECLARE_METATYPE(Fields)
 
 namespace {
 
-// The five rows of the table: quantities and costs alike in every row, the
-// first gas cost apart, then the five balances.
-Fields tableRows(const QString& gasQuantity, const QString& firstCost, const QString& cost,
-                 const QString& otherQuantity, const QString& otherCost,
-                 const QStringList& balances) {
-    Fields rows;
+// Where the result screens show a worked example's figures, by the fields'
+// names: the test's own reading of the layout, so that a field the screens
+// misname fails here.
+QStringList mismatches(const QWidget* result, const testsupport::Figures& figures) {
+    QStringList wrong;
+    const auto expect = [&](const std::optional<std::string>& want, const QString& field) {
+        if (want && text(result, field) != QString::fromStdString(*want)) {
+            wrong << QStringLiteral("%1: %2 instead of %3")
+                         .arg(field, text(result, field), QString::fromStdString(*want));
+        }
+    };
+    expect(figures.gas_price, "Text5");
+    expect(figures.comparison_price, "Text12");
+    expect(figures.mileage, "Text14");
     for (int row = 0; row < 5; ++row) {
-        const QString first = QStringLiteral("Text%1").arg(row + 2);
-        rows.insert(first + "1", gasQuantity);
-        rows.insert(first + "2", row == 0 ? firstCost : cost);
-        rows.insert(first + "3", otherQuantity);
-        rows.insert(first + "4", otherCost);
-        rows.insert(first + "5", balances.at(row));
+        const QString cells = QStringLiteral("Text%1").arg(row + 2);
+        expect(figures.gas_quantity, cells + "1");
+        expect(row == 0 ? figures.first_year_cost : figures.yearly_cost, cells + "2");
+        expect(figures.comparison_quantity, cells + "3");
+        expect(figures.comparison_cost, cells + "4");
+        expect(figures.balances[static_cast<std::size_t>(row)], cells + "5");
     }
-    return rows;
-}
-
-Fields operator+(Fields a, const Fields& b) {
-    a.insert(b);
-    return a;
+    expect(figures.payback, "Text81");
+    expect(figures.fuel_saving, "Text82");
+    if (figures.co2 && figures.co2->empty()) {
+        if (shown(result, "Text83")) {
+            wrong << QStringLiteral("Text83 is shown");
+        }
+    } else {
+        expect(figures.co2, "Text83");
+    }
+    if (figures.tax_saving && figures.tax_saving->empty()) {
+        if (shown(result, "Text84")) {
+            wrong << QStringLiteral("Text84 is shown");
+        }
+    } else {
+        expect(figures.tax_saving, "Text84");
+    }
+    return wrong;
 }
 
 } // namespace
@@ -62,6 +81,8 @@ class ResultScreensTest : public QObject {
     void cleanup();
     void workedExamples_data();
     void workedExamples();
+    void vehicleColumnsShowBothCars_data();
+    void vehicleColumnsShowBothCars();
     void dieselWithoutCo2ReductionShowsTheMessage();
     void linkAbsentWithoutTheOtherComparison_data();
     void linkAbsentWithoutTheOtherComparison();
@@ -93,87 +114,73 @@ void ResultScreensTest::cleanup() {
 }
 
 void ResultScreensTest::workedExamples_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("diesel");
-    QTest::addColumn<Fields>("typed");
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<Fields>("expected");
-
-    QTest::newRow("petrol")
-        << kZafira << false << Fields{} << "Form3"
-        << Fields{{"Text1", "Opel"},      {"Text2", "Zafira 1.6 CNG"}, {"Text3", "Erdgas"},
-                  {"Text4", "1600"},      {"Text5", "23.450,00"},      {"Text6", "4,7"},
-                  {"Text7", "7"},         {"Text8", "Opel"},           {"Text9", "Zafira 1.6"},
-                  {"Text10", "Benzin"},   {"Text11", "1600"},          {"Text12", "21.000,00"},
-                  {"Text13", "7,3"},      {"Text14", "30.000"},        {"Text15", "H-Gas"},
-                  {"Text16", "0,79"},     {"Text17", "1,15"},          {"Text81", "zweiten"},
-                  {"Text82", "1.404,60"}, {"Text83", "1.501"}} +
-               tableRows("1.410", "3.613,90", "1.163,90", "2.190", "2.518,50",
-                         {"-1.095,40", "259,20", "1.613,80", "2.968,40", "4.323,00"});
-    QTest::newRow("petrol 10.000 km")
-        << kZafira << false << Fields{{"Text9", "10.000"}} << "Form3"
-        << Fields{{"Text14", "10.000"}, {"Text81", "sechsten"}} +
-               tableRows("470", "2.871,30", "421,30", "730", "839,50",
-                         {"-2.031,80", "-1.613,60", "-1.195,40", "-777,20", "-359,00"});
-    QTest::newRow("petrol 5000 km ungrouped")
-        << kZafira << false << Fields{{"Text9", "5000"}} << "Form3"
-        << Fields{
-               {"Text14", "5.000"}, {"Text65", "-1.529,50"}, {"Text81", "14"}, {"Text83", "250"}};
-    QTest::newRow("diesel")
-        << kZafira << true << Fields{} << "Form33"
-        << Fields{{"Text10", "Diesel"}, {"Text11", "1900"}, {"Text12", "22.500,00"},
-                  {"Text13", "5,5"},    {"Text17", "0,95"}, {"Text81", "dritten"},
-                  {"Text82", "453,60"}, {"Text83", "651"},  {"Text84", "185,36"}} +
-               tableRows("1.410", "2.113,90", "1.163,90", "1.650", "1.567,50",
-                         {"-546,40", "-142,80", "260,80", "664,40", "1.068,00"});
-    QTest::newRow("conversion") << kConversion << false << Fields{} << "Form333"
-                                << Fields{{"Text1", "Umrüstungskalkulation"},
-                                          {"Text6", "5,5"},
-                                          {"Text7", "1"},
-                                          {"Text8", "Umrüstungskalkulation"},
-                                          {"Text11", "1400"},
-                                          {"Text12", "2.500,00"},
-                                          {"Text13", "8"},
-                                          {"Text14", "30.000"},
-                                          {"Text81", "zweiten"},
-                                          {"Text82", "1.456,50"},
-                                          {"Text83", "1.366"}} +
-                                       tableRows("1.650", "3.853,50", "1.353,50", "2.400",
-                                                 "2.760,00",
-                                                 {"-1.093,50", "313,00", "1.719,50", "3.126,00",
-                                                  "4.532,50"});
-    QTest::newRow("conversion, petrol 0,95")
-        << kConversion << false << Fields{{"Text11", "0,95"}} << "Form333"
-        << Fields{{"Text17", "0,95"}, {"Text81", "dritten"}, {"Text82", "976,50"}};
-    QTest::newRow("conversion paying off in year 18")
-        << kConversion << false
-        << Fields{{"Text9", "10.000"}, {"Text20", "7"}, {"Text22", "6"}, {"Text11", "0,95"}}
-        << "Form333" << Fields{{"Text21", "600"},    {"Text22", "3.024,00"},  {"Text32", "524,00"},
-                               {"Text24", "665,00"}, {"Text65", "-1.795,00"}, {"Text81", "18"},
-                               {"Text83", "82"}};
+    QTest::addColumn<QString>("name");
+    for (const testsupport::WorkedExample& example : testsupport::worked_examples()) {
+        QTest::newRow(example.name.c_str()) << QString::fromStdString(example.name);
+    }
 }
 
 void ResultScreensTest::workedExamples() {
-    QFETCH(int, position);
-    QFETCH(bool, diesel);
-    QFETCH(Fields, typed);
-    QFETCH(QString, screen);
-    QFETCH(Fields, expected);
-
-    QWidget* result = openResult(*wizard_, position, diesel, typed);
+    QFETCH(QString, name);
+    const testsupport::WorkedExample& example = testsupport::worked_example(name.toStdString());
+    // Every input typed as the example has it, over what the screen loaded.
+    QMap<QString, QString> typed;
+    for (const auto& [field, input] : example.inputs) {
+        typed.insert(QString::fromStdString(field), QString::fromStdString(input));
+    }
+    QWidget* result = openResult(*wizard_, positionOf(example),
+                                 example.comparison == catalogue::Comparison::Diesel, typed);
     QVERIFY(result);
-    QCOMPARE(result->objectName(), screen);
+    QCOMPARE(result->objectName(),
+             QString::fromUtf8(catalogue::describe(example.comparison).result_screen));
     QVERIFY(result->isVisible());
     QCOMPARE(wizard_->currentScreen(), result);
+    const QStringList wrong = mismatches(result, example.expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(shown(result, "Text81"));
+    QCOMPARE(text(result, "Label17"),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im Jahr."));
+}
+
+void ResultScreensTest::vehicleColumnsShowBothCars_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<Fields>("expected");
+    QTest::newRow("petrol") << kZafira << false
+                            << Fields{{"Text1", "Opel"},    {"Text2", "Zafira 1.6 CNG"},
+                                      {"Text3", "Erdgas"},  {"Text4", "1600"},
+                                      {"Text6", "4,7"},     {"Text7", "7"},
+                                      {"Text8", "Opel"},    {"Text9", "Zafira 1.6"},
+                                      {"Text10", "Benzin"}, {"Text11", "1600"},
+                                      {"Text13", "7,3"},    {"Text15", "H-Gas"},
+                                      {"Text16", "0,79"},   {"Text17", "1,15"}};
+    QTest::newRow("diesel") << kZafira << true
+                            << Fields{{"Text9", "Zafira CDTI"},
+                                      {"Text10", "Diesel"},
+                                      {"Text11", "1900"},
+                                      {"Text13", "5,5"},
+                                      {"Text17", "0,95"}};
+    QTest::newRow("conversion") << kConversion << false
+                                << Fields{{"Text1", "Umrüstungskalkulation"},
+                                          {"Text3", "Erdgas"},
+                                          {"Text6", "5,5"},
+                                          {"Text7", "1"},
+                                          {"Text8", "Umrüstungskalkulation"},
+                                          {"Text10", "Benzin"},
+                                          {"Text11", "1400"},
+                                          {"Text13", "8"},
+                                          {"Text15", "H-Gas"}};
+}
+
+void ResultScreensTest::vehicleColumnsShowBothCars() {
+    QFETCH(int, position);
+    QFETCH(bool, diesel);
+    QFETCH(Fields, expected);
+    QWidget* result = openResult(*wizard_, position, diesel);
+    QVERIFY(result);
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QCOMPARE(text(result, it.key()), it.value());
     }
-    QVERIFY(shown(result, "Text81"));
-    QVERIFY(shown(result, "Text83"));
-    QCOMPARE(text(result, "Label17"),
-             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im Jahr."));
-    QCOMPARE(text(result, "Label16"),
-             QStringLiteral("Ihre jährliche CO2-Emissionen reduzieren sich um etwa"));
 }
 
 void ResultScreensTest::dieselWithoutCo2ReductionShowsTheMessage() {

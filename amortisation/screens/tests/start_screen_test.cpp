@@ -239,9 +239,11 @@ void StartScreenTest::routesByManufacturerAndOption() {
     QFETCH(bool, diesel);
     QFETCH(QString, screen);
     Catalogue catalogue;
-    catalogue.write("gas.txt",
-                    {gasLine("Nordwerk", "Kompakt", "21500"), gasLine(manufacturer, "M", "21500")});
-    catalogue.write("benzin.txt", {comparisonLine("X", "19000", 2)});
+    catalogue.writeLines("gas.txt",
+                         {gas_line({.manufacturer = "Nordwerk", .model = "Kompakt"}),
+                          gas_line({.manufacturer = catalogueBytes(manufacturer), .model = "M"})});
+    catalogue.writeLines(
+        "benzin.txt", {comparison_line({.manufacturer = "X", .price = "19000", .gas_ref = "2"})});
     auto wizard = startOn(catalogue);
     choose(*wizard, 1, diesel);
     QWidget* shown = wizard->currentScreen();
@@ -283,8 +285,8 @@ void StartScreenTest::shortenedFileLetsLastLineDecide() {
     Catalogue catalogue;
     auto wizard = startOn(catalogue);
     // Position 3 was the pseudo-record; now line 2 is the last line.
-    catalogue.write("gas.txt", {gasLine("Umrüstungskalkulation", "", "0"),
-                                gasLine("Umrüstungskalkulation", "", "0")});
+    const std::string conversion = gas_line({.manufacturer = testsupport::kConversion});
+    catalogue.writeLines("gas.txt", {conversion, conversion});
     choose(*wizard, 3, false);
     QCOMPARE(wizard->currentScreen()->objectName(), QStringLiteral("Form5"));
     // The list keeps what was read at the start.

@@ -9,9 +9,10 @@ namespace payback::testing {
 Records records_of(const WorkedExample& example) {
     Records records;
     records.n = 1;
-    records.gas = catalogue::parse_gas_vehicle(example.gas_line);
+    records.gas = catalogue::parse_gas_vehicle(testsupport::gas_line(example.gas_vehicle));
     records.gas.line = 1;
-    records.comparison = catalogue::parse_comparison_vehicle(example.comparison_line);
+    records.comparison = catalogue::parse_comparison_vehicle(
+        testsupport::comparison_line(example.comparison_vehicle));
     records.comparison->line = 1;
     return records;
 }

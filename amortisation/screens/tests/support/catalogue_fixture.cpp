@@ -5,59 +5,46 @@
 #include "desktop/message_box.h"
 
 #include "catalogue/cp1252.h"
+#include "testsupport/example_catalogues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
 namespace amortisation::testing {
 
-QString gasLine(const QString& manufacturer, const QString& model, const QString& price,
-                const QString& hGas, const QString& liquid, const QString& maintenance) {
-    return QStringLiteral("%1;%2;Erdgas;1598;%3;%4;5.2;%5;0;0;0;0;0;0;%6;0")
-        .arg(manufacturer, model, price, hGas, liquid, maintenance);
-}
-
-QString comparisonLine(const QString& manufacturer, const QString& price, int gasRef,
-                       const QString& liquid, const QString& fuel) {
-    return QStringLiteral("%1;Modell;%2;1900;%3;0;0;%4;0;0;0;0;0;0;0;%5")
-        .arg(manufacturer, fuel, price, liquid)
-        .arg(gasRef);
-}
-
 Catalogue::Catalogue() {
-    write("gas.txt", {gasLine("Nordwerk", "Kompakt CNG", "21500", "4.7", "7.4", "49.5"),
-                      gasLine("Alvena", "Citta Metano", "17990", "0.799", "6.2", "49,5"),
-                      gasLine("Solo", "Ohne Vergleich", "19000", "4.1", "6.2", "0"),
-                      gasLine("Umrüstungskalkulation", "", "0", "5.5", "1.5", "50")});
-    write("benzin.txt",
-          {comparisonLine("Nordwerk", "19000", 1), comparisonLine("Alvena", "19190", 2, "6.0"),
-           comparisonLine("Umrüstungskalkulation", "2500", 4, "8")});
-    write("diesel.txt", {comparisonLine("Nordwerk", "21500", 1, "5.5", "Diesel"),
-                         comparisonLine("Alvena", "16300", 2, "4.3", "Diesel")});
-    write("kraftstoff.txt", {"0.799;0.72;1.1;0.95"});
+    testsupport::write_catalogue(folder_, testsupport::input_defaults_catalogue());
 }
 
 std::filesystem::path Catalogue::dir() const {
-    return std::filesystem::path(dir_.path().toStdString());
+    return folder_.path();
 }
 
 void Catalogue::write(const char* name, const QStringList& lines) const {
-    QFile file(dir_.filePath(QString::fromUtf8(name)));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    std::vector<std::string> bytes;
     for (const QString& line : lines) {
-        const auto bytes = catalogue::utf8_to_cp1252(line.toStdString());
-        QVERIFY(bytes.has_value());
-        file.write(bytes->data(), static_cast<qint64>(bytes->size()));
-        file.write("\r\n");
+        bytes.push_back(catalogueBytes(line));
     }
+    writeLines(name, bytes);
+}
+
+void Catalogue::writeLines(const char* name, const std::vector<std::string>& lines) const {
+    folder_.write_lines(name, lines);
+}
+
+std::string catalogueBytes(const QString& text) {
+    const auto converted = catalogue::utf8_to_cp1252(text.toStdString());
+    if (!converted) {
+        qFatal("no Windows-1252 text: %s", qPrintable(text));
+    }
+    return *converted;
 }
 
 void Catalogue::remove(const char* name) const {
-    QFile::remove(dir_.filePath(QString::fromUtf8(name)));
+    folder_.remove(name);
 }
 
 std::unique_ptr<Wizard> startOn(const Catalogue& catalogue) {

@@ -3,42 +3,44 @@
 // it (Windows-1252, CR LF), and helpers to drive the calculator on it.
 
 #include "amortisation/screens/start.h"
+#include "testsupport/catalogue_lines.h"
+#include "testsupport/temp_folder.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QComboBox;
 
 namespace amortisation::testing {
 
-// A gas line with the fields that matter for the wizard.
-QString gasLine(const QString& manufacturer, const QString& model, const QString& price,
-                const QString& hGas = QStringLiteral("4.7"),
-                const QString& liquid = QStringLiteral("7.4"),
-                const QString& maintenance = QStringLiteral("50"));
-// A petrol or diesel line referring to gas line `gasRef`.
-QString comparisonLine(const QString& manufacturer, const QString& price, int gasRef,
-                       const QString& liquid = QStringLiteral("7.3"),
-                       const QString& fuel = QStringLiteral("Benzin"));
+using testsupport::comparison_line;
+using testsupport::gas_line;
 
 class Catalogue {
   public:
-    // Three vehicles and the conversion pseudo-record (line 4) with their
-    // petrol and diesel counterparts and fuel prices 0.799/0.72/1.1/0.95.
+    // The input defaults' catalogue: three vehicles and the conversion
+    // pseudo-record (line 4) with their petrol and diesel counterparts and
+    // fuel prices 0.799/0.72/1.1/0.95 (testsupport::input_defaults_catalogue).
     Catalogue();
 
     std::filesystem::path dir() const;
     // Writes `lines` (UTF-8 texts) as the file `name`; an empty list empties it.
     void write(const char* name, const QStringList& lines) const;
+    // Writes `lines` (catalogue bytes) as the file `name`.
+    void writeLines(const char* name, const std::vector<std::string>& lines) const;
     void remove(const char* name) const;
 
   private:
-    QTemporaryDir dir_;
+    testsupport::TempFolder folder_;
 };
+
+// A test's text as catalogue bytes (Windows-1252).
+std::string catalogueBytes(const QString& text);
 
 // Starts the calculator on the catalogue, with quiet message boxes.
 std::unique_ptr<Wizard> startOn(const Catalogue& catalogue);

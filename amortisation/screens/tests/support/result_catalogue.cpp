@@ -5,6 +5,8 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "testsupport/example_catalogues.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,22 +14,18 @@
 namespace amortisation::testing {
 
 void writeWorkedExamples(const Catalogue& catalogue) {
-    catalogue.write("gas.txt",
-                    {"Opel;Zafira 1.6 CNG;Erdgas;1600;23450;4.7;0;7;0;0;0;0;0;0;50;0",
-                     "Solo;Nur Benzin;Erdgas;1600;23450;4.7;0;7;0;0;0;0;0;0;50;0",
-                     "Sparmobil;Eco;Erdgas;1600;23450;4.7;0;7;0;0;0;0;0;0;50;0",
-                     "Dieselfreund;Nur Diesel;Erdgas;1600;23450;4.7;0;7;0;0;0;0;0;0;50;0",
-                     "Umrüstungskalkulation;Benziner;Erdgas;0;0;5.5;0;1;0;0;0;0;0;0;50;0"});
-    catalogue.write("benzin.txt",
-                    {"Opel;Zafira 1.6;Benzin;1600;21000;0;0;7.3;0;0;0;0;0;0;0;1",
-                     "Solo;Benziner;Benzin;1600;21000;0;0;7.3;0;0;0;0;0;0;0;2",
-                     "Sparmobil;Benziner;Benzin;1600;21000;0;0;7.3;0;0;0;0;0;0;0;3",
-                     "Umrüstungskalkulation;Benziner;Benzin;1400;2500;0;0;8;0;0;0;0;0;0;0;5"});
-    catalogue.write("diesel.txt",
-                    {"Opel;Zafira CDTI;Diesel;1900;22500;0;0;5.5;0;0;0;0;0;0;0;1",
-                     "Sparmobil;Diesel;Diesel;1900;22500;0;0;4.5;0;0;0;0;0;0;0;3",
-                     "Dieselfreund;Diesel;Diesel;1900;22500;0;0;5.5;0;0;0;0;0;0;0;4"});
-    catalogue.write("kraftstoff.txt", {"0.79;0.72;1.15;0.95"});
+    const testsupport::CatalogueFiles files = testsupport::worked_examples_catalogue();
+    catalogue.writeLines("gas.txt", files.gas);
+    catalogue.writeLines("benzin.txt", files.petrol);
+    catalogue.writeLines("diesel.txt", files.diesel);
+    catalogue.writeLines("kraftstoff.txt", {files.fuel_prices});
+}
+
+int positionOf(const testsupport::WorkedExample& example) {
+    if (example.comparison == catalogue::Comparison::Conversion) {
+        return kConversion;
+    }
+    return example.name == "DieselConsumption4.5" ? kThriftyDiesel : kZafira;
 }
 
 QWidget* openResult(Wizard& wizard, int position, bool diesel,

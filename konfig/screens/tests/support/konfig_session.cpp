@@ -2,47 +2,43 @@
 
 #include "desktop/message_box.h"
 #include "konfig/screens/start.h"
+#include "testsupport/example_catalogues.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace konfig_test {
 
+namespace {
+
+QByteArrayList byteLines(const std::vector<std::string>& lines) {
+    QByteArrayList bytes;
+    for (const std::string& line : lines) {
+        bytes << QByteArray::fromStdString(line);
+    }
+    return bytes;
+}
+
+} // namespace
+
 QByteArrayList gasLines() {
-    return {"Opel;Zafira 1.6 CNG;Erdgas;1598;23450;4.9;5.6;7.4;0;0;0;0;0;0;250;0",
-            "VW;Touran EcoFuel;Erdgas;1390;26900;4.7;5.4;7.1;0;0;0;0;0;0;120;0",
-            "Fiat;Punto Natural Power;Erdgas;1368;16990;4.3;4.9;6.2;0;0;0;0;0;0;0;0",
-            "Mercedes;E 200 NGT;Erdgas;1796;41000;6.1;7.0;9.0;0;0;0;0;0;0;300;0",
-            "Umr\xFCstungskalkulation;Umbau eines Benziners;Erdgas;0;0;6.5;7.2;8.0;0;0;0;0;0;0;"
-            "150;0"};
+    return byteLines(testsupport::konfig_catalogue().gas);
 }
 
 QByteArrayList petrolLines() {
-    return {
-        "Opel;Zafira 1.6;Benzin;1598;21500;0;0;7.6;0;0;0;0;0;0;0;1",
-        "VW;Touran 1.6;Benzin;1598;24500;0;0;7.9;0;0;0;0;0;0;0;2",
-        "Fiat;Punto 1.4;Benzin;1368;14990;0;0;6.3;0;0;0;0;0;0;0;3",
-        "Mercedes;E 200;Benzin;1796;38500;0;0;9.1;0;0;0;0;0;0;0;4",
-        "Umr\xFCstungskalkulation;Benziner vor dem Umbau;Benzin;0;2500;0;0;8.5;0;0;0;0;0;0;0;5"};
+    return byteLines(testsupport::konfig_catalogue().petrol);
 }
 
 QByteArrayList dieselLines() {
-    return {"Opel;Zafira 1.9 CDTI;Diesel;1910;24500;0;0;6.4;0;0;0;0;0;0;0;1",
-            "VW;Touran 1.9 TDI;Diesel;1896;26500;0;0;5.9;0;0;0;0;0;0;0;2",
-            "Mercedes;E 220 CDI;Diesel;2148;40500;0;0;6.5;0;0;0;0;0;0;0;4"};
+    return byteLines(testsupport::konfig_catalogue().diesel);
 }
 
 KonfigSession::KonfigSession() {
     desktop::MessageBox::setQuiet(true);
     desktop::MessageBox::clearShown();
-    write("gas.txt", gasLines());
-    write("benzin.txt", petrolLines());
-    write("diesel.txt", dieselLines());
-    write("kraftstoff.txt", {"0.85;0.72;1.15;0.99"});
+    testsupport::write_catalogue(folder_, testsupport::konfig_catalogue());
 }
 
 KonfigSession::~KonfigSession() {
@@ -59,14 +55,11 @@ void KonfigSession::write(const char* file, const QByteArrayList& lines) {
 }
 
 void KonfigSession::writeBytes(const char* file, const QByteArray& bytes) {
-    QFile out(folder_.filePath(QString::fromLatin1(file)));
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(bytes);
+    folder_.write(file, bytes.toStdString());
 }
 
 QByteArray KonfigSession::bytes(const char* file) const {
-    QFile in(folder_.filePath(QString::fromLatin1(file)));
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    return QByteArray::fromStdString(folder_.read(file));
 }
 
 QByteArrayList KonfigSession::lines(const char* file) const {
@@ -84,11 +77,11 @@ QByteArrayList KonfigSession::lines(const char* file) const {
 }
 
 void KonfigSession::remove(const char* file) {
-    QFile::remove(folder_.filePath(QString::fromLatin1(file)));
+    folder_.remove(file);
 }
 
 std::filesystem::path KonfigSession::dir() const {
-    return folder_.path().toStdString();
+    return folder_.path();
 }
 
 konfig::MenuScreen& KonfigSession::start() {

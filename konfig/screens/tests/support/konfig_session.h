@@ -5,12 +5,12 @@
 
 #include "konfig/screens/coordinator.h"
 #include "konfig/screens/menu_screen.h"
+#include "testsupport/temp_folder.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QColor>
 #include <QPoint>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -58,7 +58,7 @@ class KonfigSession {
     void openEditor(const char* menuButton, int position);
 
   private:
-    QTemporaryDir folder_;
+    testsupport::TempFolder folder_;
     std::unique_ptr<konfig::Coordinator> konfig_;
 };
 
