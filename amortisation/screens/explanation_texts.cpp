@@ -1,8 +1,7 @@
 #include "amortisation/screens/explanation_texts.h"
 
-#include "amortisation/screens/explanation_windows.h"
 
-#include <QtGlobal>
+#include <stdexcept>
 
 namespace amortisation {
 
@@ -13,8 +12,8 @@ const QString kConversion = QStringLiteral("Umrüstung:");
 
 QList<ExplanationText> buildTexts() {
     return {
-        // Form51
-        {QStringLiteral("Auswahl Erdgasfahrzeug & Umrüstung"),
+        {QStringLiteral("Form51"),
+         QStringLiteral("Auswahl Erdgasfahrzeug & Umrüstung"),
          false,
          {{kNewCar,
            QStringLiteral(
@@ -32,8 +31,8 @@ QList<ExplanationText> buildTexts() {
                "Kosten und den Verbräuchen.\n\nWählen Sie dann statt eines Fahrzeugmodells den "
                "Eintrag „Umrüstungskalkulation“. Der Rechner vergleicht anschließend die "
                "Betriebskosten Ihres Benziners vor und nach der Umrüstung.")}}},
-        // Form52
-        {QStringLiteral("Auswahl Vergleichsfahrzeug"),
+        {QStringLiteral("Form52"),
+         QStringLiteral("Auswahl Vergleichsfahrzeug"),
          false,
          {{kNewCar,
            QStringLiteral(
@@ -43,8 +42,8 @@ QList<ExplanationText> buildTexts() {
           {kConversion,
            QStringLiteral("Bei einer Umrüstungskalkulation ist Ihr jetziges Benzinfahrzeug das "
                           "Vergleichsfahrzeug.")}}},
-        // Form53
-        {QStringLiteral("Verbrauchstyp"),
+        {QStringLiteral("Form53"),
+         QStringLiteral("Verbrauchstyp"),
          false,
          {{QString(),
            QStringLiteral(
@@ -56,8 +55,8 @@ QList<ExplanationText> buildTexts() {
                "finden, fahren bivalent: Diese Fahrzeuge haben zwei Kraftstofftanks, und Sie "
                "können "
                "mit Erdgas oder mit Benzin fahren.")}}},
-        // Form54
-        {QStringLiteral("Anschaffungspreis Erdgasfahrzeug"),
+        {QStringLiteral("Form54"),
+         QStringLiteral("Anschaffungspreis Erdgasfahrzeug"),
          false,
          {{QString(),
            QStringLiteral(
@@ -67,8 +66,8 @@ QList<ExplanationText> buildTexts() {
                "zeigt Ihnen, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
                "hat.\n\nIm Feld sehen Sie den Anschaffungspreis des gewählten Erdgasfahrzeugs nach "
                "den Angaben seines Herstellers.")}}},
-        // Form55
-        {QStringLiteral("Differenzsumme der Anschaffungskosten"),
+        {QStringLiteral("Form55"),
+         QStringLiteral("Differenzsumme der Anschaffungskosten"),
          false,
          {{QString(),
            QStringLiteral(
@@ -79,8 +78,8 @@ QList<ExplanationText> buildTexts() {
                "Dieselfahrzeug NICHT bekämen.\n\nZiehen Sie hier bitte KEINE Förderungen oder "
                "Zuschüsse Ihres Energieversorgers ab; diese werden weiter unten "
                "berücksichtigt.")}}},
-        // Form56
-        {QStringLiteral("Förderung Energieversorger"),
+        {QStringLiteral("Form56"),
+         QStringLiteral("Förderung Energieversorger"),
          false,
          {{QString(),
            QStringLiteral(
@@ -92,8 +91,8 @@ QList<ExplanationText> buildTexts() {
                "(einem Anteil am Kaufpreis) und Förderungen (oft Tankgutscheinen). Das Eingabefeld "
                "ist mit 0 Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
                "Zuschüsse und Förderungen Ihres Energieversorgers berechnet.")}}},
-        // Form57
-        {QStringLiteral("KfZ-Versicherungstarif"),
+        {QStringLiteral("Form57"),
+         QStringLiteral("KfZ-Versicherungstarif"),
          false,
          {{QString(),
            QStringLiteral(
@@ -106,8 +105,8 @@ QList<ExplanationText> buildTexts() {
                "Ihren Versicherer nach Nachlässen. Das Feld für den reduzierten "
                "Versicherungstarif ist mit 0 Euro vorbelegt; lassen Sie es so, wird die "
                "Amortisationszeit ohne einen Sondertarif berechnet.")}}},
-        // Form58
-        {QStringLiteral("Wartungsmehraufwand"),
+        {QStringLiteral("Form58"),
+         QStringLiteral("Wartungsmehraufwand"),
          false,
          {{QString(),
            QStringLiteral(
@@ -117,8 +116,8 @@ QList<ExplanationText> buildTexts() {
                "als Wartungsmehrkosten des Erdgasfahrzeugs vorbelegt.\n\nSie können den Betrag "
                "ändern, wenn Ihre Werkstatt weniger oder mehr verlangt. Lassen Sie ihn "
                "unverändert, rechnet der Rechner mit dem vorbelegten Betrag.")}}},
-        // Form59
-        {QStringLiteral("Jahreskilometerleistung"),
+        {QStringLiteral("Form59"),
+         QStringLiteral("Jahreskilometerleistung"),
          false,
          {{QString(),
            QStringLiteral(
@@ -128,16 +127,16 @@ QList<ExplanationText> buildTexts() {
                "deutlich günstiger, und die jährliche Fahrleistung beeinflusst die "
                "Amortisationszeit sehr stark.\n\nGeben Sie bitte ein, wie viele Kilometer Sie mit "
                "dem Fahrzeug im Jahr fahren.")}}},
-        // Form60
-        {QStringLiteral("Verbrauch Vergleichsfahrzeug"),
+        {QStringLiteral("Form60"),
+         QStringLiteral("Verbrauch Vergleichsfahrzeug"),
          false,
          {{QString(),
            QStringLiteral(
                "In diesem Feld sehen Sie den Kraftstoffverbrauch des Vergleichsfahrzeugs, das zum "
                "gewählten Erdgasfahrzeug gehört, nach den Angaben seines "
                "Herstellers.")}}},
-        // Form61
-        {QStringLiteral("CO2-Einsparung"),
+        {QStringLiteral("Form61"),
+         QStringLiteral("CO2-Einsparung"),
          false,
          {{QString(),
            QStringLiteral(
@@ -152,8 +151,8 @@ QList<ExplanationText> buildTexts() {
                "erzielen, ist die "
                "Emission des Vergleichsfahrzeugs abzüglich der Emission des "
                "Erdgasfahrzeugs.")}}},
-        // Form62
-        {QStringLiteral("Amortisationsrechnung"),
+        {QStringLiteral("Form62"),
+         QStringLiteral("Amortisationsrechnung"),
          false,
          {{QString(),
            QStringLiteral(
@@ -167,8 +166,8 @@ QList<ExplanationText> buildTexts() {
                "Jahreskilometerleistung ergeben.\n\nBitte beachten Sie: Nur die jährlichen "
                "Kfz-Steuern "
                "werden nicht berücksichtigt.")}}},
-        // Form63
-        {QStringLiteral("Kfz-Steuerersparnis"),
+        {QStringLiteral("Form63"),
+         QStringLiteral("Kfz-Steuerersparnis"),
          false,
          {{QString(),
            QStringLiteral(
@@ -184,8 +183,8 @@ QList<ExplanationText> buildTexts() {
                "Erdgasfahrzeugs kann sogar noch kürzer sein, weil der Rechner für jeden Diesel den "
                "günstigsten Satz ansetzt. Benziner und Erdgasfahrzeuge werden gleich besteuert; "
                "der Vergleich mit einem Benziner zeigt daher keine Steuerersparnis.")}}},
-        // Form64
-        {QStringLiteral("Berechnung für das alternative Vergleichsfahrzeug"),
+        {QStringLiteral("Form64"),
+         QStringLiteral("Berechnung für das alternative Vergleichsfahrzeug"),
          true,
          {{QString(),
            QStringLiteral(
@@ -196,8 +195,8 @@ QList<ExplanationText> buildTexts() {
                "Vergleichsfahrzeug.\n\nSo erhalten Sie einen Betriebskostenvergleich aller drei "
                "Antriebe desselben Modells (Erdgas, Benzin und Diesel), ohne die Daten ein zweites "
                "Mal eingeben zu müssen.")}}},
-        // Form65
-        {QStringLiteral("Verbräuche nach der Umrüstung"),
+        {QStringLiteral("Form65"),
+         QStringLiteral("Verbräuche nach der Umrüstung"),
          true,
          {{QString(),
            QStringLiteral(
@@ -214,8 +213,13 @@ QList<ExplanationText> buildTexts() {
 
 const ExplanationText& explanationText(int number) {
     static const QList<ExplanationText> texts = buildTexts();
-    Q_ASSERT(number >= ExplanationWindows::kFirst && number <= ExplanationWindows::kLast);
-    return texts.at(number - ExplanationWindows::kFirst);
+    const QString window = QStringLiteral("Form%1").arg(number);
+    for (const ExplanationText& text : texts) {
+        if (text.window == window) {
+            return text;
+        }
+    }
+    throw std::out_of_range("no explanation window " + window.toStdString());
 }
 
 } // namespace amortisation

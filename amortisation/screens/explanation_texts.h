@@ -12,12 +12,14 @@ struct ExplanationSection {
 };
 
 struct ExplanationText {
+    QString window; // "Form51"
     QString heading;
     bool centredHeading = false;
     QList<ExplanationSection> sections;
 };
 
-// The texts of window `number`, 51 ... 65.
+// The texts of window `number`: 51 is Form51. Throws std::out_of_range for a
+// window that does not exist.
 const ExplanationText& explanationText(int number);
 
 } // namespace amortisation
