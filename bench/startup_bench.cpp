@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     {
         QWidget warm;
         warm.show();
-        QTest::qWaitForWindowExposed(&warm);
+        if (!QTest::qWaitForWindowExposed(&warm)) {
+            return 1;
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

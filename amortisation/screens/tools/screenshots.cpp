@@ -10,14 +10,13 @@
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/start.h"
 #include "desktop/message_box.h"
+#include "desktop/screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -25,25 +24,8 @@ using namespace amortisation;
 
 namespace {
 
-void settle() {
-    QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool save(QWidget* window, const QDir& folder, const QString& name) {
-    if (window == nullptr) {
-        std::fprintf(stderr, "kein Fenster für %s\n", qPrintable(name));
-        return false;
-    }
-    settle();
-    const QString file = folder.filePath(name + QStringLiteral(".png"));
-    if (!window->grab().save(file)) {
-        std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(file));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(file));
-    return true;
+    return desktop::saveScreenshot(window, folder.filePath(name + QStringLiteral(".png")));
 }
 
 void press(QWidget* window, const char* button) {

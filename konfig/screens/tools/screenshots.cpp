@@ -4,6 +4,7 @@
 // nothing waits for a click; nothing is stored.
 
 #include "desktop/message_box.h"
+#include "desktop/screenshot.h"
 #include "konfig/screens/menu_screen.h"
 #include "konfig/screens/start.h"
 
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPixmap>
-#include <QScreen>
 #include <QThread>
 
 #include <cstdio>
@@ -62,22 +61,7 @@ bool pick(int position) {
 
 bool save(const char* screen, const QDir& out, const QString& file) {
     settle();
-    QWidget* window = screenNamed(screen);
-    if (window == nullptr) {
-        std::fprintf(stderr, "%s is not shown\n", screen);
-        return false;
-    }
-    QPixmap picture = window->screen()->grabWindow(window->winId());
-    if (picture.isNull()) {
-        picture = window->grab();
-    }
-    const QString path = out.filePath(file);
-    if (!picture.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return desktop::saveScreenshot(screenNamed(screen), out.filePath(file));
 }
 
 } // namespace
