@@ -45,23 +45,29 @@ std::optional<unsigned char> byte_of(char32_t cp) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at `pos`; no value for a malformed one.
+// Decodes one UTF-8 sequence at `pos`; no value for a malformed one. Only the
+// shortest form of a code point counts: an overlong form (E0 80 BB for ";")
+// would smuggle a separator or a line break past every check on the text.
 std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     int length = 0;
     char32_t cp = 0;
+    char32_t smallest = 0;
     if (lead < 0x80) {
         ++pos;
         return lead;
     } else if ((lead & 0xE0) == 0xC0) {
         length = 2;
         cp = lead & 0x1F;
+        smallest = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         length = 3;
         cp = lead & 0x0F;
+        smallest = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
         length = 4;
         cp = lead & 0x07;
+        smallest = 0x10000;
     } else {
         return std::nullopt;
     }
@@ -74,6 +80,10 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos)
             return std::nullopt;
         }
         cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    if (cp < smallest || surrogate || cp > 0x10FFFF) {
+        return std::nullopt;
     }
     pos += length;
     return cp;

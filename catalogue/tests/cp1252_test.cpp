@@ -28,3 +28,27 @@ TEST(Cp1252, RefusesWhatItCannotWrite) {
     EXPECT_FALSE(utf8_to_cp1252("\xFF").has_value());     // not UTF-8
     EXPECT_FALSE(utf8_to_cp1252("\xC3").has_value());     // cut off
 }
+
+// Only the shortest form of a character is UTF-8; a decoder that took the long
+// forms would let a ";" or a line break in through the back door.
+TEST(Cp1252, RefusesOverlongAndOtherInvalidSequences) {
+    const struct {
+        const char* bytes;
+        const char* what;
+    } cases[] = {
+        {"\xE0\x80\xBB", "';' in three bytes"},
+        {"\xC0\xBB", "';' in two bytes"},
+        {"\xC1\x8A", "LF in two bytes"},
+        {"\xF0\x80\x80\xBB", "';' in four bytes"},
+        {"\xF0\x82\x82\xAC", "the euro sign in four bytes"},
+        {"\xED\xA0\x80", "a surrogate"},
+        {"\xF4\x90\x80\x80", "beyond U+10FFFF"},
+        {"\xF8\x88\x80\x80\x80", "a five-byte form"},
+        {"\xBB", "a continuation byte alone"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(utf8_to_cp1252(c.bytes).has_value()) << c.what;
+    }
+    // The shortest forms of the same characters still pass.
+    EXPECT_EQ(utf8_to_cp1252(";\n\xE2\x82\xAC"), ";\n\x80");
+}

@@ -111,6 +111,20 @@ TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
               "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\r\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2\r\n");
 }
 
+// Line numbers count from 1: a delete "of line 0" names no gas line, and the
+// file is neither read nor written (a missing one stays missing).
+TEST(RenumberAfterDelete, LineBelowOneTouchesNothing) {
+    CatalogueDir dir;
+    const std::string petrol = ref("1") + "\n" + ref("0") + "\n";
+    dir.write(kPetrolFile, petrol);
+    rewrite::renumber_after_delete(dir.path(), kPetrolFile, "zwi2.dat", 0);
+    rewrite::renumber_after_delete(dir.path(), kPetrolFile, "zwi2.dat", -1);
+    rewrite::renumber_after_delete(dir.path(), kDieselFile, "zwi3.dat", 0);
+    EXPECT_EQ(dir.read(kPetrolFile), petrol);
+    EXPECT_FALSE(dir.exists(kDieselFile));
+    EXPECT_FALSE(dir.exists("zwi2.dat"));
+}
+
 // After an insertion into a "gas.txt" without pseudo-record, old and new are
 // equal and the upkeep must not touch the comparison files at all.
 TEST(MoveReference, EqualNumbersTouchNothing) {
