@@ -1,7 +1,9 @@
 #include "desktop/message_box.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <optional>
 #include <utility>
@@ -15,6 +17,7 @@ struct State {
     bool quiet = false;
     std::optional<MessageBox::Answer> nextAnswer;
     std::optional<QString> nextSaveFileName;
+    QString lastSaveProposal;
     QList<MessageBox::Shown> shown;
 };
 
@@ -59,14 +62,48 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& title,
 }
 
 QString MessageBox::saveFileName(QWidget* parent, const QString& caption, const QString& proposal,
-                                 const QString& filter) {
+                                 const QString& filter, const QString& defaultSuffix) {
+    state().lastSaveProposal = proposal;
     if (auto name = std::exchange(state().nextSaveFileName, std::nullopt)) {
         return *name;
     }
     if (state().quiet) {
         return {};
     }
-    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
+    // A desktop's own dialog would speak the desktop's language, not the program's.
+    QFileDialog dialog(parent, caption, proposal, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString MessageBox::savePdfFileName(QWidget* parent, const QString& vehicle) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    QString name = vehicle.simplified();
+    static const QString kUnfit = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name) {
+        if (kUnfit.contains(c) || c.category() == QChar::Other_Control) {
+            c = QLatin1Char('-');
+        }
+    }
+    const QString prefix = QStringLiteral("Amortisation ");
+    const QString suffix = QStringLiteral(".pdf");
+    constexpr qsizetype kMaxFileNameBytes = 255;
+    while (!name.isEmpty() && (prefix + name + suffix).toUtf8().size() > kMaxFileNameBytes) {
+        name.chop(1);
+    }
+    const QString fileName = (prefix + name.trimmed()).trimmed() + suffix;
+    return saveFileName(parent, QStringLiteral("Seite als PDF-Datei speichern"),
+                        QDir(folder).filePath(fileName), QStringLiteral("PDF-Dateien (*.pdf)"),
+                        QStringLiteral("pdf"));
 }
 
 void MessageBox::setCaption(const QString& caption) {
@@ -83,6 +120,10 @@ void MessageBox::setNextAnswer(Answer answer) {
 
 void MessageBox::setNextSaveFileName(const QString& fileName) {
     state().nextSaveFileName = fileName;
+}
+
+QString MessageBox::lastSaveProposal() {
+    return state().lastSaveProposal;
 }
 
 void MessageBox::setQuiet(bool quiet) {

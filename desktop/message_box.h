@@ -24,9 +24,19 @@ class MessageBox {
     // An empty title is the program's caption.
     static Answer question(QWidget* parent, const QString& title, const QString& text);
 
-    // The file-save dialog; an empty text when the user cancels.
+    // The file-save dialog, Qt's own so that it speaks German on every
+    // desktop; it asks before overwriting and adds `defaultSuffix` to a name
+    // typed without one. An empty text when the user cancels.
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& proposal,
-                                const QString& filter);
+                                const QString& filter, const QString& defaultSuffix = QString());
+
+    // The save dialog for a page as a PDF file: titled "Seite als PDF-Datei
+    // speichern", open in the user's documents folder (the home folder while
+    // there is none) with "Amortisation <vehicle>.pdf" proposed. Characters a
+    // file name cannot hold become "-", and a very long vehicle name is cut so
+    // that the name stays within the 255 bytes file systems allow. Returns the
+    // chosen path, ending in ".pdf", or an empty text when the user cancels.
+    static QString savePdfFileName(QWidget* parent, const QString& vehicle);
 
     // The caption of the program's windows, which titles its messages.
     static void setCaption(const QString& caption);
@@ -37,6 +47,9 @@ class MessageBox {
     static void setNextAnswer(Answer answer);
     // The next file-save dialog returns `fileName` without showing a dialog.
     static void setNextSaveFileName(const QString& fileName);
+    // The path the last file-save dialog proposed (also when a set name
+    // answered it).
+    static QString lastSaveProposal();
     // While quiet, boxes are only recorded: a question without a set answer
     // gets the default button, No, and a save dialog without a set name the
     // empty text of "Abbrechen".

@@ -1,6 +1,8 @@
 #include "desktop/program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <system_error>
 
@@ -15,7 +17,18 @@ std::filesystem::path workingFolder() {
     return folder;
 }
 
+bool installGermanTranslations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int run(QApplication& app, const StartFunction& start) {
+    installGermanTranslations(app);
     const std::unique_ptr<Session> session = start(workingFolder());
     if (!session) {
         return 1;

@@ -68,14 +68,12 @@ void setButtonsVisible(QWidget& screen, bool visible) {
 }
 
 // No printer: offer the same page as a PDF file.
-void offerPdf(QWidget& screen) {
+void offerPdf(QWidget& screen, const QString& vehicle) {
     if (desktop::MessageBox::question(&screen, QString(), noPrinterQuestion()) !=
         desktop::MessageBox::Answer::Yes) {
         return;
     }
-    const QString fileName = desktop::MessageBox::saveFileName(
-        &screen, QStringLiteral("Seite als PDF-Datei speichern"),
-        QStringLiteral("Amortisationsrechnung.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString fileName = desktop::MessageBox::savePdfFileName(&screen, vehicle);
     if (fileName.isEmpty()) {
         return;
     }
@@ -119,11 +117,11 @@ bool printResultScreenOn(QWidget& screen, QPrinter& printer) {
     return printed;
 }
 
-void printResultScreen(QWidget& screen) {
+void printResultScreen(QWidget& screen, const QString& vehicle) {
     std::unique_ptr<QPrinter> printer =
         printerSource() ? printerSource()() : systemDefaultPrinter();
     if (!printer) {
-        offerPdf(screen);
+        offerPdf(screen, vehicle);
         return;
     }
     if (!printResultScreenOn(screen, *printer)) {

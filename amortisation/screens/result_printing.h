@@ -16,8 +16,9 @@ namespace amortisation {
 
 // Prints `screen`: hides its buttons "Neu berechnen" (Command1) and
 // "Drucken" (Command2), puts the window on the page and shows the buttons
-// again. Tells the user when no printer is set up or the job cannot start.
-void printResultScreen(QWidget& screen);
+// again. Tells the user when no printer is set up or the job cannot start;
+// the PDF file then offered is named after `vehicle`.
+void printResultScreen(QWidget& screen, const QString& vehicle);
 
 // Prints `screen` as above on `printer`. False when the print job could not
 // start; the screen is unchanged either way.

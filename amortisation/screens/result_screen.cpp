@@ -110,7 +110,7 @@ ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::Payb
     buildLink(layout, result, comparison, wizard);
     buildTable(layout, result);
     buildHelpIcons(layout, wizard);
-    buildFoot(layout, wizard);
+    buildFoot(layout, result, wizard);
 }
 
 QTextEdit* ResultScreen::field(const char* name, const std::string& shown, const QRect& area,
@@ -301,7 +301,8 @@ void ResultScreen::buildHelpIcons(const ResultLayout& layout, Wizard& wizard) {
     }
 }
 
-void ResultScreen::buildFoot(const ResultLayout& layout, Wizard& wizard) {
+void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
+                             Wizard& wizard) {
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 240, layout.footY,
                     3960);
     auto* recalculate =
@@ -310,7 +311,10 @@ void ResultScreen::buildFoot(const ResultLayout& layout, Wizard& wizard) {
     auto* print = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
                                look::rect(8520, layout.footY, 1095, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
-    connect(print, &QPushButton::clicked, this, [this] { printResultScreen(*this); });
+    const QString vehicle =
+        QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
+    connect(print, &QPushButton::clicked, this,
+            [this, vehicle] { printResultScreen(*this, vehicle); });
     // The keyboard starts on "Drucken" rather than on the first help icon.
     print->setFocus();
 }

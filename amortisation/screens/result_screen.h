@@ -33,7 +33,8 @@ class ResultScreen : public WizardScreen {
                    catalogue::Comparison comparison, Wizard& wizard);
     void buildTable(const ResultLayout& layout, const payback::PaybackResult& result);
     void buildHelpIcons(const ResultLayout& layout, Wizard& wizard);
-    void buildFoot(const ResultLayout& layout, Wizard& wizard);
+    void buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
+                   Wizard& wizard);
 
     // A read-only field with its text and accessible name.
     QTextEdit* field(const char* name, const std::string& text, const QRect& area,

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -197,6 +198,8 @@ void PrintResultTest::withoutPrinterOffersAPdfFile() {
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command2");
     QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{noPrinterQuestion()});
+    QCOMPARE(QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
+             QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
     expectPrintedPage(pdfText(file));
 }
