@@ -114,7 +114,59 @@ bool is_blank(char c) {
 
 } // namespace
 
-std::optional<double> LocaleNumber(std::string_view text) {
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number of a plain decimal text ("-" or "+", digits, at most one "."),
+// or TooLarge when it lies beyond a double. A value too small for a double
+// reads as 0.
+NumberReading plain_number(std::string_view number) {
+    NumberReading reading;
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range with a non-zero digit in front of the point is too
+        // large; otherwise the number is too small to be told from 0.
+        const auto integer = number.substr(0, number.find('.'));
+        if (integer.find_first_not_of('0') != std::string_view::npos) {
+            reading.fault = NumberFault::TooLarge;
+        }
+        return reading;
+    }
+    reading.value = negative ? -value : value;
+    return reading;
+}
+
+NumberReading fault(NumberFault kind) {
+    NumberReading reading;
+    reading.fault = kind;
+    return reading;
+}
+
+// Whether the "." at `point` of `text` can be a grouping point: a digit in
+// front of it and exactly three digits behind it.
+bool is_grouping_point(std::string_view text, std::size_t point) {
+    if (point == 0 || !is_digit(text[point - 1])) {
+        return false;
+    }
+    std::size_t digits = 0;
+    while (point + 1 + digits < text.size() && is_digit(text[point + 1 + digits])) {
+        ++digits;
+    }
+    return digits == 3;
+}
+
+} // namespace
+
+NumberReading ReadLocaleNumber(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) {
         text.remove_prefix(1);
     }
@@ -122,38 +174,96 @@ std::optional<double> LocaleNumber(std::string_view text) {
         text.remove_suffix(1);
     }
     if (text.empty()) {
-        return 0.0;
-    }
-    bool negative = false;
-    if (text.front() == '-' || text.front() == '+') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+        NumberReading reading;
+        reading.blank = true;
+        return reading;
     }
     std::string number;
-    bool seen_comma = false;
+    if (text.front() == '-' || text.front() == '+') {
+        number += text.front();
+        text.remove_prefix(1);
+    }
+    // Letters and the like decide before a misplaced point: "0.79 EUR" is no
+    // number at all.
     bool seen_digit = false;
+    int commas = 0;
     for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            number += c;
-            seen_digit = true;
-        } else if (c == '.' && !seen_comma) {
-            continue; // grouping point
-        } else if (c == ',' && !seen_comma) {
+        seen_digit = seen_digit || is_digit(c);
+        commas += c == ',' ? 1 : 0;
+        if (!is_digit(c) && c != '.' && c != ',') {
+            return fault(NumberFault::NoNumber);
+        }
+    }
+    if (!seen_digit || commas > 1) {
+        return fault(NumberFault::NoNumber);
+    }
+    bool seen_comma = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') {
             number += '.';
             seen_comma = true;
+        } else if (c == '.') {
+            if (seen_comma || !is_grouping_point(text, i)) {
+                return fault(NumberFault::DecimalPoint);
+            }
         } else {
-            return std::nullopt;
+            number += c;
+        }
+    }
+    return plain_number(number);
+}
+
+std::optional<double> LocaleNumber(std::string_view text) {
+    const NumberReading reading = ReadLocaleNumber(text);
+    if (!reading.ok()) {
+        return std::nullopt;
+    }
+    return reading.value;
+}
+
+NumberReading ReadCatalogueNumber(std::string_view text) {
+    // The usual field ("4.7", "12") is exactly from_chars' fixed format,
+    // which stops at the first character that cannot continue the number.
+    // from_chars would also take "inf" and "nan", so the text must start
+    // like a number.
+    const auto body = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    if (!body.empty() && (is_digit(body.front()) || body.front() == '.') &&
+        text.find_first_of(" \t+") == std::string_view::npos) {
+        NumberReading reading;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), reading.value,
+                                            std::chars_format::fixed);
+        if (result.ec == std::errc()) {
+            return reading;
+        }
+    }
+    // The sign, the digits and the first "." up to the first character that
+    // cannot continue the number; blanks anywhere are skipped.
+    std::string number;
+    bool seen_digit = false;
+    bool seen_point = false;
+    for (char c : text) {
+        if (is_blank(c)) {
+            continue;
+        }
+        if ((c == '-' || c == '+') && number.empty()) {
+            number += c;
+        } else if (is_digit(c)) {
+            number += c;
+            seen_digit = true;
+        } else if (c == '.' && !seen_point) {
+            number += c;
+            seen_point = true;
+        } else {
+            break;
         }
     }
     if (!seen_digit) {
-        return std::nullopt;
+        NumberReading reading;
+        reading.blank = true;
+        return reading;
     }
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    return plain_number(number);
 }
 
 double Carry15(double value) {
@@ -213,6 +323,20 @@ std::string AmountText(double value) {
 
 std::string AmountTextUngrouped(double value) {
     return amount_text(value, false);
+}
+
+double AmountValue(double value) {
+    const Decimal15 exact = to_decimal15(value);
+    if (is_zero(exact)) {
+        return 0.0;
+    }
+    const Decimal15 cents = to_two_decimals(exact);
+    const std::string text = (cents.negative ? "-" : "") +
+                             (cents.integer.empty() ? std::string("0") : cents.integer) + "." +
+                             cents.fraction;
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 std::optional<std::string> CataloguePriceText(std::string_view price_eur) {

@@ -8,11 +8,45 @@
 
 namespace catalogue {
 
-// N1: "," is the decimal comma, every "." a grouping point that is skipped,
+// Why a number text gives no value.
+enum class NumberFault {
+    None,
+    // Letters, a second ",", a "-" inside, a blank inside, no digit at all.
+    NoNumber,
+    // A "." that cannot be a grouping point: not followed by exactly three
+    // digits ("0.79", "1.15", "587.5", "1.0000"), without a digit in front
+    // (".500") or behind the ",". Typed by someone who means a decimal point;
+    // the German text is "0,79".
+    DecimalPoint,
+    // A number beyond what a double holds (some 309 digits and more).
+    TooLarge,
+};
+
+// A number text read: its value, or the fault that leaves it without one.
+struct NumberReading {
+    double value = 0; // 0 whenever fault is not None
+    NumberFault fault = NumberFault::None;
+    bool blank = false; // the text was empty or only blanks; it reads as 0
+    bool ok() const { return fault == NumberFault::None; }
+};
+
+// N1: "," is the decimal comma, a "." a grouping point that is skipped,
 // blanks around the number are ignored, a leading "-" makes it negative.
-// An empty (or all-blank) text is 0. A text that is no number (letters, a
-// second ",", a "-" inside, no digit at all) gives no value.
+// An empty (or all-blank) text reads as 0 with `blank` set. A grouping point
+// stands between digits with exactly three digits behind it (30.000,
+// 1.234,5, 1.000.000, 1234.567,00); any other "." is refused as
+// DecimalPoint, since the text was meant with a decimal point.
+NumberReading ReadLocaleNumber(std::string_view text);
+
+// N1's value: none for a text with any fault (see ReadLocaleNumber).
 std::optional<double> LocaleNumber(std::string_view text);
+
+// The rule by which the catalogue files hold their numbers (read_number of
+// records.h): blanks are skipped, then the longest leading decimal number
+// with "." as the decimal point is taken; no number at all reads as 0 (with
+// `blank` set). Its only fault is TooLarge: a number beyond a double is never
+// read as some other figure.
+NumberReading ReadCatalogueNumber(std::string_view text);
 
 // The value rounded to 15 significant digits: what LocaleNumber reads back
 // from LocaleNumberText(value). Every carried result goes through this.
@@ -36,6 +70,11 @@ std::string AmountText(double value);
 
 // N6 without the grouping point.
 std::string AmountTextUngrouped(double value);
+
+// The value that AmountText shows: rounded to whole cents as N6 rounds, so
+// that a decision made on it agrees with the figure the user sees. A value
+// that rounds to zero cents gives 0 (never -0).
+double AmountValue(double value);
 
 // N4: a catalogue price_eur text read with N1 and shown with N6. No value when
 // the text is no number.

@@ -1,7 +1,9 @@
 #include "catalogue/records.h"
 
+#include "catalogue/number_text.h"
+
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -36,46 +38,13 @@ std::vector<std::string> split_fields(std::string_view line, int count) {
 }
 
 double read_number(std::string_view text) {
-    // Without blanks and "+" the rule is exactly from_chars' fixed format, which
-    // stops at the first character that cannot continue the number.
-    // from_chars would also take "inf" and "nan", so the text must start like a number.
-    const auto starts_number = [](std::string_view t) {
-        const auto body = !t.empty() && t.front() == '-' ? t.substr(1) : t;
-        return !body.empty() &&
-               ((body.front() >= '0' && body.front() <= '9') || body.front() == '.');
-    };
-    if (starts_number(text) && text.find_first_of(" \t+") == std::string_view::npos) {
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-        return value;
+    const NumberReading reading = ReadCatalogueNumber(text);
+    if (reading.fault == NumberFault::TooLarge) {
+        const auto first = text.find_first_not_of(" \t");
+        const bool negative = first != std::string_view::npos && text[first] == '-';
+        return negative ? -HUGE_VAL : HUGE_VAL;
     }
-    std::string number;
-    bool seen_digit = false;
-    bool seen_point = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            continue;
-        }
-        if ((c == '-' || c == '+') && number.empty()) {
-            number += c;
-        } else if (c >= '0' && c <= '9') {
-            number += c;
-            seen_digit = true;
-        } else if (c == '.' && !seen_point) {
-            number += c;
-            seen_point = true;
-        } else {
-            break;
-        }
-    }
-    if (!seen_digit) {
-        return 0;
-    }
-    const bool negative = number.front() == '-';
-    const std::size_t start = (number.front() == '-' || number.front() == '+') ? 1 : 0;
-    double value = 0;
-    std::from_chars(number.data() + start, number.data() + number.size(), value);
-    return negative ? -value : value;
+    return reading.value;
 }
 
 bool is_record_line(std::string_view line) {

@@ -64,6 +64,9 @@ std::vector<std::string> split_fields(std::string_view line, int count);
 
 // Blanks are skipped, then the longest leading decimal number with "." as the
 // decimal point is taken; no number at all reads as 0. "6,5" reads as 6.
+// A number too large for a double reads as infinity with its sign, never as
+// a figure: a user of the value refuses it (std::isfinite) and names the
+// field. ReadCatalogueNumber (number_text.h) is the same rule with the fault.
 double read_number(std::string_view text);
 
 // True when the line holds at least one ";" (a line without one is no record).

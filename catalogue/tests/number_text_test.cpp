@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace catalogue;
 
@@ -16,14 +17,23 @@ TEST(LocaleNumber, ReadsGermanNumberTexts) {
         const char* text;
         double value;
     } cases[] = {
-        {"30.000", 30000},  {"1.410", 1410},
-        {"0,79", 0.79},     {"1.234,5", 1234.5},
-        {"587.5", 5875},    {"-1200", -1200},
-        {" 12 ", 12},       {"", 0},
-        {"   ", 0},         {",5", 0.5},
-        {"-0,5", -0.5},     {"12500,5", 12500.5},
-        {"2.500,00", 2500}, {"1.000.000", 1000000},
+        {"30.000", 30000},
+        {"1.410", 1410},
+        {"0,79", 0.79},
+        {"1.234,5", 1234.5},
+        {"1.234.567", 1234567},
+        {"-1200", -1200},
+        {" 12 ", 12},
+        {"", 0},
+        {"   ", 0},
+        {",5", 0.5},
+        {"-0,5", -0.5},
+        {"12500,5", 12500.5},
+        {"2.500,00", 2500},
+        {"1.000.000", 1000000},
         {"+3", 3},
+        {"1234.567,00", 1234567},
+        {"-1.000,5", -1000.5},
     };
     for (const auto& c : cases) {
         const auto value = LocaleNumber(c.text);
@@ -37,6 +47,69 @@ TEST(LocaleNumber, RefusesTextsThatAreNoNumber) {
          {"abc", "12a", "1,2,3", "1-2", "-", ",", "1 000", "1,5.0", "12€", "--1"}) {
         EXPECT_FALSE(LocaleNumber(text).has_value()) << text;
     }
+}
+
+TEST(ReadLocaleNumber, TellsWhyATextHasNoValue) {
+    const struct {
+        std::string text;
+        NumberFault fault;
+    } cases[] = {
+        // A "." that cannot be a grouping point was meant as a decimal point.
+        {"0.79", NumberFault::DecimalPoint},
+        {"1.15", NumberFault::DecimalPoint},
+        {"587.5", NumberFault::DecimalPoint},
+        {"1.0000", NumberFault::DecimalPoint},
+        {"12.", NumberFault::DecimalPoint},
+        {".500", NumberFault::DecimalPoint},
+        {"-.500", NumberFault::DecimalPoint},
+        {"1..000", NumberFault::DecimalPoint},
+        {"1.000.00", NumberFault::DecimalPoint},
+        {"1.000,5.000", NumberFault::DecimalPoint}, // behind the comma
+        {"1,5.0", NumberFault::DecimalPoint},
+        // Letters decide before a misplaced point.
+        {"0.79 EUR", NumberFault::NoNumber},
+        {"abc", NumberFault::NoNumber},
+        {"1,2,3", NumberFault::NoNumber},
+        {"", NumberFault::None},
+        // Beyond a double: 1 followed by 400 zeros, with and without sign.
+        {"1" + std::string(400, '0'), NumberFault::TooLarge},
+        {"-1" + std::string(400, '0') + ",5", NumberFault::TooLarge},
+        // Too small to be told from 0 is 0.
+        {"0," + std::string(400, '0') + "1", NumberFault::None},
+    };
+    for (const auto& c : cases) {
+        const NumberReading reading = ReadLocaleNumber(c.text);
+        EXPECT_EQ(reading.fault, c.fault) << c.text;
+        if (!reading.ok()) {
+            EXPECT_EQ(reading.value, 0) << c.text;
+            EXPECT_FALSE(LocaleNumber(c.text).has_value()) << c.text;
+        }
+    }
+    EXPECT_EQ(ReadLocaleNumber("0," + std::string(400, '0') + "1").value, 0);
+    // The largest double's digits still read.
+    const std::string largest = "1" + std::string(308, '0');
+    EXPECT_EQ(ReadLocaleNumber(largest).value, 1e308);
+}
+
+TEST(ReadLocaleNumber, MarksABlankText) {
+    for (const char* text : {"", "  ", "\t"}) {
+        const NumberReading reading = ReadLocaleNumber(text);
+        EXPECT_TRUE(reading.ok());
+        EXPECT_TRUE(reading.blank);
+        EXPECT_EQ(reading.value, 0);
+    }
+    EXPECT_FALSE(ReadLocaleNumber("0").blank);
+}
+
+TEST(ReadCatalogueNumber, RefusesOnlyANumberBeyondADouble) {
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_EQ(ReadCatalogueNumber(huge).fault, NumberFault::TooLarge);
+    EXPECT_EQ(ReadCatalogueNumber(" -" + huge + ".5x").fault, NumberFault::TooLarge);
+    EXPECT_EQ(ReadCatalogueNumber("4.7").value, 4.7);
+    EXPECT_EQ(ReadCatalogueNumber("6,5").value, 6);
+    EXPECT_TRUE(ReadCatalogueNumber("abc").blank);
+    EXPECT_TRUE(ReadCatalogueNumber("abc").ok());
+    EXPECT_EQ(ReadCatalogueNumber("." + std::string(400, '0') + "1").value, 0);
 }
 
 TEST(LocaleNumberText, WritesUpTo15DigitsWithDecimalComma) {
@@ -136,4 +209,33 @@ TEST(CataloguePriceText, ReadsThePriceTheGermanWay) {
         EXPECT_EQ(CataloguePriceText(c.price), c.text) << c.price;
     }
     EXPECT_FALSE(CataloguePriceText("teuer").has_value());
+    // A "." that cannot be a grouping point would make the price a hundred
+    // times too high.
+    EXPECT_FALSE(CataloguePriceText("23450.00").has_value());
+    EXPECT_FALSE(CataloguePriceText("199.9").has_value());
+}
+
+TEST(AmountValue, IsTheFigureTheAmountTextShows) {
+    const struct {
+        double value;
+        double shown;
+    } cases[] = {
+        {5.7e-14, 0},
+        {-5.7e-14, 0},
+        {0.004, 0},
+        {-0.004, 0},
+        {0.005, 0.01},
+        {-0.005, -0.01},
+        {184.8774, 184.88},
+        {1.005, 1.01},
+        {-246.7, -246.7},
+        {1163.9, 1163.9},
+        {0, 0},
+        {999.995, 1000},
+        {1234567.8, 1234567.8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AmountValue(c.value), c.shown) << c.value;
+        EXPECT_FALSE(std::signbit(AmountValue(c.value)) && c.shown == 0) << c.value;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace catalogue;
 
 namespace {
@@ -47,6 +49,13 @@ TEST(ReadNumber, TakesTheLongestLeadingDecimalNumber) {
     for (const auto& c : cases) {
         EXPECT_EQ(read_number(c.text), c.value) << c.text;
     }
+}
+
+TEST(ReadNumber, ANumberBeyondADoubleIsInfiniteNeverAFigure) {
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_EQ(read_number(huge), HUGE_VAL);
+    EXPECT_EQ(read_number(" -" + huge + ".25;x"), -HUGE_VAL);
+    EXPECT_EQ(read_number("1" + std::string(308, '0')), 1e308);
 }
 
 TEST(ParseVehicle, ReadsTextsAndNumbers) {
