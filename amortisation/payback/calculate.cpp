@@ -4,6 +4,7 @@
 // 15 significant digits (Carry15). The operation order of each formula is kept
 // as written, since it decides the last digit.
 
+#include "amortisation/payback/chart.h"
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/payback.h"
 #include "amortisation/payback/payback_year.h"
@@ -69,6 +70,7 @@ std::string price_text(const catalogue::VehicleRecord& record, const char* file)
 // the inputs. The subsidy, insurance and maintenance texts are read where they
 // enter the first formula, as the screen reads them.
 struct Table {
+    double outlay = 0;              // the extra outlay less the subsidy
     double gas_quantity = 0;        // Qg
     double comparison_quantity = 0; // Qc
     double first_year_cost = 0;     // G1
@@ -100,6 +102,7 @@ Table compute_table(const TableInputs& in, const InputTexts& texts) {
     const double f = input_number(texts.subsidy, kSubsidyField);
     const double r = input_number(texts.insurance, kInsuranceField);
     const double w = input_number(texts.maintenance, kMaintenanceField);
+    t.outlay = Carry15(in.first_year_outlay - f);
     t.first_year_cost = Carry15((((in.first_year_outlay + qg * pg) - f) - r) + w);
     t.yearly_cost = Carry15(((qg * pg) - r) + w);
     t.comparison_cost = Carry15(qc * pc);
@@ -123,6 +126,13 @@ double co2_reduction(const TableInputs& in, double other_factor) {
                                            ((cg / 100) * catalogue::kGasCo2Factor) * m)));
 }
 
+// The payback year the result names, decided on the table's figures.
+std::optional<double> table_payback_year(const Table& t) {
+    // S is read from row 5 of the table: its comparison cost minus its gas cost.
+    const double saving = t.comparison_cost - t.yearly_cost;
+    return payback_year(t.balances, saving);
+}
+
 // The table's cells, the fuel saving and the payback sentence.
 void put_table(const Table& t, PaybackResult& result) {
     result.fuel_saving = AmountText(t.fuel_saving);
@@ -135,14 +145,32 @@ void put_table(const Table& t, PaybackResult& result) {
             .balance = AmountText(t.balances[row]),
         };
     }
-    // S is read from row 5 of the table: its comparison cost minus its gas cost.
-    const double saving = t.comparison_cost - t.yearly_cost;
-    result.payback.year = payback_year(t.balances, saving);
+    result.payback.year = table_payback_year(t);
     if (result.payback.year) {
         result.payback.text = payback_year_text(*result.payback.year);
     } else {
         result.payback.sentence = kNeverPaysOffSentence;
     }
+}
+
+std::string vehicle_name(const VehicleColumn& vehicle) {
+    return vehicle.model.empty() ? vehicle.manufacturer
+                                 : vehicle.manufacturer + " " + vehicle.model;
+}
+
+// The cost lines of both vehicles, and the payback years at a gas price 10 %
+// lower and higher, computed as the table is.
+void put_chart(const TableInputs& in, const InputTexts& texts, const Table& t,
+               const ComparisonDescription& described, PaybackResult& result) {
+    result.chart = chart_lines({t.outlay, t.yearly_cost, t.comparison_cost}, result.payback.year);
+    name_vehicles(result.chart, vehicle_name(result.gas), vehicle_name(result.comparison),
+                  described.fuel, described.conversion);
+    const auto year_at = [&](int direction) {
+        TableInputs changed = in;
+        changed.gas_price = changed_gas_price(in.gas_price, direction);
+        return table_payback_year(compute_table(changed, texts));
+    };
+    result.chart.gas_price_sentence = gas_price_sentence(year_at(-1), year_at(+1));
 }
 
 // The CO2 figure as a whole number, or, where the comparison says so, the
@@ -239,6 +267,7 @@ PaybackResult compare_with_model(const ComparisonDescription& described, const I
                                    gas_price_eur - other_price_eur};
     const Table table = compute_table(table_inputs, in);
     put_table(table, result);
+    put_chart(table_inputs, in, table, described, result);
     put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
     if (described.tax_per_100_ccm) {
         result.tax_saving = tax_saving(*described.tax_per_100_ccm, records, described, result);
@@ -273,6 +302,7 @@ PaybackResult convert(const ComparisonDescription& described, const InputTexts& 
                                    usage.gas_price, usage.other_price, conversion_cost};
     const Table table = compute_table(table_inputs, in);
     put_table(table, result);
+    put_chart(table_inputs, in, table, described, result);
     put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
     return result;
 }

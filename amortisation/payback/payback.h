@@ -6,6 +6,7 @@
 // the text to show (and, where the screen decides something on it, its
 // value). No file access and no side effects; loader.h reads the records.
 
+#include "amortisation/payback/chart.h"
 #include "catalogue/comparison.h"
 #include "catalogue/records.h"
 
@@ -106,6 +107,8 @@ struct PaybackResult {
     Co2Reduction co2;
     std::optional<std::string> tax_saving; // € per year, against a diesel only
     PaybackYear payback;
+    // The cost of both vehicles year by year, for the chart.
+    PaybackChart chart;
     // The link to the other comparison and its help icon; never on the conversion.
     bool link_visible = false;
 };

@@ -1,0 +1,90 @@
+#include "amortisation/payback/chart.h"
+
+#include "amortisation/payback/payback_year.h"
+
+#include "catalogue/number_text.h"
+
+#include <algorithm>
+
+namespace payback {
+
+namespace {
+
+constexpr int kFewestYears = 5;
+constexpr int kMostYears = 20;
+constexpr int kYearsWithoutPayback = 10;
+
+// "im zweiten Jahr", "im 14. Jahr", or "nicht".
+std::string when(std::optional<double> year) {
+    if (!year) {
+        return "nicht";
+    }
+    if (*year <= 10) {
+        return "im " + payback_year_text(*year) + " Jahr";
+    }
+    return "im " + payback_year_text(*year) + ". Jahr";
+}
+
+std::string joined(const std::string& manufacturer_and_model, const std::string& fuel) {
+    return manufacturer_and_model + " (" + fuel + ")";
+}
+
+} // namespace
+
+int chart_last_year(std::optional<double> payback_year) {
+    if (!payback_year) {
+        return kYearsWithoutPayback;
+    }
+    // Compared as doubles: a payback year may be far beyond any int.
+    const double after = *payback_year + 1;
+    return static_cast<int>(std::clamp(after, double(kFewestYears), double(kMostYears)));
+}
+
+PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payback_year) {
+    using catalogue::Carry15;
+    PaybackChart chart;
+    const int last = chart_last_year(payback_year);
+    chart.gas.push_back(Carry15(figures.outlay));
+    chart.comparison.push_back(0);
+    // Each year adds the yearly cost to the carried total, as the table adds
+    // the yearly difference to the carried balance.
+    for (int year = 1; year <= last; ++year) {
+        chart.gas.push_back(Carry15(chart.gas.back() + figures.gas_yearly));
+        chart.comparison.push_back(Carry15(chart.comparison.back() + figures.comparison_yearly));
+    }
+    if (payback_year && *payback_year <= last) {
+        chart.marked_year = static_cast<int>(*payback_year);
+        chart.mark_label = "Amortisation " + when(payback_year);
+    }
+    return chart;
+}
+
+void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
+                   const std::string& comparison_vehicle, const std::string& comparison_fuel,
+                   bool conversion) {
+    if (conversion) {
+        chart.gas_name = "Ihr Fahrzeug mit Erdgas";
+        chart.comparison_name = "Ihr Fahrzeug mit " + comparison_fuel;
+        chart.title = "Umrüstung auf Erdgas: Ihr Fahrzeug mit Erdgas und mit " + comparison_fuel;
+        return;
+    }
+    chart.gas_name = joined(gas_vehicle, "Erdgas");
+    chart.comparison_name = joined(comparison_vehicle, comparison_fuel);
+    chart.title = "Kosten im Vergleich: " + gas_vehicle + " und " + comparison_vehicle;
+}
+
+std::string gas_price_sentence(std::optional<double> lower_price_year,
+                               std::optional<double> higher_price_year) {
+    std::string higher = when(higher_price_year);
+    if (!lower_price_year && !higher_price_year) {
+        higher = "auch nicht";
+    }
+    return "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug " +
+           when(lower_price_year) + ", bei 10 % höherem " + higher + ".";
+}
+
+double changed_gas_price(double gas_price, int direction) {
+    return catalogue::Carry15(gas_price * (direction < 0 ? 0.9 : 1.1));
+}
+
+} // namespace payback
