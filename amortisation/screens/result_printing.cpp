@@ -1,5 +1,7 @@
 #include "amortisation/screens/result_printing.h"
 
+#include "amortisation/screens/print_job.h"
+
 #include "desktop/message_box.h"
 
 #include <QPageLayout>
@@ -67,9 +69,9 @@ void setButtonsVisible(QWidget& screen, bool visible) {
     }
 }
 
-// No printer: offer the same page as a PDF file.
-void offerPdf(QWidget& screen, const QString& vehicle) {
-    if (desktop::MessageBox::question(&screen, QString(), noPrinterQuestion()) !=
+// No printer, or one that refused the page: offer the same page as a PDF file.
+void offerPdf(QWidget& screen, const QString& vehicle, const QString& question) {
+    if (desktop::MessageBox::question(&screen, QString(), question) !=
         desktop::MessageBox::Answer::Yes) {
         return;
     }
@@ -90,6 +92,13 @@ void offerPdf(QWidget& screen, const QString& vehicle) {
 QString noPrinterQuestion() {
     return QStringLiteral("Auf diesem Computer ist kein Drucker eingerichtet.\n\n"
                           "Möchten Sie die Seite stattdessen als PDF-Datei speichern?");
+}
+
+QString printRefusedQuestion(const QString& printerName) {
+    return QStringLiteral("Der Drucker \"%1\" hat den Druckauftrag nicht angenommen; die Seite "
+                          "wurde nicht gedruckt.\n\n"
+                          "Möchten Sie die Seite stattdessen als PDF-Datei speichern?")
+        .arg(printerName);
 }
 
 QString printFailedMessage(const QString& printerName) {
@@ -121,14 +130,17 @@ void printResultScreen(QWidget& screen, const QString& vehicle) {
     std::unique_ptr<QPrinter> printer =
         printerSource() ? printerSource()() : systemDefaultPrinter();
     if (!printer) {
-        offerPdf(screen, vehicle);
+        offerPdf(screen, vehicle, noPrinterQuestion());
         return;
     }
+    const PrintJobCheck check(*printer);
     if (!printResultScreenOn(screen, *printer)) {
         const QString name = printer->outputFormat() == QPrinter::PdfFormat
                                  ? printer->outputFileName()
                                  : printer->printerName();
         desktop::MessageBox::warning(&screen, printFailedMessage(name));
+    } else if (!check.taken(*printer)) {
+        offerPdf(screen, vehicle, printRefusedQuestion(printer->printerName()));
     }
 }
 

@@ -16,8 +16,9 @@ namespace amortisation {
 
 // Prints `screen`: hides its buttons "Neu berechnen" (Command1) and
 // "Drucken" (Command2), puts the window on the page and shows the buttons
-// again. Tells the user when no printer is set up or the job cannot start;
-// the PDF file then offered is named after `vehicle`.
+// again. Tells the user when no printer is set up, the job cannot start or
+// the printer refuses it; without a printer and after a refusal it offers
+// the page as a PDF file named after `vehicle`.
 void printResultScreen(QWidget& screen, const QString& vehicle);
 
 // Prints `screen` as above on `printer`. False when the print job could not
@@ -30,8 +31,9 @@ bool printResultScreenOn(QWidget& screen, QPrinter& printer);
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 void setPrinterSource(PrinterSource source);
 
-// The messages of the two failures.
+// The messages of the failures.
 QString noPrinterQuestion();
+QString printRefusedQuestion(const QString& printerName);
 QString printFailedMessage(const QString& printerName);
 
 } // namespace amortisation

@@ -114,6 +114,7 @@ class PrintResultTest : public QObject {
     void printsTheWindowWithoutItsButtons();
     void withoutPrinterOffersAPdfFile();
     void withoutPrinterTheOfferCanBeDeclined();
+    void aRefusedJobIsReportedAndThePdfOffered();
     void jobThatCannotStartLeavesTheScreen();
     void printsThroughTheDefaultCupsQueue();
 
@@ -257,6 +258,27 @@ void PrintResultTest::printsThroughTheDefaultCupsQueue() {
     QVERIFY2(!text.isEmpty(), "no new PDF from the CUPS queue within 60 s");
     expectPrintedPage(text);
     QFile::remove(printed);
+}
+
+void PrintResultTest::aRefusedJobIsReportedAndThePdfOffered() {
+    if (qEnvironmentVariable("KALVARO_CUPS_PDF_DIR").isEmpty()) {
+        QSKIP("KALVARO_CUPS_PDF_DIR is not set: no local CUPS server with a rejecting queue "
+              "(scripts/test starts one when run as root)");
+    }
+    const QString queue = QStringLiteral("Kalvaro-Abweisend");
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+    QVERIFY2(!info.isNull(), "CUPS has no queue Kalvaro-Abweisend (scripts/start-cups adds it)");
+    setPrinterSource([info] { return std::make_unique<QPrinter>(info, QPrinter::HighResolution); });
+    const QString file = out_->filePath("instead.pdf");
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    desktop::MessageBox::setNextSaveFileName(file);
+    const auto before = fieldTexts(screen_);
+    click(screen_, "Command2");
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printRefusedQuestion(queue)});
+    QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("\"Kalvaro-Abweisend\"")));
+    expectButtonsShown();
+    QCOMPARE(fieldTexts(screen_), before);
+    expectPrintedPage(pdfText(file));
 }
 
 QTEST_MAIN(PrintResultTest)
