@@ -315,8 +315,10 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
     connect(print, &QPushButton::clicked, this,
             [this, vehicle] { printResultScreen(*this, vehicle); });
-    // The keyboard starts on "Drucken" rather than on the first help icon.
-    print->setFocus();
+    // The keyboard starts on the window itself, which has no default button:
+    // an Enter still pressed from the input screen then triggers nothing, and
+    // "Drucken" is reached by Tab.
+    setFocus();
 }
 
 } // namespace amortisation

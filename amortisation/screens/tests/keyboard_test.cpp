@@ -7,13 +7,16 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/help_icon.h"
+#include "amortisation/screens/result_printing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace amortisation;
@@ -42,6 +45,7 @@ class KeyboardTest : public QObject {
     void enterGoesOnEscapeGoesBack();
     void enterInAFieldGoesOn();
     void focusedButtonTakesEnter();
+    void resultIgnoresACarriedOverEnter();
     void tabRunsTopToBottom();
     void promptsNameTheirInputs();
 };
@@ -84,6 +88,41 @@ void KeyboardTest::focusedButtonTakesEnter() {
     QTest::keyClick(back, Qt::Key_Return);
     QVERIFY(!wizard->form2());
     QVERIFY(!wizard->resultScreen());
+}
+
+void KeyboardTest::resultIgnoresACarriedOverEnter() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    int printRequests = 0;
+    setPrinterSource([&printRequests] {
+        ++printRequests;
+        return std::unique_ptr<QPrinter>(); // no printer: the PDF offer is declined
+    });
+    const auto restore = qScopeGuard([] { setPrinterSource({}); });
+    for (const bool diesel : {false, true}) {
+        choose(*wizard, 0, diesel);
+        QTest::keyClick(child<QLineEdit>(wizard->form2(), "Text9"), Qt::Key_Return);
+        QWidget* result = wizard->resultScreen();
+        QVERIFY(result);
+        QVERIFY(QTest::qWaitForWindowActive(result));
+        // The Enter that opened the screen is pressed once more.
+        QCOMPARE(QApplication::focusWidget(), result);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(printRequests, 0);
+        QCOMPARE(wizard->resultScreen(), result);
+        // "Drucken" is reached by Tab and pressed by Enter or Space.
+        auto* print = child<QPushButton>(result, "Command2");
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != print; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), print);
+        QTest::keyClick(print, Qt::Key_Return);
+        QCOMPARE(printRequests, 1);
+        QTest::keyClick(print, Qt::Key_Space);
+        QCOMPARE(printRequests, 2);
+        printRequests = 0;
+        click(result, QStringLiteral("Command1"));
+    }
 }
 
 void KeyboardTest::tabRunsTopToBottom() {
