@@ -31,6 +31,8 @@ ComparisonEditorScreen::ComparisonEditorScreen(std::filesystem::path catalogueDi
     gasVehicles_->setMinimumWidth(440);
     gasVehicles_->setMaxVisibleItems(20);
     row->addWidget(gasVehicles_, 1);
+    // Tab reaches the list below the consumptions, before the buttons.
+    setTabOrder(liquid_, gasVehicles_);
     panelLayout_->addSpacing(6);
     panelLayout_->addLayout(row);
 }

@@ -62,6 +62,7 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     footer()->addWidget(cancel);
     connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
     connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::done);
+    setCancelButton(cancel); // Escape
 }
 
 void FuelPriceScreen::load() {

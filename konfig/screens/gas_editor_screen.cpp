@@ -17,6 +17,8 @@ GasEditorScreen::GasEditorScreen(std::filesystem::path catalogueDir, int selecti
     title_->setText(QString::fromUtf8(describe(Mode::Gas).editorTitle));
     maintenance_ = lineBox(QStringLiteral("Text5"), QString(), panel());
     addLeftRow(QStringLiteral("Mehrkosten Wartung:"), maintenance_, QStringLiteral("€"));
+    // Tab reaches it below "Preis", before the right column and the buttons.
+    setTabOrder(price_, maintenance_);
 }
 
 void GasEditorScreen::fill() {

@@ -116,6 +116,7 @@ VehicleEditorScreen::VehicleEditorScreen(std::filesystem::path catalogueDir, int
     connect(delete_, &QPushButton::clicked, this, &VehicleEditorScreen::remove);
     connect(save, &QPushButton::clicked, this, &VehicleEditorScreen::save);
     connect(cancel, &QPushButton::clicked, this, [this] { emit done(true); });
+    setCancelButton(cancel); // Escape
 }
 
 bool VehicleEditorScreen::load() {

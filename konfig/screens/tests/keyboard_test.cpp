@@ -1,0 +1,145 @@
+// konfig by keyboard alone: Enter presses the focused button on every screen,
+// Escape is "Abbrechen" in the editors and the fuel-price screen, and Tab
+// runs through each screen from top to bottom.
+
+#include "desktop/message_box.h"
+#include "support/konfig_session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+using desktop::MessageBox;
+using konfig_test::KonfigSession;
+
+namespace {
+
+// The names of the controls Tab reaches on `screen`, starting from its first.
+QStringList tabChain(QWidget* screen) {
+    QWidget* first = screen->nextInFocusChain();
+    while (first != screen && !(first->focusPolicy() & Qt::TabFocus && first->isVisible())) {
+        first = first->nextInFocusChain();
+    }
+    QStringList names;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isVisible() && widget->isEnabled()) {
+            names.append(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first && names.size() < 100);
+    return names;
+}
+
+// Tab order as the maintainer sees it, from the screen's first focusable control.
+QStringList tabOrder(const char* screenName) {
+    QWidget* screen = KonfigSession::screen(screenName);
+    return screen == nullptr ? QStringList() : tabChain(screen);
+}
+
+void pressEnterOn(const char* screenName, const char* buttonName) {
+    auto* button = KonfigSession::control<QPushButton>(screenName, buttonName);
+    QVERIFY(button != nullptr);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        MessageBox::setQuiet(true);
+        MessageBox::clearShown();
+    }
+
+    void enterPressesTheFocusedButtonOnEveryScreen() {
+        KonfigSession session;
+        session.start();
+        pressEnterOn("Form1", "Command2"); // Treibstoffpreise
+        QVERIFY(KonfigSession::screen("Form3"));
+        pressEnterOn("Form3", "Command1"); // Abbrechen
+        KonfigSession::settle();
+        QVERIFY(!KonfigSession::screen("Form3"));
+        pressEnterOn("Form1", "Command4"); // Benzin-Fahrzeuge
+        QVERIFY(KonfigSession::screen("Form2"));
+        KonfigSession::control<QComboBox>("Form2", "Combo1")->setCurrentIndex(1);
+        pressEnterOn("Form2", "Command2"); // weiter
+        QVERIFY(KonfigSession::screen("Form5"));
+        // Abspeichern asks first; the quiet box answers No.
+        pressEnterOn("Form5", "Command2");
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
+        pressEnterOn("Form5", "Command3");
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        pressEnterOn("Form5", "Command1");
+        KonfigSession::settle();
+        QVERIFY(!KonfigSession::screen("Form5"));
+        QVERIFY(session.menu().isVisible());
+        pressEnterOn("Form1", "Command3"); // Erdgas-Fahrzeuge
+        pressEnterOn("Form2", "Command1"); // zurück
+        KonfigSession::settle();
+        QVERIFY(!KonfigSession::screen("Form2"));
+        QVERIFY(session.menu().isVisible());
+    }
+
+    void escapeCancelsEditorsAndFuelPrices() {
+        KonfigSession session;
+        const QByteArray prices = (session.start(), session.bytes("kraftstoff.txt"));
+        KonfigSession::click("Form1", "Command2");
+        auto* field = KonfigSession::control<QWidget>("Form3", "Text1");
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("9"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        KonfigSession::settle();
+        QVERIFY(!KonfigSession::screen("Form3"));
+        QCOMPARE(session.bytes("kraftstoff.txt"), prices);
+
+        for (const char* menuButton : {"Command3", "Command4", "Command5"}) {
+            const char* editor = QByteArray(menuButton) == "Command3" ? "Form4" : "Form5";
+            session.openEditor(menuButton, 1);
+            for (const char* focused : {"Text1", "Text2", "Text6", "Command2"}) {
+                QWidget* where = KonfigSession::control<QWidget>(editor, focused);
+                QVERIFY2(where != nullptr, focused);
+                where->setFocus();
+                QTest::keyClick(where, Qt::Key_Escape);
+                KonfigSession::settle();
+                QVERIFY2(!KonfigSession::screen(editor), focused);
+                QVERIFY(session.menu().isVisible());
+                if (QByteArray(focused) != "Command2") {
+                    session.openEditor(menuButton, 1);
+                }
+            }
+        }
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void tabRunsFromTopToBottom() {
+        KonfigSession session;
+        session.start();
+        QCOMPARE(tabOrder("Form1"),
+                 (QStringList{"Command2", "Command3", "Command4", "Command5", "Command1"}));
+        KonfigSession::click("Form1", "Command2");
+        QCOMPARE(tabOrder("Form3"),
+                 (QStringList{"Text1", "Text2", "Text3", "Text4", "Command2", "Command1"}));
+        KonfigSession::click("Form3", "Command1");
+        KonfigSession::settle();
+        KonfigSession::click("Form1", "Command3");
+        QCOMPARE(tabOrder("Form2"), (QStringList{"Combo1", "Command1", "Command2"}));
+        KonfigSession::control<QComboBox>("Form2", "Combo1")->setCurrentIndex(1);
+        KonfigSession::click("Form2", "Command2");
+        QCOMPARE(tabOrder("Form4"),
+                 (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                              "Text8", "Command3", "Command2", "Command1"}));
+        KonfigSession::click("Form4", "Command1");
+        KonfigSession::settle();
+        session.openEditor("Command5", 1);
+        QCOMPARE(tabOrder("Form5"),
+                 (QStringList{"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Text8",
+                              "Combo1", "Command3", "Command2", "Command1"}));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
