@@ -104,6 +104,12 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     combo1_->setFocus();
 }
 
+void Form1::setVehicleList(const QStringList& vehicleList, int current) {
+    combo1_->clear();
+    combo1_->addItems(vehicleList);
+    combo1_->setCurrentIndex(current);
+}
+
 QRadioButton* Form1::option(catalogue::Comparison comparison) const {
     for (const auto& [offered, button] : options_) {
         if (offered == comparison) {

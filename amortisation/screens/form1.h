@@ -1,7 +1,7 @@
 #pragma once
 // Form1, the start screen: the list of gas vehicles, the choice of the
 // comparison fuel and the way on. Loaded once per run, hidden while a later
-// screen is up, never rebuilt.
+// screen is up, never rebuilt; its list is refilled when "gas.txt" changes.
 
 #include "amortisation/screens/wizard_screen.h"
 
@@ -24,6 +24,8 @@ class Form1 : public WizardScreen {
     Form1(Wizard& wizard, const QStringList& vehicleList);
 
     QComboBox* vehicleList() const { return combo1_; }
+    // Refills the list and selects entry `current`.
+    void setVehicleList(const QStringList& vehicleList, int current);
     // The option button of a comparison fuel: Option1 "Benzin", Option2
     // "Diesel"; nullptr for the conversion, which is chosen in the list.
     QRadioButton* option(catalogue::Comparison comparison) const;

@@ -1,6 +1,6 @@
 #include "amortisation/screens/start.h"
 
-#include "amortisation/payback/input_defaults.h"
+#include "amortisation/payback/chosen_vehicle.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/look.h"
 
@@ -15,22 +15,15 @@ namespace amortisation {
 
 std::unique_ptr<Wizard> start(const std::filesystem::path& catalogueDir) {
     desktop::MessageBox::setCaption(look::kCaption);
-    QStringList entries;
+    std::vector<std::string> entries;
     try {
-        const auto lines = catalogue::read_lines(catalogueDir, catalogue::kGasFile);
-        for (const std::string& entry :
-             catalogue::vehicle_list(lines, catalogue::ListRule::StopAtNonRecord)) {
-            entries.append(desktop::fromCatalogue(entry));
-        }
-        if (entries.isEmpty()) {
-            throw payback::no_vehicle_error(catalogueDir);
-        }
+        entries = payback::gas_vehicle_entries(catalogueDir);
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(nullptr, catalogueErrorText(error) +
                                                   QStringLiteral("\n\nDas Programm wird beendet."));
         return nullptr;
     }
-    auto wizard = std::make_unique<Wizard>(catalogueDir, entries);
+    auto wizard = std::make_unique<Wizard>(catalogueDir, std::move(entries));
     wizard->form1().show();
     return wizard;
 }

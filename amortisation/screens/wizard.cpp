@@ -1,5 +1,6 @@
 #include "amortisation/screens/wizard.h"
 
+#include "amortisation/payback/chosen_vehicle.h"
 #include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
@@ -11,10 +12,71 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace amortisation {
 
-Wizard::Wizard(std::filesystem::path catalogueDir, const QStringList& vehicleList)
-    : catalogueDir_(std::move(catalogueDir)), form1_(std::make_unique<Form1>(*this, vehicleList)) {}
+namespace {
+
+QStringList shownEntries(const std::vector<std::string>& entries) {
+    QStringList shown;
+    for (const std::string& entry : entries) {
+        shown.append(desktop::fromCatalogue(entry));
+    }
+    return shown;
+}
+
+// Changes arrive in bursts (a temporary file, its rename); one read after
+// the burst is enough.
+constexpr int kReloadDelayMs = 100;
+
+} // namespace
+
+Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entries)
+    : catalogueDir_(std::move(catalogueDir)), entries_(std::move(entries)),
+      form1_(std::make_unique<Form1>(*this, shownEntries(entries_))) {
+    reloadTimer_.setSingleShot(true);
+    reloadTimer_.setInterval(kReloadDelayMs);
+    connect(&reloadTimer_, &QTimer::timeout, this, &Wizard::reloadVehicleList);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &reloadTimer_,
+            qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &reloadTimer_,
+            qOverload<>(&QTimer::start));
+    watchCatalogue();
+}
+
+void Wizard::watchCatalogue() {
+    const QString folder = QString::fromStdString(catalogueDir_.string());
+    const QString gasFile = QString::fromStdString((catalogueDir_ / catalogue::kGasFile).string());
+    if (!watcher_.directories().contains(folder)) {
+        watcher_.addPath(folder);
+    }
+    // A file replaced by a rename drops out of the watch; take the new one.
+    if (!watcher_.files().contains(gasFile)) {
+        watcher_.addPath(gasFile);
+    }
+}
+
+void Wizard::reloadVehicleList() {
+    watchCatalogue();
+    std::vector<std::string> entries;
+    try {
+        entries = payback::gas_vehicle_entries(catalogueDir_);
+    } catch (const catalogue::FileError&) {
+        return;
+    }
+    if (entries == entries_) {
+        return;
+    }
+    const int position = listPosition();
+    const std::string chosen = position >= 0 && static_cast<std::size_t>(position) < entries_.size()
+                                   ? entries_[position]
+                                   : std::string();
+    const auto kept = std::find(entries.begin(), entries.end(), chosen);
+    const int current = kept == entries.end() ? 0 : static_cast<int>(kept - entries.begin());
+    entries_ = std::move(entries);
+    form1_->setVehicleList(shownEntries(entries_), current);
+}
 
 Wizard::~Wizard() {
     qDeleteAll(laterScreens());
@@ -86,7 +148,31 @@ QString catalogueErrorText(const catalogue::FileError& error) {
 
 void Wizard::route() {
     try {
-        const bool conversion = payback::is_conversion_record(catalogueDir_, gasRecordNumber());
+        const int n = gasRecordNumber();
+        const std::string chosen = n >= 1 && static_cast<std::size_t>(n) <= entries_.size()
+                                       ? entries_[n - 1]
+                                       : std::string();
+        const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
+        if (catalogue::vehicle_list(lines, catalogue::ListRule::StopAtNonRecord).empty()) {
+            throw payback::no_vehicle_error(catalogueDir_);
+        }
+        switch (payback::check_chosen_line(lines, n, chosen)) {
+        case payback::ChosenLine::Changed:
+            desktop::MessageBox::warning(
+                form1_.get(),
+                QStringLiteral("Die Fahrzeugdaten wurden geändert, seit die Liste angezeigt "
+                               "wurde: „%1“ steht nicht mehr an der gewählten Stelle der Datei "
+                               "„gas.txt“.\n\nDie Liste ist neu eingelesen. Bitte wählen Sie Ihr "
+                               "Fahrzeug erneut aus.")
+                    .arg(desktop::fromCatalogue(chosen)));
+            reloadVehicleList();
+            return;
+        case payback::ChosenLine::Incomplete:
+            throw payback::incomplete_line_error(n);
+        case payback::ChosenLine::Unchanged:
+            break;
+        }
+        const bool conversion = payback::is_conversion_record(catalogueDir_, n);
         if (conversion && comparison() == catalogue::Comparison::Diesel) {
             form4_ = new Form4(*this);
             showOnly(form4_);

@@ -15,12 +15,15 @@
 #include "catalogue/records.h"
 #include "desktop/program.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace amortisation {
 
@@ -32,9 +35,11 @@ class Form5;
 class Wizard : public desktop::Session {
     Q_OBJECT
   public:
-    // Builds Form1 with `vehicleList` (the entries of "gas.txt") without
-    // showing it; start() does the reading and the showing.
-    Wizard(std::filesystem::path catalogueDir, const QStringList& vehicleList);
+    // Builds Form1 with `entries` (the list entries of "gas.txt", catalogue
+    // bytes) without showing it; start() does the reading and the showing.
+    // From here on the wizard watches the catalogue folder and refills
+    // Form1's list whenever "gas.txt" changes.
+    Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entries);
     ~Wizard() override;
 
     const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
@@ -63,10 +68,18 @@ class Wizard : public desktop::Session {
 
     ExplanationWindows& explanations() { return explanations_; }
 
-    // Form1's ">>>>>>> weiter": reads the chosen line of "gas.txt" afresh and
-    // opens Form2, Form5 or Form4. On a catalogue error a message is shown and
-    // Form1 stays.
+    // Form1's ">>>>>>> weiter": reads "gas.txt" afresh, checks that the
+    // chosen line still holds the chosen vehicle, whole, and opens Form2,
+    // Form5 or Form4. When the line changed, the user is told so and chooses
+    // again from the reloaded list; on a catalogue error a message is shown.
+    // Form1 stays in both cases.
     void route();
+
+    // Reads the list of "gas.txt" again and refills Form1 when it differs,
+    // keeping the chosen entry when its text is still listed (else the first).
+    // A file that cannot be read now keeps the list shown; the next
+    // ">>>>>>> weiter" reports it.
+    void reloadVehicleList();
 
     // Opens the result screen of `comparison` in place of what is shown now:
     // loads it (its load step computes), then hides the input screen and
@@ -93,7 +106,14 @@ class Wizard : public desktop::Session {
     // Shows `next` as the only wizard window, hiding Form1 and whatever else is up.
     void showOnly(QWidget* next);
 
+    // Watches the folder (konfig replaces "gas.txt" by a rename) and the file
+    // (an editor may write it in place); bursts of changes are read once.
+    void watchCatalogue();
+
     std::filesystem::path catalogueDir_;
+    std::vector<std::string> entries_;
+    QFileSystemWatcher watcher_;
+    QTimer reloadTimer_;
     ExplanationWindows explanations_;
     std::unique_ptr<Form1> form1_;
     QPointer<Form2> form2_;

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <filesystem>
+
 using namespace amortisation;
 using namespace amortisation::testing;
 
@@ -37,7 +39,10 @@ class StartScreenTest : public QObject {
     void routesByManufacturerAndOption();
     void backReturnsToStart_data();
     void backReturnsToStart();
-    void shortenedFileLetsLastLineDecide();
+    void changedLineIsNeverComputed_data();
+    void changedLineIsNeverComputed();
+    void incompleteLineIsReported();
+    void listFollowsTheFileWhileOpen();
     void routingOnVanishedCatalogueStays();
     void quitEndsTheRun();
     void closeRequestIgnoredWithoutCloseBox();
@@ -281,16 +286,74 @@ void StartScreenTest::backReturnsToStart() {
     QTRY_VERIFY(screen.isNull()); // unloaded, not only hidden
 }
 
-void StartScreenTest::shortenedFileLetsLastLineDecide() {
+void StartScreenTest::changedLineIsNeverComputed_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("reloaded");
+    // Another program deleted line 1: line 1 now holds the next car.
+    QTest::newRow("line above deleted")
+        << 0 << QStringList{"Alvena;Citta Metano;Erdgas", "Solo;Ohne Vergleich;Erdgas"}
+        << QStringList{"Alvena Citta Metano", "Solo Ohne Vergleich"};
+    // The chosen pseudo-record's line no longer exists.
+    QTest::newRow("file shortened")
+        << 3 << QStringList{"Nordwerk;Kompakt CNG;Erdgas", "Alvena;Citta Metano;Erdgas"}
+        << QStringList{"Nordwerk Kompakt CNG", "Alvena Citta Metano"};
+}
+
+void StartScreenTest::changedLineIsNeverComputed() {
+    QFETCH(int, position);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, reloaded);
     Catalogue catalogue;
     auto wizard = startOn(catalogue);
-    // Position 3 was the pseudo-record; now line 2 is the last line.
-    const std::string conversion = gas_line({.manufacturer = testsupport::kConversion});
-    catalogue.writeLines("gas.txt", {conversion, conversion});
-    choose(*wizard, 3, false);
-    QCOMPARE(wizard->currentScreen()->objectName(), QStringLiteral("Form5"));
-    // The list keeps what was read at the start.
-    QCOMPARE(wizard->form1().vehicleList()->count(), 4);
+    const QString chosen = entries(wizard->form1().vehicleList()).at(position);
+    catalogue.write("gas.txt", lines);
+    choose(*wizard, position, false);
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+    QVERIFY(!wizard->form2() && !wizard->form5());
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY2(desktop::MessageBox::last().text.contains(chosen), qPrintable(chosen));
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("erneut aus")));
+    QCOMPARE(entries(wizard->form1().vehicleList()), reloaded);
+}
+
+void StartScreenTest::incompleteLineIsReported() {
+    Catalogue catalogue;
+    catalogue.write("gas.txt", {"Nordwerk;Kompakt CNG;Erdgas;1598;21500"});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0, false);
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+    QVERIFY(!wizard->form2());
+    QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("Zeile 1 unvollständig")));
+}
+
+void StartScreenTest::listFollowsTheFileWhileOpen() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    QComboBox* list = wizard->form1().vehicleList();
+    list->setCurrentIndex(2); // "Solo Ohne Vergleich"
+
+    // Rewritten in place: line 1 gone, the chosen entry kept.
+    catalogue.write("gas.txt",
+                    {"Alvena;Citta Metano;Erdgas;1368;17990;4.1;4.6;6.2;0;0;0;0;0;0;45;0",
+                     "Solo;Ohne Vergleich;Erdgas;1368;19000;4.1;4.6;6.2;0;0;0;0;0;0;0;0"});
+    QTRY_COMPARE(list->count(), 2);
+    QCOMPARE(list->currentText(), QStringLiteral("Solo Ohne Vergleich"));
+
+    // Replaced by a rename, as the maintainer's tool stores it, twice: the
+    // watch follows the new file. The chosen entry is gone: the first is chosen.
+    for (const QString& first : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
+        catalogue.write("neu.tmp", {first + QStringLiteral(";Wagen;Erdgas")});
+        std::filesystem::rename(catalogue.dir() / "neu.tmp", catalogue.dir() / "gas.txt");
+        QTRY_COMPARE(entries(list), QStringList{first + QStringLiteral(" Wagen")});
+        QCOMPARE(list->currentIndex(), 0);
+    }
+
+    // A file that cannot be read for a moment keeps the list shown.
+    catalogue.remove("gas.txt");
+    QTest::qWait(300);
+    QCOMPARE(entries(list), QStringList{QStringLiteral("Zweiter Wagen")});
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
 
 void StartScreenTest::routingOnVanishedCatalogueStays() {
