@@ -226,7 +226,7 @@ ResultLayout form3() {
     return {
         .name = "Form3",
         .width = 9975,
-        .height = 11040,
+        .height = 11040 + kResultSecondButtonRow,
         .frameHeight = 6135,
         .headings = headingsAt(960, 4200),
         .rows = comparisonRows({1320, 1680, 2280, 2640, 3000, 3000, 3360, 3720, 3480},
@@ -253,7 +253,7 @@ ResultLayout form33() {
     ResultLayout layout{
         .name = "Form33",
         .width = 9975,
-        .height = 11040,
+        .height = 11040 + kResultSecondButtonRow,
         .frameHeight = 6135,
         .headings = headingsAt(960, 4080),
         .rows = comparisonRows({1440, 1800, 2400, 2760, 3075, 3120, 3360, 3720, 3480},
@@ -310,7 +310,7 @@ ResultLayout form333() {
     return {
         .name = "Form333",
         .width = 9990,
-        .height = 10245,
+        .height = 10245 + kResultSecondButtonRow,
         .frameHeight = 5295,
         .headings = headingsAt(1080, 3360),
         .rows =

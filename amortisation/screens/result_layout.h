@@ -133,6 +133,11 @@ struct ResultLayout {
     int footY = 0; // the sponsor line and the two buttons
 };
 
+// "Grafik" and "PDF speichern" have no room beside "Neu berechnen" and
+// "Drucken"; they stand in a second row this far below, and every result
+// screen is as much taller.
+inline constexpr int kResultSecondButtonRow = 480;
+
 // The layout of the comparison's result screen.
 const ResultLayout& resultLayout(catalogue::Comparison comparison);
 

@@ -62,7 +62,7 @@ bool drawWindowOnPage(QWidget& window, QPrinter& printer) {
 }
 
 void setButtonsVisible(QWidget& screen, bool visible) {
-    for (const char* name : {"Command1", "Command2"}) {
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
         if (auto* button = screen.findChild<QPushButton*>(QString::fromUtf8(name))) {
             button->setVisible(visible);
         }

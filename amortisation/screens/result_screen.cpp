@@ -1,5 +1,6 @@
 #include "amortisation/screens/result_screen.h"
 
+#include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/result_printing.h"
@@ -100,7 +101,8 @@ QLabel* unitLabel(QWidget* parent, const QString& name, const QString& unit, int
 ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::PaybackResult& result,
                            Wizard& wizard)
     : WizardScreen(text(resultLayout(comparison).name), resultLayout(comparison).width,
-                   resultLayout(comparison).height, CloseBox::No) {
+                   resultLayout(comparison).height, CloseBox::No),
+      chart_(result.chart) {
     const ResultLayout& layout = resultLayout(comparison);
     addHead(QStringLiteral("Label1(0)"), 240, 2520);
     look::amberFrame(this, QStringLiteral("Shape1"),
@@ -310,7 +312,10 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                      look::rect(6600, layout.footY, 1695, 375));
     auto* print = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
                                look::rect(8520, layout.footY, 1095, 375));
+    auto* chart = look::button(this, QStringLiteral("Command3"), QStringLiteral("Grafik"),
+                               look::rect(6600, layout.footY + kResultSecondButtonRow, 1215, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
     connect(print, &QPushButton::clicked, this,
@@ -319,6 +324,21 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
     // an Enter still pressed from the input screen then triggers nothing, and
     // "Drucken" is reached by Tab.
     setFocus();
+}
+
+void ResultScreen::openChart() {
+    // Built on first use: the start of the program does not wait for Qt Charts.
+    if (!chartWindow_) {
+        chartWindow_ = new ChartWindow(this, chart_);
+    }
+    chartWindow_->showCentred();
+}
+
+void ResultScreen::hideEvent(QHideEvent* event) {
+    if (chartWindow_) {
+        chartWindow_->close();
+    }
+    WizardScreen::hideEvent(event);
 }
 
 } // namespace amortisation

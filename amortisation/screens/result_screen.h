@@ -10,6 +10,8 @@
 
 #include "amortisation/payback/payback.h"
 
+#include <QPointer>
+
 #include <vector>
 
 class QLabel;
@@ -18,6 +20,7 @@ class QTextEdit;
 
 namespace amortisation {
 
+class ChartWindow;
 class Wizard;
 
 class ResultScreen : public WizardScreen {
@@ -25,6 +28,14 @@ class ResultScreen : public WizardScreen {
   public:
     ResultScreen(catalogue::Comparison comparison, const payback::PaybackResult& result,
                  Wizard& wizard);
+
+    // "Grafik": opens the result's chart window, or brings it to the front.
+    void openChart();
+
+  protected:
+    // A result screen that goes away (unloaded by "Neu berechnen" or the
+    // switch) takes its chart window with it.
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildVehiclesAndInputs(const ResultLayout& layout, const payback::PaybackResult& result);
@@ -48,6 +59,9 @@ class ResultScreen : public WizardScreen {
     // Widens a red result whose figure would not fit on one line, and moves
     // its unit label along.
     static void fitOnOneLine(const Red& red);
+
+    payback::PaybackChart chart_;
+    QPointer<ChartWindow> chartWindow_;
 };
 
 } // namespace amortisation

@@ -70,6 +70,7 @@ std::vector<Place> headTableAndFoot(int top, int foot, const char* otherQuantity
         {"Label18", 3960, foot + 240, "(Alle Angaben ohne Gewähr)"},
         {"Command1", 6600, foot, "Neu berechnen", 1695, 375},
         {"Command2", 8520, foot, "Drucken", 1095, 375},
+        {"Command3", 6600, foot + 480, "Grafik", 1215, 375},
     };
     const char* rowHeads[][2] = {{"Label10", "1. Jahr"},
                                  {"Label12", "2. Jahr"},
@@ -112,7 +113,7 @@ std::vector<Screen> screens() {
         kZafira,
         false,
         9975,
-        11040,
+        11040 + 480, // and the second button row
         headTableAndFoot(6960, 10560, "Verbrauch Benzin", "Kosten Benzinmodell") +
             std::vector<Place>{
                 {"Shape1", 240, 840, nullptr, 9495, 6135},
@@ -185,7 +186,7 @@ std::vector<Screen> screens() {
         kZafira,
         true,
         9975,
-        11040,
+        11040 + 480, // and the second button row
         dieselTable +
             std::vector<Place>{
                 {"Shape1", 240, 840, nullptr, 9495, 6135},
@@ -257,7 +258,7 @@ std::vector<Screen> screens() {
         kConversion,
         false,
         9990,
-        10245,
+        10245 + 480, // and the second button row
         headTableAndFoot(6120, 9720, "Verbrauch Benzin", "Kosten Benzinmodell") +
             std::vector<Place>{
                 {"Shape1", 240, 840, nullptr, 9495, 5295},

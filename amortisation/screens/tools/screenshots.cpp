@@ -42,6 +42,20 @@ void choose(Wizard& wizard, int position, bool diesel) {
     press(&wizard.form1(), "Command1");
 }
 
+// "Grafik" on the result screen, and a picture of the chart window it opens.
+bool saveChart(QWidget* result, const QDir& folder) {
+    if (result == nullptr) {
+        return false;
+    }
+    press(result, "Command3");
+    auto* chart = result->findChild<QWidget*>(QStringLiteral("Grafik"));
+    const bool saved = save(chart, folder, result->objectName() + QStringLiteral("_Grafik"));
+    if (chart != nullptr) {
+        chart->close();
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +81,7 @@ int main(int argc, char** argv) {
         press(wizard->currentScreen(), "Command1(0)");
         QWidget* result = wizard->resultScreen();
         ok = save(result, folder, result ? result->objectName() : QString::fromUtf8(kind)) && ok;
+        ok = saveChart(result, folder) && ok;
         press(wizard->currentScreen(), "Command1");
         choose(*wizard, 0, true);
     }
@@ -77,6 +92,7 @@ int main(int argc, char** argv) {
         ok = save(wizard->currentScreen(), folder, QStringLiteral("Form5")) && ok;
         press(wizard->currentScreen(), "Command1(0)");
         ok = save(wizard->resultScreen(), folder, QStringLiteral("Form333")) && ok;
+        ok = saveChart(wizard->resultScreen(), folder) && ok;
         press(wizard->currentScreen(), "Command1");
         choose(*wizard, conversion, true);
         ok = save(wizard->currentScreen(), folder, QStringLiteral("Form4")) && ok;
