@@ -118,4 +118,34 @@ std::optional<std::string> utf8_to_cp1252(std::string_view text) {
     return out;
 }
 
+std::string utf8_to_cp1252_replacing(std::string_view text, char replacement) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto cp = next_code_point(text, pos);
+        if (!cp) {
+            ++pos; // a malformed sequence: one replacement for each of its bytes
+            out += replacement;
+            continue;
+        }
+        const auto byte = byte_of(*cp);
+        out += byte ? static_cast<char>(*byte) : replacement;
+    }
+    return out;
+}
+
+bool is_utf8_beyond_ascii(std::string_view text) {
+    bool beyond_ascii = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (!next_code_point(text, pos)) {
+            return false;
+        }
+        beyond_ascii = beyond_ascii || pos - start > 1;
+    }
+    return beyond_ascii;
+}
+
 } // namespace catalogue

@@ -1,5 +1,6 @@
 #include "catalogue/records.h"
 
+#include "catalogue/file_encoding.h"
 #include "catalogue/number_text.h"
 
 #include <algorithm>
@@ -134,15 +135,17 @@ std::string read_file(const fs::path& directory, const char* file_name) {
         throw FileError(file_name, "im Katalogordner " + folder_text(directory) +
                                        " kann nicht gelesen werden.");
     }
-    return content;
+    // Every text of a record is Windows-1252, whatever code page the file was saved in.
+    const FileEncoding encoding = detect_encoding(content);
+    if (encoding.encoding == Encoding::Windows1252) {
+        return content;
+    }
+    return windows1252_text(content, encoding);
 }
 
-// Calls `visit` with each line of a file's content, without line ends and byte
-// order mark, until it returns false.
+// Calls `visit` with each line of a file's content, without line ends, until it
+// returns false.
 template <typename Visit> void for_each_line(std::string_view content, Visit visit) {
-    if (content.substr(0, 3) == "\xEF\xBB\xBF") {
-        content.remove_prefix(3);
-    }
     while (!content.empty()) {
         const auto end = content.find('\n');
         std::string_view line = content.substr(0, end);

@@ -1,6 +1,7 @@
 #pragma once
-// Records and lookups of the four catalogue files. All texts are the file's
-// own bytes (Windows-1252); nothing here decodes them.
+// Records and lookups of the four catalogue files. All texts are Windows-1252
+// bytes: the file's own bytes, or, for a file saved as UTF-8, its text converted
+// to Windows-1252 (see file_encoding.h).
 
 #include "catalogue/comparison.h"
 #include "catalogue/errors.h"
@@ -77,7 +78,8 @@ GasVehicle parse_gas_vehicle(std::string_view line);
 ComparisonVehicle parse_comparison_vehicle(std::string_view line);
 
 // All lines of a catalogue file, without their line ends. Accepts CR LF and LF,
-// a last line without a line end, and skips a UTF-8 byte order mark.
+// a last line without a line end, and a file saved as UTF-8 (with or without
+// a byte order mark), whose text is read as Windows-1252.
 // Throws FileError when the file is missing or cannot be read.
 std::vector<std::string> read_lines(const std::filesystem::path& directory, const char* file_name);
 

@@ -82,6 +82,24 @@ TEST(ReadLines, AcceptsCrLfLfBomAndAMissingLastLineEnd) {
     EXPECT_TRUE(read_lines(cat.path(), "gas.txt").empty());
 }
 
+// A text editor saved "gas.txt" as UTF-8: the conversion record must still be
+// the conversion record, and the names read as they were meant.
+TEST(ReadLines, ReadsAFileSavedAsUtf8AsWindows1252) {
+    testsupport::TempFolder cat;
+    const std::string utf8_lines =
+        "M\xC3\xBCller;Kompakt;Erdgas;1;1;0;0;0;0;0;0;0;0;0;0;0\r\n"
+        "Umr\xC3\xBCstungskalkulation;x;Erdgas;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n";
+    const std::vector<std::string> expected = {"M\xFCller;Kompakt;Erdgas;1;1;0;0;0;0;0;0;0;0;0;0;0",
+                                               std::string(kConversionMarker) +
+                                                   ";x;Erdgas;0;0;0;0;0;0;0;0;0;0;0;0;0"};
+    cat.write("gas.txt", "\xEF\xBB\xBF" + utf8_lines);
+    EXPECT_EQ(read_lines(cat.path(), "gas.txt"), expected);
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 2)->manufacturer, kConversionMarker);
+    cat.write("gas.txt", utf8_lines);
+    EXPECT_EQ(read_lines(cat.path(), "gas.txt"), expected);
+    EXPECT_EQ(read_gas_vehicle(cat.path(), 1)->manufacturer, "M\xFCller");
+}
+
 TEST(ReadLines, MissingFileIsAnErrorNamingFileAndFolder) {
     testsupport::TempFolder cat;
     try {

@@ -3,6 +3,7 @@
 // errors that stop the load.
 
 #include "amortisation/payback/input_defaults.h"
+#include "catalogue/cp1252.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/example_catalogues.h"
 #include "testsupport/temp_folder.h"
@@ -61,6 +62,18 @@ TEST_F(InputDefaults, ConversionRecordDecidesTheRoute) {
     } catch (const catalogue::FileError& error) {
         EXPECT_STREQ(error.what(), no_vehicle_error(dir_).what());
     }
+}
+
+// A text editor saved "gas.txt" as UTF-8 with a byte order mark: the
+// pseudo-record still leads to the conversion, not to a car priced 0,00.
+TEST_F(InputDefaults, ConversionRecordOfAUtf8FileIsRecognised) {
+    std::string utf8 = "\xEF\xBB\xBF";
+    for (const auto& line : testsupport::input_defaults_catalogue().gas) {
+        utf8 += catalogue::cp1252_to_utf8(line) + "\r\n";
+    }
+    folder_.write("gas.txt", utf8);
+    EXPECT_FALSE(is_conversion_record(dir_, 1));
+    EXPECT_TRUE(is_conversion_record(dir_, 4));
 }
 
 TEST_F(InputDefaults, NewVehicleFromTheFiles) {
