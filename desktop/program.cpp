@@ -1,16 +1,50 @@
 #include "desktop/program.h"
 
+#include "desktop/message_box.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
 #include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace desktop {
 
-std::filesystem::path workingFolder() {
+namespace {
+
+const QString kFolderOption = QStringLiteral("katalog");
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// A command-line mistake: said on the error stream, with the way to the help.
+int refuse(const Program& program, const QString& text) {
+    print(stderr, QStringLiteral("%1: %2\nMehr dazu: %1 --help\n").arg(program.command, text));
+    return 1;
+}
+
+void nameApplication(QApplication& app, const Program& program) {
+    app.setOrganizationName(QString());
+    app.setApplicationName(QString::fromUtf8(kApplicationName));
+    app.setApplicationVersion(QStringLiteral(KALVARO_VERSION));
+    // The desktop entry's name without ".desktop", so that the desktop
+    // matches the windows to their menu entry and icon.
+    app.setDesktopFileName(QStringLiteral("de.kalvaro.") + program.command);
+    MessageBox::setCaption(program.caption);
+}
+
+} // namespace
+
+fs::path workingFolder() {
     std::error_code error;
-    auto folder = std::filesystem::current_path(error);
+    auto folder = fs::current_path(error);
     if (error) {
         return ".";
     }
@@ -27,9 +61,91 @@ bool installGermanTranslations(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-int run(QApplication& app, const StartFunction& start) {
+QString helpText(const Program& program, const CataloguePlaces& places) {
+    return QStringLiteral(
+               "Aufruf: %1 [--katalog ORDNER]\n"
+               "\n"
+               "%2\n"
+               "\n"
+               "Optionen:\n"
+               "  --katalog ORDNER  die Katalogdateien (gas.txt, benzin.txt, diesel.txt,\n"
+               "                    kraftstoff.txt) in ORDNER verwenden\n"
+               "  -h, --help        diese Hilfe zeigen\n"
+               "  -v, --version     die Versionsnummer zeigen\n"
+               "\n"
+               "Der Katalog wird in dieser Reihenfolge gesucht:\n"
+               "  1. im Ordner, den --katalog nennt;\n"
+               "  2. sonst im Arbeitsordner, wenn er eine der Katalogdateien enthält;\n"
+               "  3. sonst im eigenen Katalogordner des Benutzers\n"
+               "     %3,\n"
+               "     der beim ersten Start aus dem mitgelieferten Beispielkatalog\n"
+               "     angelegt wird.\n"
+               "amortisation und konfig finden ihn auf dieselbe Weise; mit --katalog\n"
+               "arbeiten beide auf einem gemeinsamen Ordner.\n")
+        .arg(program.command, program.description, quotedFolder(places.userFolder));
+}
+
+int run(QApplication& app, const Program& program, const StartFunction& start) {
+    nameApplication(app, program);
+    return run(app, program, app.arguments(), installedPlaces(), start);
+}
+
+int run(QApplication& app, const Program& program, const QStringList& arguments,
+        const CataloguePlaces& places, const StartFunction& start) {
+    nameApplication(app, program);
     installGermanTranslations(app);
-    const std::unique_ptr<Session> session = start(workingFolder());
+    QCommandLineParser parser;
+    const QCommandLineOption folderOption(kFolderOption, QString(), QStringLiteral("ORDNER"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({folderOption, helpOption, versionOption});
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            return refuse(program, QStringLiteral("Unbekannte Option \u201E%1\u201C.")
+                                       .arg(parser.unknownOptionNames().first()));
+        }
+        if (arguments.endsWith(QStringLiteral("--") + kFolderOption)) {
+            return refuse(program, QStringLiteral("Nach --katalog fehlt der Ordner."));
+        }
+        return refuse(program, parser.errorText());
+    }
+    if (parser.isSet(helpOption)) {
+        print(stdout, helpText(program, places));
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(program.command, app.applicationVersion()));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return refuse(program, QStringLiteral("Unerwartetes Argument \u201E%1\u201C.")
+                                   .arg(parser.positionalArguments().first()));
+    }
+
+    fs::path folder;
+    if (parser.isSet(folderOption)) {
+        const QString given = parser.value(folderOption);
+        folder = fs::absolute(places.workingFolder / given.toStdString()).lexically_normal();
+        if (folder.filename().empty()) {
+            folder = folder.parent_path(); // "ORDNER/" names the same folder
+        }
+        if (!QDir(QString::fromStdString(folder.string())).exists()) {
+            return refuse(
+                program,
+                QStringLiteral("Der Katalogordner %1 existiert nicht.").arg(quotedFolder(folder)));
+        }
+    } else {
+        try {
+            folder = findCatalogue(places);
+        } catch (const SeedError& error) {
+            MessageBox::warning(nullptr,
+                                error.text() + QStringLiteral("\n\nDas Programm wird beendet."));
+            return 1;
+        }
+    }
+
+    const std::unique_ptr<Session> session = start(folder);
     if (!session) {
         return 1;
     }

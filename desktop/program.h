@@ -1,10 +1,14 @@
 #pragma once
-// The one way both programs start: the catalogue folder is the working
-// directory, the program's start function shows its first window, and the
-// event loop runs until the program says it has finished (or its last window
-// is closed).
+// The one way both programs start: the command line is read, the catalogue
+// folder is found (see catalogue_location.h), the program's start function
+// shows its first window, and the event loop runs until the program says it
+// has finished (or its last window is closed).
+
+#include "desktop/catalogue_location.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +26,13 @@ class Session : public QObject {
     void finished();
 };
 
+// What the command line and the messages before the first window need.
+struct Program {
+    QString command;     // "amortisation"
+    QString description; // one German sentence for --help
+    QString caption;     // the title of the program's messages
+};
+
 // The folder the program works in: the working directory, or "." when it
 // cannot be named (it was deleted, or a parent is not readable).
 std::filesystem::path workingFolder();
@@ -32,11 +43,26 @@ std::filesystem::path workingFolder();
 // Qt's English standard texts.
 bool installGermanTranslations(QCoreApplication& app);
 
-// Starts a program on `workingFolder()`: `start` loads and shows its first
-// window and returns its session, or nullptr after it has told the user why
-// it cannot start. German translations are installed first. Returns the exit code: 1 when it could
-// not start, else the event loop's.
+// Starts a program: reads `--katalog ORDNER`, `--help` and `--version` from
+// the application's arguments, finds the catalogue folder in the installed
+// places and lets `start` load and show its first window there. `start`
+// returns the session, or nullptr after it has told the user why it cannot
+// start. German translations are installed first. Returns the exit code: 0
+// after --help or --version, 1 for a command line that cannot be used or when
+// the program could not start, else the event loop's.
 using StartFunction = std::function<std::unique_ptr<Session>(const std::filesystem::path&)>;
-int run(QApplication& app, const StartFunction& start);
+int run(QApplication& app, const Program& program, const StartFunction& start);
+
+// The same on given arguments (the first is the program's name) and places.
+int run(QApplication& app, const Program& program, const QStringList& arguments,
+        const CataloguePlaces& places, const StartFunction& start);
+
+// Both programs are one application to the desktop: they share the user's
+// catalogue folder below QStandardPaths::AppDataLocation.
+inline constexpr const char* kApplicationName = "kalvaro";
+
+// The text of --help: the options and the order in which the catalogue is
+// looked for.
+QString helpText(const Program& program, const CataloguePlaces& places);
 
 } // namespace desktop

@@ -29,7 +29,13 @@ std::unique_ptr<Wizard> start(const std::filesystem::path& catalogueDir) {
 }
 
 int run(QApplication& app) {
-    return desktop::run(app, [](const std::filesystem::path& folder) { return start(folder); });
+    const desktop::Program program{
+        QStringLiteral("amortisation"),
+        QStringLiteral("Rechnet aus, ob und wann sich ein Erdgasfahrzeug gegenüber seinem "
+                       "Benzin- oder Dieselmodell bezahlt macht."),
+        look::kCaption};
+    return desktop::run(app, program,
+                        [](const std::filesystem::path& folder) { return start(folder); });
 }
 
 } // namespace amortisation

@@ -15,7 +15,8 @@ namespace amortisation {
 // naming the file and the folder and returns nullptr.
 std::unique_ptr<Wizard> start(const std::filesystem::path& catalogueDir);
 
-// The program: starts on the working directory and runs until "Beenden" or
+// The program: starts on the catalogue folder the command line or the
+// working directory leads to (desktop::run) and runs until "Beenden" or
 // until the last window is closed. Returns the exit code.
 int run(QApplication& app);
 

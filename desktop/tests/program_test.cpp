@@ -4,6 +4,7 @@
 #include "desktop/pictures.h"
 #include "desktop/program.h"
 #include "desktop/window.h"
+#include "testsupport/temp_folder.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,6 +27,8 @@ class WorkingDirectory {
     std::filesystem::path saved_;
 };
 
+const desktop::Program kProgram{QStringLiteral("amortisation"), QString(), QString()};
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -39,20 +42,31 @@ class ProgramTest : public QObject {
             QTemporaryDir gone;
             std::filesystem::current_path(gone.path().toStdString());
         }
+        QCOMPARE(QString::fromStdString(desktop::workingFolder().string()), QStringLiteral("."));
+        // Nothing to find there: the user's folder is where the program starts.
+        testsupport::TempFolder user;
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        const int code = desktop::run(*app, [&seen](const std::filesystem::path& folder) {
-            seen = folder;
-            auto session = std::make_unique<desktop::Session>();
-            QTimer::singleShot(0, session.get(), &desktop::Session::finished);
-            return session;
-        });
+        const desktop::CataloguePlaces places{desktop::workingFolder(), user.path(), {}};
+        const int code =
+            desktop::run(*app, kProgram, {kProgram.command}, places,
+                         [&seen](const std::filesystem::path& folder) {
+                             seen = folder;
+                             auto session = std::make_unique<desktop::Session>();
+                             QTimer::singleShot(0, session.get(), &desktop::Session::finished);
+                             return session;
+                         });
         QCOMPARE(code, 0);
-        QCOMPARE(QString::fromStdString(seen.string()), QStringLiteral("."));
+        QCOMPARE(seen, user.path());
     }
 
     void aProgramThatCannotStartEndsWithOne() {
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        QCOMPARE(desktop::run(*app, [](const std::filesystem::path&) { return nullptr; }), 1);
+        testsupport::TempFolder work;
+        work.write("gas.txt", "");
+        const desktop::CataloguePlaces places{work.path(), work.path() / "k", {}};
+        QCOMPARE(desktop::run(*app, kProgram, {kProgram.command}, places,
+                              [](const std::filesystem::path&) { return nullptr; }),
+                 1);
     }
 
     void windowWithoutCloseBoxRefusesToClose() {

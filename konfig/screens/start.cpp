@@ -1,6 +1,7 @@
 #include "konfig/screens/start.h"
 
 #include "desktop/message_box.h"
+#include "desktop/program.h"
 #include "konfig/screens/konfig_window.h"
 #include "konfig/screens/menu_screen.h"
 
@@ -16,7 +17,13 @@ std::unique_ptr<Coordinator> start(const std::filesystem::path& catalogueDir) {
 }
 
 int run(QApplication& app) {
-    return desktop::run(app, [](const std::filesystem::path& folder) { return start(folder); });
+    const desktop::Program program{
+        QStringLiteral("konfig"),
+        QStringLiteral("Werkzeug des Betreuers: pflegt die Kraftstoffpreise und die drei "
+                       "Fahrzeugkataloge."),
+        QString::fromUtf8(kCaption)};
+    return desktop::run(app, program,
+                        [](const std::filesystem::path& folder) { return start(folder); });
 }
 
 } // namespace konfig

@@ -14,8 +14,8 @@ namespace konfig {
 // Shows the menu, working on the catalogue files in `catalogueDir`.
 std::unique_ptr<Coordinator> start(const std::filesystem::path& catalogueDir);
 
-// konfig on the catalogue files of the working directory, until the menu is
-// closed. Returns the event loop's exit code.
+// konfig on the catalogue folder the command line or the working directory
+// leads to (desktop::run), until the menu is closed. Returns the event loop's exit code.
 int run(QApplication& app);
 
 } // namespace konfig

@@ -4,12 +4,15 @@
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/start.h"
 #include "desktop/message_box.h"
+#include "desktop/program.h"
+#include "konfig/screens/start.h"
 #include "support/konfig_session.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using desktop::MessageBox;
 using konfig_test::KonfigSession;
@@ -83,6 +86,68 @@ class BothProgramsTest : public QObject {
                  QStringLiteral("Kein vergleichbares Dieselfahrzeug vorhanden"));
         QCOMPARE(wizard->inputText(QStringLiteral("Text3")), QStringLiteral("2.400,00"));
         wizard->returnToStart();
+        QVERIFY(desktop::MessageBox::shown().isEmpty());
+    }
+
+    // Started from the desktop menu: the working folder (the home folder)
+    // holds no catalogue. konfig's first start fills the user's catalogue
+    // folder from the installed example; the calculator, started the same way,
+    // reads what konfig stored there.
+    void bothProgramsFromTheMenuShareTheUserFolder() {
+        KonfigSession example; // the installed example catalogue
+        const QByteArray exampleBytes = example.bytes("kraftstoff.txt");
+        testsupport::TempFolder home;
+        const desktop::CataloguePlaces places{
+            home.path(), home.path() / "kalvaro" / "katalog", {example.dir()}};
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+
+        std::filesystem::path konfigFolder;
+        const desktop::Program konfigProgram{QStringLiteral("konfig"), QString(), QString()};
+        const int konfigCode = desktop::run(
+            *app, konfigProgram, {konfigProgram.command}, places,
+            [&konfigFolder](const std::filesystem::path& folder) {
+                konfigFolder = folder;
+                auto coordinator = konfig::start(folder);
+                QTimer::singleShot(0, coordinator.get(), [menu = &coordinator->menu()] {
+                    KonfigSession::click("Form1", "Command2");
+                    const char* prices[] = {"1,09", "0,99", "1,49", "1,39"};
+                    for (int i = 0; i < 4; ++i) {
+                        KonfigSession::control<QLineEdit>("Form3", QByteArray("Text") +
+                                                                       QByteArray::number(i + 1))
+                            ->setText(QString::fromLatin1(prices[i]));
+                    }
+                    KonfigSession::click("Form3", "Command2");
+                    menu->close();
+                });
+                return coordinator;
+            });
+        QCOMPARE(konfigCode, 0);
+        QCOMPARE(konfigFolder, places.userFolder);
+        QCOMPARE(example.bytes("kraftstoff.txt"), exampleBytes);
+
+        std::filesystem::path calculatorFolder;
+        QString shownPrice;
+        int vehicles = 0;
+        const desktop::Program calculator{QStringLiteral("amortisation"), QString(), QString()};
+        const int calculatorCode =
+            desktop::run(*app, calculator, {calculator.command}, places,
+                         [&](const std::filesystem::path& folder) {
+                             calculatorFolder = folder;
+                             auto wizard = amortisation::start(folder);
+                             if (wizard) {
+                                 QTimer::singleShot(0, wizard.get(), [&, w = wizard.get()] {
+                                     vehicles = w->form1().vehicleList()->count();
+                                     w->route();
+                                     shownPrice = w->inputText(QStringLiteral("Text10"));
+                                     w->quit();
+                                 });
+                             }
+                             return wizard;
+                         });
+        QCOMPARE(calculatorCode, 0);
+        QCOMPARE(calculatorFolder, places.userFolder);
+        QCOMPARE(vehicles, 5);
+        QCOMPARE(shownPrice, QStringLiteral("1,09"));
         QVERIFY(desktop::MessageBox::shown().isEmpty());
     }
 };
