@@ -68,8 +68,11 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
         look::prompt(this, QStringLiteral("Label2(1)"),
                      QStringLiteral("Wollen Sie mit einem Benziner oder einem Diesel vergleichen?"),
                      look::rect(kPromptX, 2160, 8400, 300), first);
+    // A screen reader names each option by its fuel and reads the question as
+    // its description.
     for (const auto& [comparison, button] : options_) {
-        button->setAccessibleName(fuelPrompt->text());
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(fuelPrompt->text());
     }
     auto* fuelHelp = helpIcon(this, QStringLiteral("Image2(1)"),
                               QStringLiteral("Vergleichskraftstoff"), kIconX, 2535, 52, windows);

@@ -2,6 +2,7 @@
 
 #include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/help_icon.h"
+#include "amortisation/screens/link_label.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
@@ -9,14 +10,12 @@
 #include "desktop/look.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
-#include <functional>
 
 namespace amortisation {
 
@@ -44,43 +43,6 @@ const QColor kResultBoxFill = look::kButtonFace;
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// The underlined link to the other comparison: a label that acts on a click,
-// and on Enter or Space while it has the keyboard focus.
-class LinkLabel : public QLabel {
-  public:
-    LinkLabel(QWidget* parent, const QString& caption, std::function<void()> action)
-        : QLabel(caption, parent), action_(std::move(action)) {
-        setObjectName(QStringLiteral("Label99"));
-        QFont font = look::promptFont();
-        font.setUnderline(true);
-        setFont(font);
-        look::setColours(this, look::kDarkBlue);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(caption);
-    }
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            action_();
-            return;
-        }
-        QLabel::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-            event->key() == Qt::Key_Space) {
-            action_();
-            return;
-        }
-        QLabel::keyPressEvent(event);
-    }
-
-  private:
-    std::function<void()> action_;
-};
 
 // A filled box: the grey result box with its light orange border, the cells
 // and column heads of the table.
@@ -220,7 +182,7 @@ void ResultScreen::buildLink(const ResultLayout& layout, const payback::PaybackR
     if (!layout.link || !other) {
         return;
     }
-    auto* link = new LinkLabel(this, text(layout.link->text),
+    auto* link = new LinkLabel(this, QStringLiteral("Label99"), text(layout.link->text),
                                [&wizard, other] { wizard.openResult(*other); });
     link->move(look::px(layout.link->x), look::px(layout.link->y));
     link->adjustSize();

@@ -24,8 +24,12 @@ ComparisonEditorScreen::ComparisonEditorScreen(std::filesystem::path catalogueDi
     liquidLabel_->setText(QString::fromUtf8(mode.fuelLabel));
 
     auto* row = new QHBoxLayout;
-    row->addWidget(boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel()));
+    QLabel* prompt = boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel());
+    row->addWidget(prompt);
     gasVehicles_ = new QComboBox(panel());
+    // A screen reader names a list by its entry unless it has a name of its own.
+    prompt->setBuddy(gasVehicles_);
+    gasVehicles_->setAccessibleName(prompt->text());
     gasVehicles_->setObjectName(QStringLiteral("Combo1"));
     gasVehicles_->setEditable(false); // pick only: a typed text would name no gas line
     gasVehicles_->setMinimumWidth(440);

@@ -50,7 +50,9 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
         edit->setObjectName(QString::fromUtf8(box.name));
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
-        grid->addWidget(boldLabel(QString::fromUtf8(box.label), panel()), i, 1);
+        QLabel* label = boldLabel(QString::fromUtf8(box.label), panel());
+        label->setBuddy(edit); // names the box for screen readers
+        grid->addWidget(label, i, 1);
         grid->addWidget(edit, i, 2);
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
         boxes_[static_cast<std::size_t>(i)] = edit;

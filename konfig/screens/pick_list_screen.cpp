@@ -28,6 +28,9 @@ PickListScreen::PickListScreen(std::filesystem::path catalogueDir, Mode mode)
     list_->setMinimumWidth(420);
     list_->setMaxVisibleItems(20);
     layout->addWidget(list_);
+    // A screen reader names a list by its entry unless it has a name of its own.
+    prompt->setBuddy(list_);
+    list_->setAccessibleName(prompt->text());
 
     auto* back = commandButton(QStringLiteral("Command1"), QStringLiteral("<<<<<<zurück"), this);
     auto* next = commandButton(QStringLiteral("Command2"), QStringLiteral(">>>>>weiter"), this);

@@ -100,6 +100,7 @@ VehicleEditorScreen::VehicleEditorScreen(std::filesystem::path catalogueDir, int
     int row = 1;
     for (const auto& consumption : consumptions) {
         consumption.box->setFixedWidth(70);
+        consumption.label->setBuddy(consumption.box);
         rightColumn->addWidget(consumption.label, row, 0);
         rightColumn->addWidget(consumption.box, row, 1);
         rightColumn->addWidget(boldLabel(QString::fromUtf8(consumption.unit), p), row, 2);
@@ -132,7 +133,9 @@ bool VehicleEditorScreen::load() {
 
 void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const QString& unit) {
     const int row = leftColumn_->rowCount();
-    leftColumn_->addWidget(boldLabel(label, panel()), row, 0, Qt::AlignTop);
+    QLabel* prompt = boldLabel(label, panel());
+    prompt->setBuddy(box); // names the box for screen readers
+    leftColumn_->addWidget(prompt, row, 0, Qt::AlignTop);
     leftColumn_->addWidget(box, row, 1);
     if (!unit.isEmpty()) {
         leftColumn_->addWidget(boldLabel(unit, panel()), row, 2);

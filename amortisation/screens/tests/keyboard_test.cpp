@@ -7,8 +7,10 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/help_icon.h"
+#include "amortisation/screens/look.h"
 #include "amortisation/screens/result_printing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -48,6 +50,8 @@ class KeyboardTest : public QObject {
     void resultIgnoresACarriedOverEnter();
     void tabRunsTopToBottom();
     void promptsNameTheirInputs();
+    void fuelOptionsAreNamedByTheirFuel();
+    void switchLinkIsALinkForScreenReaders();
 };
 
 void KeyboardTest::enterGoesOnEscapeGoesBack() {
@@ -159,6 +163,69 @@ void KeyboardTest::promptsNameTheirInputs() {
     for (const HelpIcon* icon : wizard->form2()->findChildren<HelpIcon*>()) {
         QVERIFY(icon->accessibleName().startsWith(QStringLiteral("Erläuterung: ")));
     }
+}
+
+void KeyboardTest::fuelOptionsAreNamedByTheirFuel() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    const QString question =
+        QStringLiteral("Wollen Sie mit einem Benziner oder einem Diesel vergleichen?");
+    const struct {
+        catalogue::Comparison comparison;
+        const char* name;
+    } options[] = {{catalogue::Comparison::Petrol, "Benzin"},
+                   {catalogue::Comparison::Diesel, "Diesel"}};
+    for (const auto& option : options) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(wizard->form1().option(option.comparison));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::RadioButton);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(option.name));
+        QCOMPARE(accessible->text(QAccessible::Description), question);
+    }
+}
+
+void KeyboardTest::switchLinkIsALinkForScreenReaders() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QWidget* petrol = wizard->resultScreen();
+    QVERIFY(petrol);
+    QCOMPARE(petrol->objectName(), QStringLiteral("Form3"));
+    auto* link = child<QLabel>(petrol, "Label99");
+    QVERIFY(link && link->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(petrol));
+
+    // A focus frame, drawn in the link's colour around its text, shows where the keyboard is.
+    const QImage unfocused = link->grab().toImage();
+    link->setFocus();
+    QVERIFY(link->hasFocus());
+    const QImage focused = link->grab().toImage();
+    QVERIFY(unfocused != focused);
+    const auto frameDots = [](const QImage& image) {
+        int dots = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dots += image.pixelColor(x, 0) == look::kDarkBlue;
+        }
+        return dots;
+    };
+    QCOMPARE(frameDots(unfocused), 0);
+    QVERIFY(frameDots(focused) > focused.width() / 4);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Jetzt mit einem Diesel vergleichen"));
+    QVERIFY(accessible->state().focusable);
+    QVERIFY(accessible->state().focused);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(wizard->resultScreen()->objectName(), QStringLiteral("Form33"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,12 +1,16 @@
-// konfig by keyboard alone: Enter presses the focused button on every screen,
-// Escape is "Abbrechen" in the editors and the fuel-price screen, and Tab
-// runs through each screen from top to bottom.
+// konfig by keyboard alone and with a screen reader: Enter presses the
+// focused button on every screen, Escape is "Abbrechen" in the editors and
+// the fuel-price screen, Tab runs through each screen from top to bottom, and
+// every box and list is named by its label.
 
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,6 +48,37 @@ void pressEnterOn(const char* screenName, const char* buttonName) {
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
 }
+
+// The name a screen reader gives each text box and list of the screen.
+QMap<QString, QString> accessibleNames(const char* screenName) {
+    QMap<QString, QString> names;
+    QWidget* screen = KonfigSession::screen(screenName);
+    if (screen == nullptr) {
+        return names;
+    }
+    const auto inputs = screen->findChildren<QWidget*>();
+    for (QWidget* input : inputs) {
+        if (qobject_cast<QLineEdit*>(input) || qobject_cast<QPlainTextEdit*>(input) ||
+            qobject_cast<QComboBox*>(input)) {
+            if (input->parentWidget() && qobject_cast<QComboBox*>(input->parentWidget())) {
+                continue; // a list's own parts
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+            QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+            // On Linux a list's name is its entry; its label comes as a relation.
+            if (accessible && qobject_cast<QComboBox*>(input)) {
+                name.clear();
+                for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+                    name = label->text(QAccessible::Name);
+                }
+            }
+            names.insert(input->objectName(), name);
+        }
+    }
+    return names;
+}
+
+using Names = QMap<QString, QString>;
 
 } // namespace
 
@@ -138,6 +173,34 @@ class KeyboardTest : public QObject {
         QCOMPARE(tabOrder("Form5"),
                  (QStringList{"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Text8",
                               "Combo1", "Command3", "Command2", "Command1"}));
+    }
+
+    void everyBoxIsNamedByItsLabel() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "H-Gas:"},
+                                                  {"Text2", "L-Gas:"},
+                                                  {"Text3", "Benzin:"},
+                                                  {"Text4", "Diesel:"}}));
+        KonfigSession::click("Form3", "Command1");
+        KonfigSession::settle();
+        KonfigSession::click("Form1", "Command3");
+        QCOMPARE(accessibleNames("Form2"),
+                 (Names{{"Combo1", "Wählen Sie bitte ein Gas-Fahrzeug aus:"}}));
+        KonfigSession::click("Form2", "Command2");
+        const Names shared{{"Text1", "Hersteller:"}, {"Text2", "Fahrzeugtyp:"},
+                           {"Text3", "Hubraum:"},    {"Text4", "Preis:"},
+                           {"Text6", "H-Gas:"},      {"Text7", "L-Gas:"}};
+        Names gas = shared;
+        gas.insert({{"Text5", "Mehrkosten Wartung:"}, {"Text8", "Benzin:"}});
+        QCOMPARE(accessibleNames("Form4"), gas);
+        KonfigSession::click("Form4", "Command1");
+        KonfigSession::settle();
+        session.openEditor("Command5", 1);
+        Names diesel = shared;
+        diesel.insert({{"Text8", "Diesel:"}, {"Combo1", "Vergleichsfahrzeug:"}});
+        QCOMPARE(accessibleNames("Form5"), diesel);
     }
 };
 
