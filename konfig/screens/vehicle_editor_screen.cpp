@@ -6,6 +6,7 @@
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,6 +46,26 @@ QString plainText(const QPlainTextEdit* box) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
+}
+
+// A box that cannot be changed gets the platform's read-only ground (the
+// window colour instead of the white of a box to type in), so that it does not
+// look editable; an unlocked box takes the usual look again.
+void lockBox(QWidget* box, bool locked) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setReadOnly(locked);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        text->setReadOnly(locked);
+    }
+    if (!locked) {
+        box->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = box->palette();
+    const QColor readOnlyGround = QApplication::palette().color(QPalette::Window);
+    palette.setColor(QPalette::Active, QPalette::Base, readOnlyGround);
+    palette.setColor(QPalette::Inactive, QPalette::Base, readOnlyGround);
+    box->setPalette(palette);
 }
 
 } // namespace
@@ -180,8 +201,8 @@ QString VehicleEditorScreen::labelOf(const std::string& field) const {
 
 void VehicleEditorScreen::prepareNew() {
     delete_->hide();
-    manufacturer_->setReadOnly(false);
-    model_->setReadOnly(false);
+    lockBox(manufacturer_, false);
+    lockBox(model_, false);
 }
 
 std::string VehicleEditorScreen::selectedLine(const char* file) const {
@@ -201,8 +222,8 @@ void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
     hGas_->setText(desktop::numberText(record.consumption_h_gas));
     lGas_->setText(desktop::numberText(record.consumption_l_gas));
     liquid_->setText(desktop::numberText(record.consumption_liquid));
-    manufacturer_->setReadOnly(true);
-    model_->setReadOnly(true);
+    lockBox(manufacturer_, true);
+    lockBox(model_, true);
     delete_->setVisible(record.manufacturer != catalogue::kConversionMarker);
 }
 
