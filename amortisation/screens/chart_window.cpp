@@ -125,6 +125,8 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::PaybackChart& chart)
     sentence->setFixedWidth(kChartWidth);
     look::setColours(sentence, look::kDarkBlue);
     layout->addWidget(sentence);
+    // Sized now, so that it can be printed without having been shown.
+    adjustSize();
 }
 
 void ChartWindow::keyPressEvent(QKeyEvent* event) {

@@ -37,54 +37,49 @@ void prepareA4(QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-// The window's contents at the top of the page, as wide as the printable area,
-// drawn as vector graphics at the printer's resolution. QWidget::render straight
-// onto a printer would go through a screen-resolution pixmap; recorded into a
-// QPicture first, every label stays text. Playing a picture back scales it by
-// the device's resolution over the picture's own, so the page scale is divided
-// by that ratio.
-bool drawWindowOnPage(QWidget& window, QPrinter& printer) {
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        window.render(&recorder, QPoint(), QRegion(),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
+// Each window's contents at the top of a page of its own, as wide as the
+// printable area, drawn as vector graphics at the printer's resolution.
+// QWidget::render straight onto a printer would go through a screen-resolution
+// pixmap; recorded into a QPicture first, every label stays text. Playing a
+// picture back scales it by the device's resolution over the picture's own, so
+// the page scale is divided by that ratio. A window need not be shown.
+bool drawWindowsOnPages(const QList<QWidget*>& windows, QPrinter& printer) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
+    for (qsizetype page = 0; page < windows.size(); ++page) {
+        QWidget& window = *windows[page];
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            window.render(&recorder, QPoint(), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        if (page == 0 ? !painter.begin(&printer) : !printer.newPage()) {
+            return false;
+        }
+        const double playbackScale = double(printer.logicalDpiX()) / picture.logicalDpiX();
+        const double scale = double(printer.width()) / window.width() / playbackScale;
+        painter.resetTransform();
+        painter.scale(scale, scale);
+        picture.play(&painter);
     }
-    const double playbackScale = double(printer.logicalDpiX()) / picture.logicalDpiX();
-    const double scale = double(printer.width()) / window.width() / playbackScale;
-    painter.scale(scale, scale);
-    picture.play(&painter);
     return painter.end();
 }
 
 void setButtonsVisible(QWidget& screen, bool visible) {
-    for (const char* name : {"Command1", "Command2", "Command3"}) {
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
         if (auto* button = screen.findChild<QPushButton*>(QString::fromUtf8(name))) {
             button->setVisible(visible);
         }
     }
 }
 
-// No printer, or one that refused the page: offer the same page as a PDF file.
-void offerPdf(QWidget& screen, const QString& vehicle, const QString& question) {
+// No printer, or one that refused the page: offer the same pages as a PDF file.
+void offerPdf(QWidget& screen, const QString& vehicle, QWidget* chart, const QString& question) {
     if (desktop::MessageBox::question(&screen, QString(), question) !=
         desktop::MessageBox::Answer::Yes) {
         return;
     }
-    const QString fileName = desktop::MessageBox::savePdfFileName(&screen, vehicle);
-    if (fileName.isEmpty()) {
-        return;
-    }
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(fileName);
-    if (!printResultScreenOn(screen, pdf)) {
-        desktop::MessageBox::warning(&screen, printFailedMessage(fileName));
-    }
+    saveResultAsPdf(screen, vehicle, chart);
 }
 
 } // namespace
@@ -111,14 +106,31 @@ void setPrinterSource(PrinterSource source) {
     printerSource() = std::move(source);
 }
 
-bool printResultScreenOn(QWidget& screen, QPrinter& printer) {
+void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart) {
+    const QString fileName = desktop::MessageBox::savePdfFileName(&screen, vehicle);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(fileName);
+    if (!printResultScreenOn(screen, pdf, chart)) {
+        desktop::MessageBox::warning(&screen, printFailedMessage(fileName));
+    }
+}
+
+bool printResultScreenOn(QWidget& screen, QPrinter& printer, QWidget* chart) {
     prepareA4(printer);
     // Hiding the focused button would hand the focus, and its focus frame, to
     // a help icon on the page; the window keeps it meanwhile.
     const QPointer<QWidget> focused = screen.focusWidget();
     screen.setFocus();
     setButtonsVisible(screen, false);
-    const bool printed = drawWindowOnPage(screen, printer);
+    QList<QWidget*> pages{&screen};
+    if (chart != nullptr) {
+        pages.append(chart);
+    }
+    const bool printed = drawWindowsOnPages(pages, printer);
     setButtonsVisible(screen, true);
     if (focused) {
         focused->setFocus();
@@ -126,21 +138,21 @@ bool printResultScreenOn(QWidget& screen, QPrinter& printer) {
     return printed;
 }
 
-void printResultScreen(QWidget& screen, const QString& vehicle) {
+void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart) {
     std::unique_ptr<QPrinter> printer =
         printerSource() ? printerSource()() : systemDefaultPrinter();
     if (!printer) {
-        offerPdf(screen, vehicle, noPrinterQuestion());
+        offerPdf(screen, vehicle, chart, noPrinterQuestion());
         return;
     }
     const PrintJobCheck check(*printer);
-    if (!printResultScreenOn(screen, *printer)) {
+    if (!printResultScreenOn(screen, *printer, chart)) {
         const QString name = printer->outputFormat() == QPrinter::PdfFormat
                                  ? printer->outputFileName()
                                  : printer->printerName();
         desktop::MessageBox::warning(&screen, printFailedMessage(name));
     } else if (!check.taken(*printer)) {
-        offerPdf(screen, vehicle, printRefusedQuestion(printer->printerName()));
+        offerPdf(screen, vehicle, chart, printRefusedQuestion(printer->printerName()));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// "Drucken" on the result screens: the window's contents, without its two
-// buttons, on the system's default printer, without a printer dialog, at the
-// top of an A4 page and as wide as the page. Without a printer the user may
-// save the same page as a PDF file.
+// "Drucken" and "PDF speichern" on the result screens: the window's contents,
+// without its buttons, at the top of an A4 page and as wide as the page, and
+// the result's chart on a second page in the same way. "Drucken" prints on
+// the system's default printer without a printer dialog; without a printer
+// the user may save the same pages as a PDF file, which "PDF speichern" does
+// straight away.
 
 #include <QString>
 
@@ -14,16 +16,22 @@ class QWidget;
 
 namespace amortisation {
 
-// Prints `screen`: hides its buttons "Neu berechnen" (Command1) and
-// "Drucken" (Command2), puts the window on the page and shows the buttons
-// again. Tells the user when no printer is set up, the job cannot start or
-// the printer refuses it; without a printer and after a refusal it offers
-// the page as a PDF file named after `vehicle`.
-void printResultScreen(QWidget& screen, const QString& vehicle);
+// Prints `screen`: hides its buttons ("Neu berechnen", "Drucken", "Grafik",
+// "PDF speichern"), puts the window on the first page and `chart`, when
+// given, on the second, and shows the buttons again. Tells the user when no
+// printer is set up, the job cannot start or the printer refuses it; without
+// a printer and after a refusal it offers the pages as a PDF file named
+// after `vehicle`.
+void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart = nullptr);
 
-// Prints `screen` as above on `printer`. False when the print job could not
-// start; the screen is unchanged either way.
-bool printResultScreenOn(QWidget& screen, QPrinter& printer);
+// Saves the same pages as a PDF file the user names in the save dialog
+// (proposed: "Amortisation <vehicle>.pdf" in the documents folder). Tells the
+// user when the file cannot be written.
+void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart = nullptr);
+
+// Prints `screen` and `chart` as above on `printer`. False when the print job
+// could not start; the screen is unchanged either way.
+bool printResultScreenOn(QWidget& screen, QPrinter& printer, QWidget* chart = nullptr);
 
 // Where "Drucken" prints: by default the system's default printer (nullptr
 // when none is set up). Tests put a PDF printer or "no printer" here; an empty

@@ -276,24 +276,32 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                                look::rect(8520, layout.footY, 1095, 375));
     auto* chart = look::button(this, QStringLiteral("Command3"), QStringLiteral("Grafik"),
                                look::rect(6600, layout.footY + kResultSecondButtonRow, 1215, 375));
+    auto* pdf = look::button(this, QStringLiteral("Command4"), QStringLiteral("PDF speichern"),
+                             look::rect(7935, layout.footY + kResultSecondButtonRow, 1680, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
     connect(print, &QPushButton::clicked, this,
-            [this, vehicle] { printResultScreen(*this, vehicle); });
+            [this, vehicle] { printResultScreen(*this, vehicle, &chartWindow()); });
+    connect(pdf, &QPushButton::clicked, this,
+            [this, vehicle] { saveResultAsPdf(*this, vehicle, &chartWindow()); });
     // The keyboard starts on the window itself, which has no default button:
     // an Enter still pressed from the input screen then triggers nothing, and
     // "Drucken" is reached by Tab.
     setFocus();
 }
 
-void ResultScreen::openChart() {
+ChartWindow& ResultScreen::chartWindow() {
     // Built on first use: the start of the program does not wait for Qt Charts.
     if (!chartWindow_) {
         chartWindow_ = new ChartWindow(this, chart_);
     }
-    chartWindow_->showCentred();
+    return *chartWindow_;
+}
+
+void ResultScreen::openChart() {
+    chartWindow().showCentred();
 }
 
 void ResultScreen::hideEvent(QHideEvent* event) {

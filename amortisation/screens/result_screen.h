@@ -31,6 +31,8 @@ class ResultScreen : public WizardScreen {
 
     // "Grafik": opens the result's chart window, or brings it to the front.
     void openChart();
+    // The chart window, built on first use (also for printing it unseen).
+    ChartWindow& chartWindow();
 
   protected:
     // A result screen that goes away (unloaded by "Neu berechnen" or the

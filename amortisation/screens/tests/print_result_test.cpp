@@ -1,6 +1,7 @@
-// "Drucken" on a result screen: the page on a PDF printer and through a real
-// CUPS queue, the offer of a PDF file without a printer, and a print job
-// that cannot start.
+// "Drucken" and "PDF speichern" on a result screen: the result page and the
+// chart page on a PDF printer, through a real CUPS queue and as a saved PDF
+// file, the offer of a PDF file without a printer, and a print job that
+// cannot start.
 
 #include "support/result_catalogue.h"
 
@@ -25,11 +26,16 @@ using namespace amortisation::testing;
 
 namespace {
 
-// The text of a PDF file as pdftotext reads it; empty when it cannot.
-QString pdfText(const QString& file) {
+// The text of a PDF file, or of one of its pages, as pdftotext reads it; empty
+// when it cannot.
+QString pdfText(const QString& file, int page = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0) {
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    }
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments << file << QStringLiteral("-"));
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         return {};
     }
@@ -70,10 +76,12 @@ struct Page {
     }
 };
 
+// The words of the first page.
 Page pdfWords(const QString& file) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
     Page page;
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         return page;
@@ -100,8 +108,35 @@ void expectPrintedPage(const QString& text) {
                  qPrintable(figure + QStringLiteral(" not on the page:\n") + text));
     }
     QVERIFY(text.contains(QStringLiteral("Amortisationsrechnung für die ersten fünf Jahre")));
-    QVERIFY(!text.contains(QStringLiteral("Neu berechnen")));
-    QVERIFY(!text.contains(QStringLiteral("Drucken")));
+    for (const char* button : {"Neu berechnen", "Drucken", "Grafik", "PDF speichern"}) {
+        QVERIFY2(!text.contains(QString::fromUtf8(button)), button);
+    }
+}
+
+int pageCount(const QString& file) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(30000)) {
+        return 0;
+    }
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The result on the first page and its chart on the second: the axis, both
+// vehicles, the mark and the sentence below.
+void expectPrintedPages(const QString& file) {
+    QCOMPARE(pageCount(file), 2);
+    expectPrintedPage(pdfText(file, 1));
+    const QString chart = pdfText(file, 2);
+    for (const char* text : {"Jahr", "Kosten im Vergleich: Opel Zafira 1.6 CNG und Opel Zafira 1.6",
+                             "Opel Zafira 1.6 CNG (Erdgas)", "Opel Zafira 1.6 (Benzin)",
+                             "Amortisation im zweiten Jahr", "Bei 10 % niedrigerem Erdgaspreis"}) {
+        QVERIFY2(chart.contains(QString::fromUtf8(text)),
+                 qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, chart)));
+    }
+    QVERIFY(!chart.contains(QStringLiteral("Amortisationsrechnung für die ersten fünf Jahre")));
 }
 
 } // namespace
@@ -117,6 +152,9 @@ class PrintResultTest : public QObject {
     void aRefusedJobIsReportedAndThePdfOffered();
     void jobThatCannotStartLeavesTheScreen();
     void printsThroughTheDefaultCupsQueue();
+    void savesBothPagesAsPdf();
+    void savingCanBeCancelled();
+    void savingToAFolderThatIsNotThereIsReported();
 
   private:
     void expectButtonsShown();
@@ -147,6 +185,8 @@ void PrintResultTest::cleanup() {
 void PrintResultTest::expectButtonsShown() {
     QVERIFY(shown(screen_, "Command1"));
     QVERIFY(shown(screen_, "Command2"));
+    QVERIFY(shown(screen_, "Command3"));
+    QVERIFY(shown(screen_, "Command4"));
     QCOMPARE(wizard_->resultScreen(), screen_);
     QVERIFY(screen_->isVisible());
 }
@@ -159,14 +199,15 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
     QVERIFY(desktop::MessageBox::shown().isEmpty());
-    expectPrintedPage(pdfText(file));
+    // Two pages, the chart built for the page without being shown.
+    expectPrintedPages(file);
+    QVERIFY(!screen_->findChild<QWidget*>(QStringLiteral("Grafik"))->isVisible());
 
-    // One A4 page, portrait.
+    // A4 pages, portrait.
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});
     QVERIFY(info.waitForFinished(30000));
     const QString facts = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(facts));
     QVERIFY2(facts.contains(QStringLiteral("(A4)")), qPrintable(facts));
 
     // The window at the top of the page, as wide as the page allows, its
@@ -202,7 +243,7 @@ void PrintResultTest::withoutPrinterOffersAPdfFile() {
     QCOMPARE(QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
              QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
-    expectPrintedPage(pdfText(file));
+    expectPrintedPages(file);
 }
 
 void PrintResultTest::withoutPrinterTheOfferCanBeDeclined() {
@@ -250,13 +291,13 @@ void PrintResultTest::printsThroughTheDefaultCupsQueue() {
                 text = pdfText(printed);
             }
         }
-        if (text.contains(QStringLiteral("1.404,60"))) {
+        if (text.contains(QStringLiteral("1.404,60")) && text.contains(QStringLiteral("Jahr"))) {
             break;
         }
         QTest::qWait(500);
     }
     QVERIFY2(!text.isEmpty(), "no new PDF from the CUPS queue within 60 s");
-    expectPrintedPage(text);
+    expectPrintedPages(printed);
     QFile::remove(printed);
 }
 
@@ -278,7 +319,41 @@ void PrintResultTest::aRefusedJobIsReportedAndThePdfOffered() {
     QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("\"Kalvaro-Abweisend\"")));
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
-    expectPrintedPage(pdfText(file));
+    expectPrintedPages(file);
+}
+
+void PrintResultTest::savesBothPagesAsPdf() {
+    // No printer is asked: the pages go straight to the file.
+    setPrinterSource([] {
+        QTest::qFail("PDF speichern asked for a printer", __FILE__, __LINE__);
+        return std::unique_ptr<QPrinter>();
+    });
+    const QString file = out_->filePath("Amortisation.pdf");
+    desktop::MessageBox::setNextSaveFileName(file);
+    const auto before = fieldTexts(screen_);
+    click(screen_, "Command4");
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    const QFileInfo proposal(desktop::MessageBox::lastSaveProposal());
+    QCOMPARE(proposal.fileName(), QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
+    expectButtonsShown();
+    QCOMPARE(fieldTexts(screen_), before);
+    expectPrintedPages(file);
+}
+
+void PrintResultTest::savingCanBeCancelled() {
+    desktop::MessageBox::setNextSaveFileName(QString());
+    click(screen_, "Command4");
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QVERIFY(QDir(out_->path()).isEmpty());
+    expectButtonsShown();
+}
+
+void PrintResultTest::savingToAFolderThatIsNotThereIsReported() {
+    const QString file = out_->filePath("missing-folder/Amortisation.pdf");
+    desktop::MessageBox::setNextSaveFileName(file);
+    click(screen_, "Command4");
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printFailedMessage(file)});
+    expectButtonsShown();
 }
 
 QTEST_MAIN(PrintResultTest)

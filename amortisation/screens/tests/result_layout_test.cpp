@@ -71,6 +71,7 @@ std::vector<Place> headTableAndFoot(int top, int foot, const char* otherQuantity
         {"Command1", 6600, foot, "Neu berechnen", 1695, 375},
         {"Command2", 8520, foot, "Drucken", 1095, 375},
         {"Command3", 6600, foot + 480, "Grafik", 1215, 375},
+        {"Command4", 7935, foot + 480, "PDF speichern", 1680, 375},
     };
     const char* rowHeads[][2] = {{"Label10", "1. Jahr"},
                                  {"Label12", "2. Jahr"},
