@@ -6,7 +6,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <system_error>
@@ -38,6 +41,27 @@ void nameApplication(QApplication& app, const Program& program) {
     // matches the windows to their menu entry and icon.
     app.setDesktopFileName(QStringLiteral("de.kalvaro.") + program.command);
     MessageBox::setCaption(program.caption);
+}
+
+// The installed-package test's check that a program really comes up: once a
+// window of the program is on screen, its name, title and the catalogue
+// folder are printed and the program ends with 0. A start that shows a
+// message instead never gets there; the test's time limit ends it.
+void exitWhenShown(QApplication& app, const fs::path& folder) {
+    auto* poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, &app, [&app, folder] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowHandle() != nullptr &&
+                window->windowHandle()->isExposed()) {
+                print(stdout,
+                      QStringLiteral("Fenster gezeigt: %1 \u201E%2\u201C in %3\n")
+                          .arg(window->objectName(), window->windowTitle(), quotedFolder(folder)));
+                app.exit(0);
+                return;
+            }
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -151,6 +175,9 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
     }
     QObject::connect(session.get(), &Session::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    if (qEnvironmentVariableIsSet(kExitWhenShown)) {
+        exitWhenShown(app, folder);
+    }
     return app.exec();
 }
 

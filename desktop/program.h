@@ -57,6 +57,11 @@ int run(QApplication& app, const Program& program, const StartFunction& start);
 int run(QApplication& app, const Program& program, const QStringList& arguments,
         const CataloguePlaces& places, const StartFunction& start);
 
+// Set in the environment, the program ends with 0 as soon as its first
+// window is on screen, after printing the window's name and title: how the
+// package test sees an installed program come up.
+inline constexpr const char* kExitWhenShown = "KALVARO_EXIT_WHEN_SHOWN";
+
 // Both programs are one application to the desktop: they share the user's
 // catalogue folder below QStandardPaths::AppDataLocation.
 inline constexpr const char* kApplicationName = "kalvaro";
