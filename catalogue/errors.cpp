@@ -23,9 +23,12 @@ FileError::FileError(std::string file, std::string reason)
     : std::runtime_error(joined({"Die Datei \u201E", file, "\u201C ", reason})),
       file_(std::move(file)), reason_(std::move(reason)) {}
 
-FieldError::FieldError(std::string field)
-    : std::runtime_error("Das Feld " + field +
-                         " darf weder \";\" noch einen Zeilenumbruch enthalten."),
-      field_(std::move(field)) {}
+FieldError::FieldError(std::string field, Problem problem)
+    : std::runtime_error(joined({"Das Feld ", field,
+                                 problem == Problem::Separator
+                                     ? " darf weder \";\" noch einen Zeilenumbruch enthalten."
+                                 : problem == Problem::NotWhole ? " muss eine ganze Zahl sein."
+                                                                : " enth\u00E4lt keine Zahl."})),
+      field_(std::move(field)), problem_(problem) {}
 
 } // namespace catalogue

@@ -20,15 +20,24 @@ class FileError : public std::runtime_error {
     std::string reason_;
 };
 
-// A text that a line writer refuses, because it would break the line layout
-// (a ";" or a line break). `field` is the record field's name ("manufacturer").
+// An entry that a line writer refuses. `field` is the record field's name
+// ("manufacturer", "price_eur"); `problem` says why:
+//  - Separator: a ";" or a line break, which would break the line layout;
+//  - NotANumber: a field that both programs read as a number holds no number
+//    by the rule of the input screens (LocaleNumber), or a fuel price is empty;
+//  - NotWhole: a price or engine size with a fraction (both are read as German
+//    number texts, where a decimal point would be a grouping point).
 class FieldError : public std::runtime_error {
   public:
-    explicit FieldError(std::string field);
+    enum class Problem { Separator, NotANumber, NotWhole };
+
+    explicit FieldError(std::string field, Problem problem = Problem::Separator);
     const std::string& field() const { return field_; }
+    Problem problem() const { return problem_; }
 
   private:
     std::string field_;
+    Problem problem_;
 };
 
 } // namespace catalogue

@@ -1,5 +1,6 @@
 #include "konfig/screens/catalogue_text.h"
 
+#include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
 
 namespace konfig {
@@ -15,11 +16,8 @@ std::string toCatalogue(const QString& text, const QString& fieldLabel) {
     return std::move(*bytes);
 }
 
-QString separatorRefusedText(const QString& fieldLabel) {
-    return QStringLiteral("Das Feld „%1“ darf weder „;“ noch einen Zeilenumbruch enthalten, "
-                          "sonst verrutschen die Felder im Katalog. Es wurde nichts "
-                          "gespeichert.")
-        .arg(fieldLabel);
+QString refusedText(const catalogue::FieldError& error, const QString& fieldLabel) {
+    return QString::fromStdString(catalogue::refusal_text(error, fieldLabel.toStdString()));
 }
 
 } // namespace konfig

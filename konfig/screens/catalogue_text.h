@@ -2,6 +2,8 @@
 // What the maintainer types, as catalogue bytes, and the German messages for
 // entries the catalogue cannot take.
 
+#include "catalogue/errors.h"
+
 #include <QString>
 
 #include <string>
@@ -17,7 +19,8 @@ struct EntryRefused {
 // when a character has no place in that code page.
 std::string toCatalogue(const QString& text, const QString& fieldLabel);
 
-// The message for an entry holding ";" or a line break.
-QString separatorRefusedText(const QString& fieldLabel);
+// The line writers' message for an entry they refused (";" or a line break,
+// no number, a price with cents), naming the field by its label on screen.
+QString refusedText(const catalogue::FieldError& error, const QString& fieldLabel);
 
 } // namespace konfig

@@ -101,7 +101,7 @@ void FuelPriceScreen::save() {
                 label = fieldLabel(box);
             }
         }
-        desktop::MessageBox::warning(this, separatorRefusedText(label));
+        desktop::MessageBox::warning(this, refusedText(error, label));
         return;
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(

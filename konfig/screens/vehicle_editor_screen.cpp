@@ -239,7 +239,7 @@ void VehicleEditorScreen::save() {
         desktop::MessageBox::warning(this, refused.message);
         return;
     } catch (const catalogue::FieldError& error) {
-        desktop::MessageBox::warning(this, separatorRefusedText(labelOf(error.field())));
+        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
         return;
     }
     if (selection_ > 0 &&

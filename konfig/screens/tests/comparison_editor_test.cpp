@@ -140,10 +140,10 @@ class ComparisonEditorTest : public QObject {
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("petrol in front of the counterpart")
             << QByteArray("Command4") << QByteArray("benzin.txt") << 4
-            << QByteArray("Dacia;Sandero;Benzin;0000;00000;0.0;0.0;5.5;0;0;0;0;0;0;0;3");
+            << QByteArray("Dacia;Sandero;Benzin;0;0;0;0;5.5;0;0;0;0;0;0;0;3");
         QTest::newRow("diesel at the end")
             << QByteArray("Command5") << QByteArray("diesel.txt") << 3
-            << QByteArray("Dacia;Sandero;Diesel;0000;00000;0.0;0.0;5.5;0;0;0;0;0;0;0;3");
+            << QByteArray("Dacia;Sandero;Diesel;0;0;0;0;5.5;0;0;0;0;0;0;0;3");
     }
 
     void newVehicleLandsWhereItsCatalogueWantsIt() {

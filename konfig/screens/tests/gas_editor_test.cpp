@@ -112,8 +112,10 @@ class GasEditorTest : public QObject {
         QVERIFY(editorGoneAndMenuBack(session));
 
         QByteArrayList gas = konfig_test::gasLines();
+        // The untouched boxes 0000, 00000 and 0,0 are numbers, written as the
+        // catalogue writes numbers.
         gas.insert(4, "\x8A"
-                      "koda;Octavia G-TEC;Erdgas;0000;00000;0.0;0.0;0.0;0;0;0;0;0;0;0;0");
+                      "koda;Octavia G-TEC;Erdgas;0;0;0;0;0;0;0;0;0;0;0;0;0");
         QCOMPARE(session.lines("gas.txt"), gas);
         QCOMPARE(references(session, "benzin.txt"), QByteArrayList({"1", "2", "3", "4", "6"}));
         QCOMPARE(session.lines("diesel.txt"), konfig_test::dieselLines());
@@ -123,10 +125,10 @@ class GasEditorTest : public QObject {
         KonfigSession session;
         session.start();
         session.openEditor("Command3", 2);
-        box("Text4")->setText(QStringLiteral(" 27500 "));
+        box("Text4")->setText(QStringLiteral(" 27.500 "));
         box("Text5")->setText(QStringLiteral("120,50"));
         box("Text6")->setText(QStringLiteral("5,5"));
-        box("Text7")->setText(QStringLiteral("5,4,1"));
+        box("Text7")->setText(QStringLiteral("5,4"));
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command2");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
@@ -134,13 +136,61 @@ class GasEditorTest : public QObject {
         QVERIFY(editorGoneAndMenuBack(session));
 
         QByteArrayList gas = konfig_test::gasLines();
-        gas[1] = "VW;Touran EcoFuel;Erdgas;1390;27500;5.5;5.4,1;7.1;0;0;0;0;0;0;120,50;0";
+        gas[1] = "VW;Touran EcoFuel;Erdgas;1390;27500;5.5;5.4;7.1;0;0;0;0;0;0;120.5;0";
         QCOMPARE(session.lines("gas.txt"), gas);
         QCOMPARE(session.lines("benzin.txt"), konfig_test::petrolLines());
 
+        // What was typed is what is read back, cents included.
         session.openEditor("Command3", 2);
-        QCOMPARE(box("Text5")->text(), QStringLiteral("120"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("27500"));
+        QCOMPARE(box("Text5")->text(), QStringLiteral("120,5"));
         QCOMPARE(box("Text6")->text(), QStringLiteral("5,5"));
+    }
+
+    // A price the calculator could not read, or one with cents, never reaches
+    // the file: the maintainer is told which field, and the editor stays open.
+    void entriesThatAreNoNumberAreRefusedNamingTheField_data() {
+        QTest::addColumn<QByteArray>("boxName");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price in words")
+            << QByteArray("Text4") << QStringLiteral("zwanzigtausend")
+            << QStringLiteral("Das Feld „Preis“ enthält keine Zahl. Bitte eine Zahl eingeben, "
+                              "mit Komma für Nachkommastellen (z. B. 5,5). Es wurde nichts "
+                              "gespeichert.");
+        QTest::newRow("price with cents")
+            << QByteArray("Text4") << QStringLiteral("23450,50")
+            << QStringLiteral("Das Feld „Preis“ muss eine ganze Zahl sein (ohne "
+                              "Nachkommastellen). Es wurde nichts gespeichert.");
+        QTest::newRow("maintenance with a unit")
+            << QByteArray("Text5") << QStringLiteral("120 Euro")
+            << QStringLiteral("Das Feld „Mehrkosten Wartung“ enthält keine Zahl. Bitte eine "
+                              "Zahl eingeben, mit Komma für Nachkommastellen (z. B. 5,5). Es "
+                              "wurde nichts gespeichert.");
+    }
+
+    void entriesThatAreNoNumberAreRefusedNamingTheField() {
+        QFETCH(QByteArray, boxName);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        KonfigSession session;
+        session.start();
+        const Catalogues before = catalogues(session);
+        for (const int selection : {1, 0}) {
+            session.openEditor("Command3", selection);
+            if (selection == 0) {
+                box("Text1")->setText(QStringLiteral("Neu"));
+            }
+            box(boxName.constData())->setText(entry);
+            MessageBox::clearShown();
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+            KonfigSession::click("Form4", "Command2");
+            QCOMPARE(MessageBox::last().text, message);
+            QVERIFY(KonfigSession::screen("Form4")->isVisible());
+            QVERIFY(catalogues(session) == before);
+            KonfigSession::click("Form4", "Command1");
+            KonfigSession::settle();
+        }
     }
 
     void conversionRecordCannotBeDeletedOrRenamed() {

@@ -87,15 +87,13 @@ class MenuAndFuelPricesTest : public QObject {
         QTest::newRow("decimal commas")
             << QStringList{"0,85", "0,72", "1,15", "0,99"} << QByteArray("0.85;0.72;1.15;0.99")
             << QStringList{"0,85", "0,72", "1,15", "0,99"};
-        QTest::newRow("leading point and comma")
-            << QStringList{".9", ",9", " 1,05", "1.5 "} << QByteArray("0.9;.9;1.05;1.5 ")
-            << QStringList{"0,9", "0,9", "1,05", "1,5"};
-        QTest::newRow("empty entry")
-            << QStringList{"", "0,72", "1,15", "0,99"} << QByteArray(";0.72;1.15;0.99")
-            << QStringList{"0", "0,72", "1,15", "0,99"};
+        QTest::newRow("leading comma and blanks")
+            << QStringList{",9", " 1,05", "1,5 ", "2"} << QByteArray("0.9;1.05;1.5;2")
+            << QStringList{"0,9", "1,05", "1,5", "2"};
+        // Read as the input screens read it, written in the catalogue's own form.
         QTest::newRow("thousands point")
-            << QStringList{"1.234,5", "0,72", "1,15", "0,99"}
-            << QByteArray("1.234.5;0.72;1.15;0.99") << QStringList{"1,234", "0,72", "1,15", "0,99"};
+            << QStringList{"1.234,5", "0,72", "1,15", "0,99"} << QByteArray("1234.5;0.72;1.15;0.99")
+            << QStringList{"1234,5", "0,72", "1,15", "0,99"};
     }
 
     void storesAndShowsAgain() {
@@ -149,7 +147,7 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(shownPrices(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
         priceBox(3)->setText(QStringLiteral("1,59"));
         KonfigSession::click("Form3", "Command2");
-        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("0.00;0.00;1.59;0.00\r\n"));
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("0;0;1.59;0\r\n"));
     }
 
     void refusedEntryNamesTheFieldAndWritesNothing_data() {
@@ -159,6 +157,12 @@ class MenuAndFuelPricesTest : public QObject {
         QTest::newRow("separator") << 2 << QStringLiteral("0;72") << QStringLiteral("„L-Gas“");
         QTest::newRow("no Windows-1252 character")
             << 4 << QStringLiteral("0,99 ≈") << QStringLiteral("„Diesel“");
+        // Today's entries are numbers as the input screens read them, or a message.
+        const QString noNumber = QStringLiteral("„%1“ enthält keine Zahl. Bitte eine Zahl "
+                                                "eingeben, mit Komma für Nachkommastellen");
+        QTest::newRow("letters") << 1 << QStringLiteral("abc") << noNumber.arg("H-Gas");
+        QTest::newRow("empty") << 3 << QString() << noNumber.arg("Benzin");
+        QTest::newRow("two commas") << 4 << QStringLiteral("0,9,9") << noNumber.arg("Diesel");
     }
 
     void refusedEntryNamesTheFieldAndWritesNothing() {
