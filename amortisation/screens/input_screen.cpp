@@ -4,6 +4,8 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "desktop/long_text.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,7 @@ QString InputScreen::fieldText(const QString& name) const {
 void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) {
     QTextEdit* box =
         look::displayBox(this, QStringLiteral("Text1"), look::rect(4200, 1200, 3975, 615));
-    look::setBoxText(box, vehicle);
+    desktop::setFittedText(box, vehicle);
     look::prompt(this, QStringLiteral("Label2(0)"), promptText,
                  look::rect(kPromptX, 1200, 3240, 615), box);
     addShown(box);

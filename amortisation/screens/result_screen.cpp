@@ -7,6 +7,7 @@
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 
+#include "desktop/long_text.h"
 #include "desktop/look.h"
 
 #include <QFrame>
@@ -97,9 +98,11 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout,
         look::label(this, text(row.prompt), text(row.promptText),
                     look::rect(row.promptX, row.promptY, row.promptWidth,
                                fieldHeight(std::max(promptLines, row.lines))));
-        field(row.field, row.text(result),
-              look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
-              text(row.accessibleName));
+        QTextEdit* box = field(row.field, row.text(result),
+                               look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
+                               text(row.accessibleName));
+        // A name too long for its place ends in "…" and shows whole as a tooltip.
+        desktop::setFittedText(box, QString::fromStdString(row.text(result)));
         if (row.unit != nullptr) {
             unitLabel(this, QStringLiteral("Unit(%1)").arg(text(row.field)), text(row.unit),
                       row.x + row.width + kUnitGap, row.y);

@@ -2,6 +2,7 @@
 
 #include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
+#include "desktop/long_text.h"
 #include "konfig/rewrite/rewrite.h"
 #include "konfig/screens/catalogue_text.h"
 
@@ -26,13 +27,12 @@ ComparisonEditorScreen::ComparisonEditorScreen(std::filesystem::path catalogueDi
     auto* row = new QHBoxLayout;
     QLabel* prompt = boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel());
     row->addWidget(prompt);
-    gasVehicles_ = new QComboBox(panel());
+    // As wide as 50 characters, however long the names are.
+    gasVehicles_ = new desktop::NameList(panel(), QStringLiteral("Combo1"), 50);
     // A screen reader names a list by its entry unless it has a name of its own.
     prompt->setBuddy(gasVehicles_);
     gasVehicles_->setAccessibleName(prompt->text());
-    gasVehicles_->setObjectName(QStringLiteral("Combo1"));
     gasVehicles_->setEditable(false); // pick only: a typed text would name no gas line
-    gasVehicles_->setMinimumWidth(440);
     gasVehicles_->setMaxVisibleItems(20);
     row->addWidget(gasVehicles_, 1);
     // Tab reaches the list below the consumptions, before the buttons.

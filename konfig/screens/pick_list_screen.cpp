@@ -2,6 +2,7 @@
 
 #include "catalogue/records.h"
 #include "desktop/catalogue_text.h"
+#include "desktop/long_text.h"
 #include "desktop/message_box.h"
 
 #include <QComboBox>
@@ -22,10 +23,9 @@ PickListScreen::PickListScreen(std::filesystem::path catalogueDir, Mode mode)
     prompt->setObjectName(QStringLiteral("Label5"));
     prompt->setAlignment(Qt::AlignCenter);
     layout->addWidget(prompt);
-    list_ = new QComboBox(panel());
-    list_->setObjectName(QStringLiteral("Combo1"));
+    // As wide as 50 characters, however long the names are.
+    list_ = new desktop::NameList(panel(), QStringLiteral("Combo1"), 50);
     list_->setEditable(false); // pick only: a typed text would select no entry
-    list_->setMinimumWidth(420);
     list_->setMaxVisibleItems(20);
     layout->addWidget(list_);
     // A screen reader names a list by its entry unless it has a name of its own.

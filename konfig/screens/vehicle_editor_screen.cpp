@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -201,6 +202,16 @@ QString VehicleEditorScreen::labelOf(const std::string& field) const {
 
 void VehicleEditorScreen::prepareNew() {
     delete_->hide();
+    // A new name is kept short enough for the calculator's screens to show it.
+    manufacturer_->setMaxLength(kMaxManufacturerLength);
+    connect(model_, &QPlainTextEdit::textChanged, this, [this] {
+        if (model_->document()->characterCount() - 1 > kMaxModelLength) {
+            QTextCursor cursor(model_->document());
+            cursor.setPosition(kMaxModelLength);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    });
     lockBox(manufacturer_, false);
     lockBox(model_, false);
 }
@@ -224,6 +235,9 @@ void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
     liquid_->setText(desktop::numberText(record.consumption_liquid));
     lockBox(manufacturer_, true);
     lockBox(model_, true);
+    // A stored name may be longer than its box; it shows whole as a tooltip.
+    manufacturer_->setToolTip(manufacturer_->text());
+    model_->setToolTip(model_->toPlainText());
     delete_->setVisible(record.manufacturer != catalogue::kConversionMarker);
 }
 

@@ -26,6 +26,11 @@ class VehicleEditorScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
+    // The longest names a new vehicle may get: what the calculator's input and
+    // result screens show on their lines without cutting them.
+    static constexpr int kMaxManufacturerLength = 20;
+    static constexpr int kMaxModelLength = 40;
+
     // Runs the load step: fills the boxes from the selected line. False after
     // a message when a catalogue file cannot be read.
     bool load();

@@ -1,11 +1,15 @@
-// What konfig's screens show: names that cannot be changed look so.
+// What konfig's screens show: names that cannot be changed look so, and a
+// 300-character name keeps every window within 1024 × 768 with its buttons
+// inside, cut with "…" and shown whole as a tooltip.
 
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using desktop::MessageBox;
@@ -16,6 +20,31 @@ namespace {
 // The ground of a box as drawn, just inside its frame at the right.
 QColor groundOf(QWidget* box) {
     return konfig_test::colourAt(box, QPoint(box->width() - 5, box->height() / 2));
+}
+
+const QByteArray kLongModel = [] {
+    QByteArray model;
+    while (model.size() < 300) {
+        model += "Kompakt Erdgas Langversion ";
+    }
+    return model.left(300);
+}();
+
+// The screen of that name fits 1024 × 768 and holds every shown button whole.
+void expectWithinScreen(const char* screenName) {
+    QWidget* screen = KonfigSession::screen(screenName);
+    QVERIFY2(screen, screenName);
+    QVERIFY2(screen->width() <= 1024 && screen->height() <= 768,
+             qPrintable(QStringLiteral("%1 is %2 × %3")
+                            .arg(QString::fromUtf8(screenName))
+                            .arg(screen->width())
+                            .arg(screen->height())));
+    for (const QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(screen)) {
+            const QRect where(button->mapTo(screen, QPoint(0, 0)), button->size());
+            QVERIFY2(screen->rect().contains(where), qPrintable(button->objectName()));
+        }
+    }
 }
 
 } // namespace
@@ -57,6 +86,59 @@ class LookTest : public QObject {
             QVERIFY(!maker->isReadOnly());
             QCOMPARE(groundOf(maker), groundOf(price));
         }
+    }
+
+    void aLongNameKeepsEveryWindowOnTheScreen() {
+        KonfigSession session;
+        QByteArrayList gas = konfig_test::gasLines();
+        gas[0] = "Opel;" + kLongModel + ";Erdgas;1598;23450;4.9;5.6;7.4;0;0;0;0;0;0;250;0";
+        QByteArrayList petrol = konfig_test::petrolLines();
+        petrol[0] = "Opel;" + kLongModel + ";Benzin;1598;21500;0;0;7.6;0;0;0;0;0;0;0;1";
+        session.write("gas.txt", gas);
+        session.write("benzin.txt", petrol);
+        session.start();
+        expectWithinScreen("Form1");
+        const QString wholeName = QStringLiteral("Opel ") + QString::fromLatin1(kLongModel);
+        for (const char* menuButton : {"Command3", "Command4"}) {
+            KonfigSession::click("Form1", menuButton);
+            expectWithinScreen("Form2");
+            auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
+            list->setCurrentIndex(1);
+            QCOMPARE(list->currentText(), wholeName);
+            QCOMPARE(list->toolTip(), wholeName);
+            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), wholeName);
+            KonfigSession::click("Form2", "Command2");
+            const char* editor = QByteArray(menuButton) == "Command3" ? "Form4" : "Form5";
+            expectWithinScreen(editor);
+            QCOMPARE(KonfigSession::control<QPlainTextEdit>(editor, "Text2")->toolTip(),
+                     QString::fromLatin1(kLongModel));
+            if (QByteArray(editor) == "Form5") {
+                auto* gasVehicles = KonfigSession::control<QComboBox>(editor, "Combo1");
+                QCOMPARE(gasVehicles->currentText(), wholeName);
+                QCOMPARE(gasVehicles->toolTip(), wholeName);
+            }
+            KonfigSession::click(editor, "Command1");
+            KonfigSession::settle();
+        }
+        session.click("Form1", "Command2");
+        expectWithinScreen("Form3");
+    }
+
+    void newNamesTakeAtMostWhatTheCalculatorShows() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        auto* maker = KonfigSession::control<QLineEdit>("Form4", "Text1");
+        auto* model = KonfigSession::control<QPlainTextEdit>("Form4", "Text2");
+        maker->setFocus();
+        QTest::keyClicks(maker, QString(30, QLatin1Char('M')));
+        QCOMPARE(maker->text(), QString(20, QLatin1Char('M')));
+        model->setFocus();
+        QTest::keyClicks(model, QString(50, QLatin1Char('k')));
+        QCOMPARE(model->toPlainText(), QString(40, QLatin1Char('k')));
+        model->clear();
+        model->insertPlainText(QString(45, QLatin1Char('x')));
+        QCOMPARE(model->toPlainText(), QString(40, QLatin1Char('x')));
     }
 };
 

@@ -1,0 +1,85 @@
+#include "desktop/long_text.h"
+
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace desktop {
+
+NameList::NameList(QWidget* parent, const QString& name, int visibleCharacters)
+    : QComboBox(parent) {
+    setObjectName(name);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(visibleCharacters);
+    view()->setTextElideMode(Qt::ElideRight);
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { showWholeTexts(first, last); });
+    connect(this, &QComboBox::currentIndexChanged, this, &NameList::showWholeCurrentText);
+}
+
+void NameList::showWholeTexts(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        setItemData(row, itemText(row), Qt::ToolTipRole);
+    }
+    showWholeCurrentText();
+}
+
+void NameList::showWholeCurrentText() {
+    setToolTip(currentText());
+}
+
+void NameList::paintEvent(QPaintEvent*) {
+    // As QComboBox draws itself, with the chosen entry cut to its field.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 4);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+namespace {
+
+bool fits(const QTextEdit* box, const QString& text) {
+    QTextDocument document;
+    document.setDefaultFont(box->font());
+    document.setDocumentMargin(box->document()->documentMargin());
+    document.setDefaultTextOption(box->document()->defaultTextOption());
+    document.setPlainText(text);
+    // The box's own area: its viewport is sized only once it is shown.
+    const QRect area = box->contentsRect();
+    document.setTextWidth(area.width());
+    return document.size().height() <= area.height();
+}
+
+} // namespace
+
+void setFittedText(QTextEdit* box, const QString& text) {
+    if (fits(box, text)) {
+        box->setPlainText(text);
+        box->setToolTip(QString());
+        return;
+    }
+    // The longest start of the text that fits with "…" behind it.
+    const QString ellipsis(QChar(0x2026));
+    qsizetype shortest = 0;
+    qsizetype longest = text.size();
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (fits(box, text.left(middle).trimmed() + ellipsis)) {
+            shortest = middle;
+        } else {
+            longest = middle - 1;
+        }
+    }
+    box->setPlainText(text.left(shortest).trimmed() + ellipsis);
+    box->setToolTip(text);
+}
+
+} // namespace desktop

@@ -1,0 +1,34 @@
+#pragma once
+// Names longer than their place: a list whose width does not follow its
+// longest entry, showing what does not fit with "…" and the whole text as a
+// tooltip, and the same for a text box.
+
+#include <QComboBox>
+
+class QTextEdit;
+
+namespace desktop {
+
+// A drop-down list as wide as `visibleCharacters` average characters,
+// however long its entries: the chosen entry and the entries of the open
+// list end in "…" where they do not fit, and each shows its whole text as a
+// tooltip.
+class NameList : public QComboBox {
+    Q_OBJECT
+  public:
+    NameList(QWidget* parent, const QString& name, int visibleCharacters);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void showWholeTexts(int first, int last);
+    void showWholeCurrentText();
+};
+
+// Sets the text of a read-only text box; when it needs more lines than the box
+// shows, it is cut to what fits, ending in "…", and the whole text becomes the
+// box's tooltip.
+void setFittedText(QTextEdit* box, const QString& text);
+
+} // namespace desktop
