@@ -116,6 +116,8 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::PaybackChart& chart)
     view->setObjectName(kChartViewName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFixedSize(kChartWidth, kChartHeight);
+    view->setAccessibleName(text(chart.title));
+    view->setAccessibleDescription(text(chart.mark_label));
     layout->addWidget(view);
 
     auto* sentence = new QLabel(text(chart.gas_price_sentence), this);
@@ -124,6 +126,7 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::PaybackChart& chart)
     sentence->setWordWrap(true);
     sentence->setFixedWidth(kChartWidth);
     look::setColours(sentence, look::kDarkBlue);
+    sentence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(sentence);
     // Sized now, so that it can be printed without having been shown.
     adjustSize();

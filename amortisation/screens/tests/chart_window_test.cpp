@@ -173,6 +173,8 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear() {
     QCOMPARE(comparisonLine->pen().color(), desktop::kDarkBlue);
 
     const QString title = view->chart()->title();
+    QCOMPARE(view->accessibleName(), title); // what a screen reader says of the picture
+    QCOMPARE(view->accessibleDescription(), mark);
     if (example != "ConversionYear18") {
         for (const QString& name : names) {
             QVERIFY2(title.contains(name.left(name.indexOf(" ("))), qPrintable(title));
