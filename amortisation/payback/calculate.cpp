@@ -4,6 +4,7 @@
 // 15 significant digits (Carry15). The operation order of each formula is kept
 // as written, since it decides the last digit.
 
+#include "amortisation/payback/catalogue_fields.h"
 #include "amortisation/payback/chart.h"
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/payback.h"
@@ -26,8 +27,8 @@ using catalogue::CountText;
 using catalogue::LocaleNumber;
 using catalogue::LocaleNumberText;
 
-// Internal signal of a text that holds no number; calculate() turns it into
-// its error value.
+// Internal signal of an input or catalogue field that cannot be used;
+// calculate() turns it into its error value.
 struct Failure {
     CalculationError error;
 };
@@ -36,34 +37,27 @@ std::string shown(const std::string& catalogue_bytes) {
     return catalogue::cp1252_to_utf8(catalogue_bytes);
 }
 
-double input_number(const std::string& text, const InputField& field) {
-    const auto value = LocaleNumber(text);
-    if (!value) {
-        CalculationError error;
-        error.kind = CalculationError::Kind::Input;
-        error.field = field.name;
-        error.prompt = field.prompt;
-        throw Failure{error};
+// The value, or its error thrown as the calculation's failure.
+double checked(std::variant<double, CalculationError> value) {
+    if (auto* error = std::get_if<CalculationError>(&value)) {
+        throw Failure{std::move(*error)};
     }
-    return *value;
+    return std::get<double>(value);
 }
 
-[[noreturn]] void bad_catalogue_field(const char* file, int line, const char* field) {
-    CalculationError error;
-    error.kind = CalculationError::Kind::CatalogueField;
-    error.file = file;
-    error.line = line;
-    error.field = field;
-    throw Failure{error};
+double input_number(const std::string& text, const InputField& field) {
+    return checked(read_input(field, text));
+}
+
+// A catalogue consumption, shown as locale text and used as read back.
+double consumption(const CatalogueNumber& number, double value, const char* file, int line) {
+    return checked(check_catalogue_number(number, value, file, line));
 }
 
 // A catalogue price shown as an amount (N4), to be read back as the price used.
 std::string price_text(const catalogue::VehicleRecord& record, const char* file) {
-    auto text = catalogue::CataloguePriceText(record.price_eur);
-    if (!text) {
-        bad_catalogue_field(file, record.line, "price_eur");
-    }
-    return *text;
+    return AmountText(
+        checked(read_catalogue_text(kCataloguePrice, record.price_eur, file, record.line)));
 }
 
 // The five-year table and the yearly fuel saving, computed from the values of
@@ -207,19 +201,26 @@ Usage read_usage(const InputTexts& in, const ComparisonDescription& described,
 }
 
 // T: the comparison vehicle's yearly tax minus the gas vehicle's, both from
-// their engine sizes as shown.
-std::string tax_saving(double rate, const Records& records, const ComparisonDescription& described,
-                       const PaybackResult& result) {
-    const auto gas_ccm = LocaleNumber(result.gas.displacement);
-    if (!gas_ccm) {
-        bad_catalogue_field(catalogue::kGasFile, records.gas.line, "displacement_ccm");
+// their engine sizes. Only the tax saving needs them: an engine size that is
+// no number leaves the rest of the result standing and says why there is no
+// tax saving.
+void put_tax_saving(double rate, const Records& records, const ComparisonDescription& described,
+                    PaybackResult& result) {
+    auto gas_ccm = read_catalogue_text(kCatalogueDisplacement, records.gas.displacement_ccm,
+                                       catalogue::kGasFile, records.gas.line);
+    auto other_ccm =
+        read_catalogue_text(kCatalogueDisplacement, records.comparison->displacement_ccm,
+                            described.file, records.comparison->line);
+    for (auto* ccm : {&gas_ccm, &other_ccm}) {
+        if (auto* error = std::get_if<CalculationError>(ccm)) {
+            result.tax_error = std::move(*error);
+            result.tax_caption = kNoTaxCaption;
+            return;
+        }
     }
-    const auto other_ccm = LocaleNumber(result.comparison.displacement);
-    if (!other_ccm) {
-        bad_catalogue_field(described.file, records.comparison->line, "displacement_ccm");
-    }
-    return AmountText(
-        Carry15(((*other_ccm * rate) / 100) - ((*gas_ccm * catalogue::kGasTaxPer100Ccm) / 100)));
+    result.tax_saving =
+        AmountText(Carry15(((std::get<double>(other_ccm) * rate) / 100) -
+                           ((std::get<double>(gas_ccm) * catalogue::kGasTaxPer100Ccm) / 100)));
 }
 
 PaybackResult compare_with_model(const ComparisonDescription& described, const InputTexts& in,
@@ -255,22 +256,25 @@ PaybackResult compare_with_model(const ComparisonDescription& described, const I
     const double other_price_eur = *LocaleNumber(result.comparison.price);
 
     // Consumptions go through their locale texts, as shown.
-    result.gas.gas_consumption = LocaleNumberText(gas.consumption_h_gas);
-    result.comparison.liquid_consumption = LocaleNumberText(other.consumption_liquid);
-    result.gas.liquid_consumption = LocaleNumberText(gas.consumption_liquid);
+    const double gas_consumption =
+        consumption(kCatalogueGasConsumption, gas.consumption_h_gas, catalogue::kGasFile, gas.line);
+    const double other_consumption = consumption(
+        liquid_consumption(described.file), other.consumption_liquid, described.file, other.line);
+    const double gas_liquid_consumption = consumption(
+        kCataloguePetrolConsumption, gas.consumption_liquid, catalogue::kGasFile, gas.line);
+    result.gas.gas_consumption = LocaleNumberText(gas_consumption);
+    result.comparison.liquid_consumption = LocaleNumberText(other_consumption);
+    result.gas.liquid_consumption = LocaleNumberText(gas_liquid_consumption);
 
-    const TableInputs table_inputs{usage.mileage,
-                                   Carry15(gas.consumption_h_gas),
-                                   Carry15(other.consumption_liquid),
-                                   usage.gas_price,
-                                   usage.other_price,
-                                   gas_price_eur - other_price_eur};
+    const TableInputs table_inputs{
+        usage.mileage,   Carry15(gas_consumption), Carry15(other_consumption),
+        usage.gas_price, usage.other_price,        gas_price_eur - other_price_eur};
     const Table table = compute_table(table_inputs, in);
     put_table(table, result);
     put_chart(table_inputs, in, table, described, result);
     put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
     if (described.tax_per_100_ccm) {
-        result.tax_saving = tax_saving(*described.tax_per_100_ccm, records, described, result);
+        put_tax_saving(*described.tax_per_100_ccm, records, described, result);
     }
     return result;
 }

@@ -28,6 +28,9 @@ struct NewVehicleDefaults {
     std::string dieselPrice;     // Text12
 };
 
+// Beside a field the catalogue cannot preset: it must be filled in.
+inline constexpr char kFillInNote[] = "Bitte ausfüllen: Der Katalog enthält hierfür keinen Wert.";
+
 struct ConversionDefaults {
     std::string vehicle;        // Text1
     std::string conversionCost; // Text2, empty without a petrol counterpart
@@ -37,6 +40,10 @@ struct ConversionDefaults {
     std::string gasAfter;       // Text22
     std::string gasPrice;       // Text10
     std::string petrolPrice;    // Text11
+    // Beside Text2 and Text20 when they are empty: kFillInNote without a
+    // petrol counterpart, or which of its fields cannot be used.
+    std::string conversionCostNote;
+    std::string petrolBeforeNote;
 };
 
 // manufacturer, one blank, model — as the list and the input screens show a vehicle.
@@ -53,13 +60,18 @@ catalogue::FileError no_vehicle_error(const std::filesystem::path& directory);
 // which decides between Form2 and Form5 (or Form4). Reads "gas.txt" afresh: its
 // manufacturer field decides, and a file shortened since the list was shown
 // has its last line decide. Throws catalogue::FileError when the file cannot
-// be read, and no_vehicle_error when it holds no line.
+// be read, and no_vehicle_error when it holds no line. A number n below 1
+// names no line and is not the conversion record.
 bool is_conversion_record(const std::filesystem::path& directory, int n);
 
 // Both read gas record n, "kraftstoff.txt" and the comparison files of
 // `directory`. They throw catalogue::FileError when a file is missing or
-// unreadable, when line n cannot be read as a vehicle, or when a price_eur they
-// need is no number.
+// unreadable, when line n cannot be read as a vehicle, when the gas vehicle's
+// price_eur is no number or outside its range, or when a number they preset
+// lies beyond a double. A comparison vehicle's price that cannot be read
+// shows as a note in its extra-cost field, and a conversion counterpart's
+// field that cannot be used leaves its input empty with a note: each stops
+// only the path that needs it.
 NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n);
 ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n);
 

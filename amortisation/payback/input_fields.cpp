@@ -1,5 +1,7 @@
 #include "amortisation/payback/input_fields.h"
 
+#include "catalogue/number_text.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,38 @@ const InputField& input_field(std::string_view name) {
         }
     }
     throw std::out_of_range("no input field " + std::string(name));
+}
+
+std::variant<double, CalculationError> read_input(const InputField& field, std::string_view text) {
+    const catalogue::NumberReading reading = catalogue::ReadLocaleNumber(text);
+    CalculationError error;
+    error.field = field.name;
+    error.name = field.short_name;
+    error.accusative = field.accusative;
+    error.text = std::string(text);
+    error.range = field.range;
+    switch (reading.fault) {
+    case catalogue::NumberFault::None:
+        if (reading.blank && field.required) {
+            error.kind = CalculationError::Kind::EmptyInput;
+            return error;
+        }
+        if (reading.value < field.min || reading.value > field.max) {
+            error.kind = CalculationError::Kind::InputRange;
+            return error;
+        }
+        return reading.value;
+    case catalogue::NumberFault::NoNumber:
+        error.kind = CalculationError::Kind::Input;
+        return error;
+    case catalogue::NumberFault::DecimalPoint:
+        error.kind = CalculationError::Kind::DecimalPoint;
+        return error;
+    case catalogue::NumberFault::TooLarge:
+        error.kind = CalculationError::Kind::InputRange;
+        return error;
+    }
+    return error;
 }
 
 InputTexts inputs_for(Comparison comparison, const FieldText& field_text) {

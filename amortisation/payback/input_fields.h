@@ -1,34 +1,123 @@
 #pragma once
 // The fields the user fills on the input screens Form2 and Form5: each one's
-// name and the prompt in front of it. The screens show these prompts, the
-// calculation names a field by its prompt when the field's text is no number,
-// and inputs_for reads what a comparison needs from a screen by these names.
+// name, the prompt in front of it, how a message names it and what it
+// accepts. The screens show these prompts and check their fields with
+// read_input before a result opens; the calculation reads its inputs the
+// same way; inputs_for reads what a comparison needs from a screen by these
+// names.
 
 #include "amortisation/payback/payback.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace payback {
 
+// An input field: its name on the screen, its prompt, how messages name it,
+// and what it accepts. The upper bounds keep every figure the result shows
+// inside its cell: with mileage, consumptions and fuel prices at their top
+// together, a yearly cost stays below 1,6 million euros and a five-year
+// balance below 10 million, which the table's cells still show whole
+// ("-9999.999,99").
 struct InputField {
-    const char* name;
-    const char* prompt;
+    const char* name;   // objectName, "Text9"
+    const char* prompt; // the screen's prompt, "Kilometerleistung:"
+    // How a message names the field ("Kilometerleistung"), and the field
+    // with its article for "Bitte geben Sie ... ein." ("die Kilometerleistung").
+    const char* short_name;
+    const char* accusative;
+    // An empty field is refused where zero would be nonsense; elsewhere it
+    // counts as 0.
+    bool required;
+    double min;
+    double max;
+    const char* range; // min and max as the message states them: "0 bis 999.999 km"
 };
 
-inline constexpr InputField kConversionCostField{"Text2",
-                                                 "Bitte geben Sie hier die Umrüstkosten ein:"};
-inline constexpr InputField kSubsidyField{"Text6", "Förderung durch Ihren Energieversorger:"};
-inline constexpr InputField kInsuranceField{"Text7", "Reduzierung Ihres Versicherungstarifs:"};
-inline constexpr InputField kMaintenanceField{"Text8", "Wartungsmehrkosten Erdgasfahrzeug:"};
-inline constexpr InputField kMileageField{"Text9", "Kilometerleistung:"};
-inline constexpr InputField kGasPriceField{"Text10", "Preis pro Kilogramm Kraftstoff / Erdgas-H:"};
-inline constexpr InputField kPetrolPriceField{"Text11", "Preis pro Liter Kraftstoff / Benzin:"};
-inline constexpr InputField kDieselPriceField{"Text12", "Preis pro Liter Kraftstoff / Diesel:"};
-inline constexpr InputField kPetrolBeforeField{"Text20", "Benzinverbrauch vor der Umrüstung:"};
-inline constexpr InputField kPetrolAfterField{"Text21", "Benzinverbrauch nach der Umrüstung:"};
-inline constexpr InputField kGasAfterField{"Text22", "Gasverbrauch nach der Umrüstung:"};
+inline constexpr InputField kConversionCostField{
+    "Text2",        "Bitte geben Sie hier die Umrüstkosten ein:",
+    "Umrüstkosten", "die Umrüstkosten",
+    true,           0,
+    99999.99,       "0 bis 99.999,99 €"};
+inline constexpr InputField kSubsidyField{"Text6",     "Förderung durch Ihren Energieversorger:",
+                                          "Förderung", "die Förderung",
+                                          false,       0,
+                                          99999.99,    "0 bis 99.999,99 €"};
+// A dearer insurance and a cheaper maintenance are negative.
+inline constexpr InputField kInsuranceField{"Text7",
+                                            "Reduzierung Ihres Versicherungstarifs:",
+                                            "Reduzierung des Versicherungstarifs",
+                                            "die Reduzierung des Versicherungstarifs",
+                                            false,
+                                            -9999.99,
+                                            9999.99,
+                                            "-9.999,99 bis 9.999,99 €"};
+inline constexpr InputField kMaintenanceField{"Text8",
+                                              "Wartungsmehrkosten Erdgasfahrzeug:",
+                                              "Wartungsmehrkosten",
+                                              "die Wartungsmehrkosten",
+                                              false,
+                                              -9999.99,
+                                              9999.99,
+                                              "-9.999,99 bis 9.999,99 €"};
+inline constexpr InputField kMileageField{
+    "Text9", "Kilometerleistung:", "Kilometerleistung", "die Kilometerleistung", true, 0,
+    999999,  "0 bis 999.999 km"};
+inline constexpr InputField kGasPriceField{"Text10",
+                                           "Preis pro Kilogramm Kraftstoff / Erdgas-H:",
+                                           "Preis Erdgas-H",
+                                           "den Preis für Erdgas-H",
+                                           true,
+                                           0,
+                                           5,
+                                           "0 bis 5 € je kg"};
+inline constexpr InputField kPetrolPriceField{"Text11",
+                                              "Preis pro Liter Kraftstoff / Benzin:",
+                                              "Preis Benzin",
+                                              "den Preis für Benzin",
+                                              true,
+                                              0,
+                                              5,
+                                              "0 bis 5 € je Liter"};
+inline constexpr InputField kDieselPriceField{"Text12",
+                                              "Preis pro Liter Kraftstoff / Diesel:",
+                                              "Preis Diesel",
+                                              "den Preis für Diesel",
+                                              true,
+                                              0,
+                                              5,
+                                              "0 bis 5 € je Liter"};
+inline constexpr InputField kPetrolBeforeField{"Text20",
+                                               "Benzinverbrauch vor der Umrüstung:",
+                                               "Benzinverbrauch vor der Umrüstung",
+                                               "den Benzinverbrauch vor der Umrüstung",
+                                               true,
+                                               0,
+                                               30,
+                                               "0 bis 30 l / 100 km"};
+inline constexpr InputField kPetrolAfterField{"Text21",
+                                              "Benzinverbrauch nach der Umrüstung:",
+                                              "Benzinverbrauch nach der Umrüstung",
+                                              "den Benzinverbrauch nach der Umrüstung",
+                                              true,
+                                              0,
+                                              30,
+                                              "0 bis 30 l / 100 km"};
+inline constexpr InputField kGasAfterField{"Text22",
+                                           "Gasverbrauch nach der Umrüstung:",
+                                           "Gasverbrauch nach der Umrüstung",
+                                           "den Gasverbrauch nach der Umrüstung",
+                                           true,
+                                           0,
+                                           30,
+                                           "0 bis 30 kg / 100 km"};
+
+// The value of an input field's text by N1, or the error that names the
+// field: an empty field that must be filled in, a text that is no number, a
+// "." where the decimal comma belongs, a value outside the field's range.
+std::variant<double, CalculationError> read_input(const InputField& field, std::string_view text);
 
 // The field of that name; throws std::out_of_range for a name no input
 // screen has.

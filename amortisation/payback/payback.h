@@ -42,6 +42,8 @@ inline constexpr const char* kPaybackSentence = "Ihr Erdgasfahrzeug amortisiert 
 inline constexpr const char* kNeverPaysOffSentence = "Ihr Erdgasfahrzeug amortisiert sich nicht.";
 inline constexpr const char* kCo2Caption = "Ihre jährliche CO2-Emissionen reduzieren sich um etwa";
 inline constexpr const char* kNoCo2Caption = "Sie erzielen leider keine CO2-Reduzierung.";
+inline constexpr const char* kTaxCaption = "Ihre Kfz-Steuerersparnis beträgt etwa";
+inline constexpr const char* kNoTaxCaption = "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.";
 
 // The gas record number and the two records the calculation works on.
 struct Records {
@@ -98,6 +100,41 @@ struct PaybackYear {
     std::string sentence = kPaybackSentence;
 };
 
+// Why no result could be computed. `message()` is the German sentence a
+// screen shows; it names the field in the words of the screens.
+struct CalculationError {
+    enum class Kind {
+        Input,             // an input field holds no number
+        EmptyInput,        // an input field that must be filled in is empty
+        DecimalPoint,      // an input field holds a "." where the decimal comma belongs
+        InputRange,        // an input lies outside its range (or beyond any number)
+        CatalogueField,    // a catalogue field that is read as a number holds none
+        CatalogueRange,    // a catalogue number lies outside its range (or beyond any number)
+        MissingComparison, // no comparison vehicle refers to the gas vehicle
+    };
+    Kind kind = Kind::Input;
+    // objectName of the input ("Text9") or record field ("price_eur").
+    std::string field;
+    // The field as the screens call it: "Kilometerleistung", "Hubraum".
+    std::string name;
+    // An input's name with its article, for the request to fill it in.
+    std::string accusative;
+    std::string text;  // the text that was refused, as typed or stored (UTF-8)
+    std::string range; // what the field accepts: "0 bis 999.999 km"
+    std::string file;  // catalogue file name
+    int line = 0;      // line in that file
+    int n = 0;         // gas record number (MissingComparison)
+
+    bool is_input() const {
+        return kind == Kind::Input || kind == Kind::EmptyInput || kind == Kind::DecimalPoint ||
+               kind == Kind::InputRange;
+    }
+    std::string message() const;
+    // For a catalogue fault, what the file holds, as it follows
+    // "Die Datei „gas.txt“ ": "enthält in Zeile 3 im Feld „Preis“ keine Zahl: „ca. 2000“."
+    std::string catalogue_reason() const;
+};
+
 struct PaybackResult {
     VehicleColumn gas;
     VehicleColumn comparison;
@@ -105,30 +142,16 @@ struct PaybackResult {
     std::array<YearRow, 5> years;
     std::string fuel_saving; // € per year
     Co2Reduction co2;
-    std::optional<std::string> tax_saving; // € per year, against a diesel only
+    // € per year, against a diesel only; none there when an engine size is
+    // no number, which `tax_error` names while the rest of the result stands.
+    std::optional<std::string> tax_saving;
+    std::optional<CalculationError> tax_error;
+    std::string tax_caption = kTaxCaption;
     PaybackYear payback;
     // The cost of both vehicles year by year, for the chart.
     PaybackChart chart;
     // The link to the other comparison and its help icon; never on the conversion.
     bool link_visible = false;
-};
-
-// Why no result could be computed. `message()` is the German sentence a
-// screen shows.
-struct CalculationError {
-    enum class Kind {
-        Input,             // an input field holds no number
-        CatalogueField,    // a catalogue field that is read as a number holds none
-        MissingComparison, // no comparison vehicle refers to the gas vehicle
-    };
-    Kind kind = Kind::Input;
-    std::string field;  // objectName of the input ("Text9") or record field ("price_eur")
-    std::string prompt; // the input's prompt ("Kilometerleistung:")
-    std::string file;   // catalogue file name
-    int line = 0;       // line in that file
-    int n = 0;          // gas record number (MissingComparison)
-
-    std::string message() const;
 };
 
 using Outcome = std::variant<PaybackResult, CalculationError>;

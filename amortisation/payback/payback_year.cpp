@@ -1,18 +1,23 @@
 #include "amortisation/payback/payback_year.h"
 
+#include "catalogue/number_text.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace payback {
 
 std::optional<double> payback_year(const std::array<double, 5>& balances, double yearly_saving) {
+    // Decided on the balances as their cells show them: a balance that is
+    // zero to the cent (5.7e-14 after a subsidy of 351,9) shows 0,00 and
+    // is no payback.
     for (std::size_t year = 0; year < balances.size(); ++year) {
-        if (balances[year] > 0) {
+        if (catalogue::AmountValue(balances[year]) > 0) {
             return static_cast<double>(year + 1);
         }
     }
     const double last_balance = balances.back();
-    if (last_balance == 0) {
+    if (catalogue::AmountValue(last_balance) == 0) {
         return 5.0;
     }
     // A yearly saving of zero or less never makes up a negative balance; the

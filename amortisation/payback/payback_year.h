@@ -7,11 +7,11 @@
 
 namespace payback {
 
-// The first year of the table whose balance is strictly positive. Beyond the
-// table, the first year n >= 5 in which B5 + (n - 5) * S has reached zero:
-// 5 + |floor(B5 / S)|. A balance of exactly zero after year 5 is year 5
-// whatever S is. None when the balance stays negative for good (S <= 0) or the
-// year lies beyond any number.
+// The first year of the table whose balance, rounded to the cent as its
+// cell shows it, is strictly positive. Beyond the table, the first year
+// n >= 5 in which B5 + (n - 5) * S has reached zero: 5 + |floor(B5 / S)|. A
+// balance that shows 0,00 after year 5 is year 5 whatever S is. None when the balance stays
+// negative for good (S <= 0) or the year lies beyond any number.
 std::optional<double> payback_year(const std::array<double, 5>& balances, double yearly_saving);
 
 // "ersten" ... "zehnten" for 1 to 10, the year's digits above (no grouping,

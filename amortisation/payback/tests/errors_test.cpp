@@ -3,7 +3,12 @@
 
 #include "support/payback_fixtures.h"
 
+#include "amortisation/payback/input_fields.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace payback::testing {
 namespace {
@@ -20,12 +25,16 @@ const char* example_for(Comparison comparison) {
     return "Conversion";
 }
 
+// One refused input: the example it changes, the field, the text typed, and
+// what the error says.
 struct InputErrorCase {
     const char* name;
     Comparison comparison;
     std::string InputTexts::*field;
+    std::string text;
+    CalculationError::Kind kind;
     const char* object_name;
-    const char* prompt;
+    const char* message;
 };
 void PrintTo(const InputErrorCase& c, std::ostream* out) {
     *out << c.name;
@@ -33,43 +42,120 @@ void PrintTo(const InputErrorCase& c, std::ostream* out) {
 
 class InputError : public ::testing::TestWithParam<InputErrorCase> {};
 
-TEST_P(InputError, NamesTheFieldAndItsPrompt) {
+TEST_P(InputError, NamesTheFieldInTheScreensWords) {
     const InputErrorCase& c = GetParam();
     InputTexts inputs = inputs_of(example_for(c.comparison));
-    inputs.*c.field = "12a";
+    inputs.*c.field = c.text;
     const auto error =
         error_of(calculate(c.comparison, inputs, records_of(example_for(c.comparison))));
-    EXPECT_EQ(error.kind, CalculationError::Kind::Input);
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_TRUE(error.is_input());
     EXPECT_EQ(error.field, c.object_name);
-    EXPECT_EQ(error.prompt, c.prompt);
-    EXPECT_EQ(error.message(),
-              std::string("Bitte geben Sie bei \"") + c.prompt + "\" eine Zahl ein.");
+    EXPECT_EQ(error.message(), c.message);
+    // The screens check a field by the same rule before they calculate.
+    const auto checked = read_input(input_field(c.object_name), c.text);
+    ASSERT_TRUE(std::holds_alternative<CalculationError>(checked));
+    EXPECT_EQ(std::get<CalculationError>(checked).message(), c.message);
 }
 
+using Kind = CalculationError::Kind;
+const std::string kHuge = "1" + std::string(400, '0');
+
 const InputErrorCase kInputErrors[] = {
-    {"PetrolMileage", Comparison::Petrol, &InputTexts::mileage, "Text9", "Kilometerleistung:"},
-    {"PetrolGasPrice", Comparison::Petrol, &InputTexts::gas_price, "Text10",
-     "Preis pro Kilogramm Kraftstoff / Erdgas-H:"},
-    {"PetrolPrice", Comparison::Petrol, &InputTexts::comparison_price, "Text11",
-     "Preis pro Liter Kraftstoff / Benzin:"},
-    {"PetrolSubsidy", Comparison::Petrol, &InputTexts::subsidy, "Text6",
-     "Förderung durch Ihren Energieversorger:"},
-    {"PetrolInsurance", Comparison::Petrol, &InputTexts::insurance, "Text7",
-     "Reduzierung Ihres Versicherungstarifs:"},
-    {"PetrolMaintenance", Comparison::Petrol, &InputTexts::maintenance, "Text8",
-     "Wartungsmehrkosten Erdgasfahrzeug:"},
-    {"DieselPrice", Comparison::Diesel, &InputTexts::comparison_price, "Text12",
-     "Preis pro Liter Kraftstoff / Diesel:"},
-    {"ConversionCost", Comparison::Conversion, &InputTexts::conversion_cost, "Text2",
-     "Bitte geben Sie hier die Umrüstkosten ein:"},
-    {"ConversionPetrolBefore", Comparison::Conversion, &InputTexts::petrol_before, "Text20",
-     "Benzinverbrauch vor der Umrüstung:"},
-    {"ConversionGasAfter", Comparison::Conversion, &InputTexts::gas_after, "Text22",
-     "Gasverbrauch nach der Umrüstung:"},
-    {"ConversionMileage", Comparison::Conversion, &InputTexts::mileage, "Text9",
-     "Kilometerleistung:"},
-    {"ConversionPetrolPrice", Comparison::Conversion, &InputTexts::comparison_price, "Text11",
-     "Preis pro Liter Kraftstoff / Benzin:"},
+    // No number at all.
+    {"PetrolMileageNoNumber", Comparison::Petrol, &InputTexts::mileage, "12a", Kind::Input, "Text9",
+     "Bitte geben Sie bei „Kilometerleistung“ eine Zahl ein.\n\n„12a“ lässt sich nicht als Zahl "
+     "lesen."},
+    {"PetrolInsuranceNoNumber", Comparison::Petrol, &InputTexts::insurance, "viel", Kind::Input,
+     "Text7",
+     "Bitte geben Sie bei „Reduzierung des Versicherungstarifs“ eine Zahl ein.\n\n„viel“ lässt "
+     "sich nicht als Zahl lesen."},
+    {"ConversionCostNoNumber", Comparison::Conversion, &InputTexts::conversion_cost, "2.500 €",
+     Kind::Input, "Text2",
+     "Bitte geben Sie bei „Umrüstkosten“ eine Zahl ein.\n\n„2.500 €“ lässt sich nicht als Zahl "
+     "lesen."},
+    // Empty where zero is nonsense.
+    {"PetrolMileageEmpty", Comparison::Petrol, &InputTexts::mileage, "", Kind::EmptyInput, "Text9",
+     "Bitte geben Sie die Kilometerleistung ein."},
+    {"PetrolGasPriceEmpty", Comparison::Petrol, &InputTexts::gas_price, " ", Kind::EmptyInput,
+     "Text10", "Bitte geben Sie den Preis für Erdgas-H ein."},
+    {"PetrolPriceEmpty", Comparison::Petrol, &InputTexts::comparison_price, "", Kind::EmptyInput,
+     "Text11", "Bitte geben Sie den Preis für Benzin ein."},
+    {"DieselPriceEmpty", Comparison::Diesel, &InputTexts::comparison_price, "", Kind::EmptyInput,
+     "Text12", "Bitte geben Sie den Preis für Diesel ein."},
+    {"ConversionCostEmpty", Comparison::Conversion, &InputTexts::conversion_cost, "",
+     Kind::EmptyInput, "Text2", "Bitte geben Sie die Umrüstkosten ein."},
+    {"ConversionPetrolBeforeEmpty", Comparison::Conversion, &InputTexts::petrol_before, "",
+     Kind::EmptyInput, "Text20", "Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."},
+    {"ConversionGasAfterEmpty", Comparison::Conversion, &InputTexts::gas_after, "",
+     Kind::EmptyInput, "Text22", "Bitte geben Sie den Gasverbrauch nach der Umrüstung ein."},
+    {"ConversionMileageEmpty", Comparison::Conversion, &InputTexts::mileage, "", Kind::EmptyInput,
+     "Text9", "Bitte geben Sie die Kilometerleistung ein."},
+    // A "." meant as a decimal point: 0.79 would be 79 € per kilogram.
+    {"GasPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::gas_price, "0.79",
+     Kind::DecimalPoint, "Text10",
+     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, zum "
+     "Beispiel „0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, "
+     "wie in „30.000“."},
+    {"PetrolPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::comparison_price, "1.15",
+     Kind::DecimalPoint, "Text11",
+     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, zum Beispiel "
+     "„0,79“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    {"ConsumptionWithDecimalPoint", Comparison::Conversion, &InputTexts::gas_after, "5.5",
+     Kind::DecimalPoint, "Text22",
+     "Bitte schreiben Sie bei „Gasverbrauch nach der Umrüstung“ die Nachkommastellen hinter ein "
+     "Komma, zum Beispiel „0,79“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
+     "Tausender, wie in „30.000“."},
+    {"PointBehindTheComma", Comparison::Petrol, &InputTexts::subsidy, "1,000.5", Kind::DecimalPoint,
+     "Text6",
+     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma, zum Beispiel "
+     "„0,79“.\n\nIn „1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    // Outside the range: negative, too large for its cells, beyond a double.
+    {"NegativeMileage", Comparison::Petrol, &InputTexts::mileage, "-30.000", Kind::InputRange,
+     "Text9",
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n„-30.000“ "
+     "liegt außerhalb dieses Bereichs."},
+    {"MileageOfAMillion", Comparison::Petrol, &InputTexts::mileage, "1.000.000", Kind::InputRange,
+     "Text9",
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n"
+     "„1.000.000“ liegt außerhalb dieses Bereichs."},
+    {"MileageBeyondADouble", Comparison::Petrol, &InputTexts::mileage, kHuge, Kind::InputRange,
+     "Text9",
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n"
+     "„1000000000000000000000000000000000000000…“ liegt außerhalb dieses Bereichs."},
+    {"NegativeGasPrice", Comparison::Petrol, &InputTexts::gas_price, "-0,79", Kind::InputRange,
+     "Text10",
+     "Bitte geben Sie bei „Preis Erdgas-H“ einen Wert von 0 bis 5 € je kg ein.\n\n„-0,79“ liegt "
+     "außerhalb dieses Bereichs."},
+    {"DieselPriceAboveFive", Comparison::Diesel, &InputTexts::comparison_price, "5,01",
+     Kind::InputRange, "Text12",
+     "Bitte geben Sie bei „Preis Diesel“ einen Wert von 0 bis 5 € je Liter ein.\n\n„5,01“ liegt "
+     "außerhalb dieses Bereichs."},
+    {"NegativeSubsidy", Comparison::Petrol, &InputTexts::subsidy, "-100", Kind::InputRange, "Text6",
+     "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99 € ein.\n\n„-100“ liegt "
+     "außerhalb dieses Bereichs."},
+    {"InsuranceAboveItsRange", Comparison::Petrol, &InputTexts::insurance, "10.000",
+     Kind::InputRange, "Text7",
+     "Bitte geben Sie bei „Reduzierung des Versicherungstarifs“ einen Wert von -9.999,99 bis "
+     "9.999,99 € ein.\n\n„10.000“ liegt außerhalb dieses Bereichs."},
+    {"MaintenanceBelowItsRange", Comparison::Petrol, &InputTexts::maintenance, "-10.000",
+     Kind::InputRange, "Text8",
+     "Bitte geben Sie bei „Wartungsmehrkosten“ einen Wert von -9.999,99 bis 9.999,99 € ein.\n\n"
+     "„-10.000“ liegt außerhalb dieses Bereichs."},
+    {"NegativeConversionCost", Comparison::Conversion, &InputTexts::conversion_cost, "-2.500,00",
+     Kind::InputRange, "Text2",
+     "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99 € ein.\n\n„-2.500,00“ "
+     "liegt außerhalb dieses Bereichs."},
+    {"NegativeConsumption", Comparison::Conversion, &InputTexts::petrol_before, "-8",
+     Kind::InputRange, "Text20",
+     "Bitte geben Sie bei „Benzinverbrauch vor der Umrüstung“ einen Wert von 0 bis 30 l / 100 km "
+     "ein.\n\n„-8“ liegt außerhalb dieses Bereichs."},
+    {"ConsumptionAboveThirty", Comparison::Conversion, &InputTexts::gas_after, "30,1",
+     Kind::InputRange, "Text22",
+     "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ einen Wert von 0 bis 30 kg / 100 km "
+     "ein.\n\n„30,1“ liegt außerhalb dieses Bereichs."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, InputError, ::testing::ValuesIn(kInputErrors),
@@ -83,24 +169,101 @@ TEST(InputError, FieldsNotReadAsNumbersAreNotChecked) {
         calculate(Comparison::Conversion, conversion, records_of("Conversion"))));
 }
 
-TEST(InputError, EmptyInputCountsAsZero) {
+TEST(InputError, EmptySubsidyInsuranceAndMaintenanceCountAsZero) {
     InputTexts zeros = inputs_of("Petrol");
     zeros.subsidy = "0";
     zeros.insurance = "0,00";
+    zeros.maintenance = "0";
     InputTexts empty = inputs_of("Petrol");
     empty.subsidy = "";
     empty.insurance = "   ";
+    empty.maintenance = "";
     EXPECT_EQ(shown_texts(result_of(calculate(Comparison::Petrol, empty, records_of("Petrol")))),
               shown_texts(result_of(calculate(Comparison::Petrol, zeros, records_of("Petrol")))));
 }
 
+// The edges of every range are accepted, and a dearer insurance and a cheaper
+// maintenance are negative.
+struct AcceptedCase {
+    const char* name;
+    Comparison comparison;
+    std::string InputTexts::*field;
+    const char* text;
+};
+void PrintTo(const AcceptedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InputAccepted : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(InputAccepted, Calculates) {
+    const AcceptedCase& c = GetParam();
+    InputTexts inputs = inputs_of(example_for(c.comparison));
+    inputs.*c.field = c.text;
+    result_of(calculate(c.comparison, inputs, records_of(example_for(c.comparison))));
+}
+
+const AcceptedCase kAccepted[] = {
+    {"DearerInsurance", Comparison::Petrol, &InputTexts::insurance, "-9.999,99"},
+    {"CheaperMaintenance", Comparison::Petrol, &InputTexts::maintenance, "-9.999,99"},
+    {"TopMileage", Comparison::Petrol, &InputTexts::mileage, "999.999"},
+    {"NoMileage", Comparison::Petrol, &InputTexts::mileage, "0"},
+    {"TopGasPrice", Comparison::Petrol, &InputTexts::gas_price, "5"},
+    {"FreeDiesel", Comparison::Diesel, &InputTexts::comparison_price, "0"},
+    {"TopSubsidy", Comparison::Petrol, &InputTexts::subsidy, "99.999,99"},
+    {"TopConversionCost", Comparison::Conversion, &InputTexts::conversion_cost, "99.999,99"},
+    {"TopConsumption", Comparison::Conversion, &InputTexts::petrol_before, "30"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Payback, InputAccepted, ::testing::ValuesIn(kAccepted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every figure stays inside what its cell shows whole when all ranges are
+// at their most: no balance reaches ten million euros, no yearly cost two
+// million.
+TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
+    for (const Comparison comparison :
+         {Comparison::Petrol, Comparison::Diesel, Comparison::Conversion}) {
+        for (const bool dear : {true, false}) {
+            InputTexts in = inputs_of(example_for(comparison));
+            Records records = records_of(example_for(comparison));
+            in.mileage = "999.999";
+            in.subsidy = dear ? "0" : "99.999,99";
+            in.insurance = dear ? "-9.999,99" : "9.999,99";
+            in.maintenance = dear ? "9.999,99" : "-9.999,99";
+            // The dear gas car burns 30 kg at 5 €; the cheap one nothing
+            // against a comparison that burns 30 litres at 5 €.
+            in.gas_price = dear ? "5" : "0";
+            in.comparison_price = dear ? "0" : "5";
+            in.conversion_cost = dear ? "99.999,99" : "0";
+            in.gas_after = dear ? "30" : "0";
+            in.petrol_before = dear ? "0" : "30";
+            records.gas.consumption_h_gas = dear ? 30 : 0;
+            records.comparison->consumption_liquid = dear ? 0 : 30;
+            records.gas.price_eur = dear ? "2000000" : "0";
+            records.comparison->price_eur = dear ? "0" : "2000000";
+            const PaybackResult result = result_of(calculate(comparison, in, records));
+            for (const YearRow& row : result.years) {
+                for (const std::string* amount : {&row.gas_cost, &row.comparison_cost}) {
+                    EXPECT_LE(amount->size(), std::string("-1999.999,99").size()) << *amount;
+                }
+                EXPECT_LE(row.balance.size(), std::string("-9999.999,99").size()) << row.balance;
+                EXPECT_LE(row.gas_quantity.size(), std::string("299999.7").size());
+                EXPECT_LE(row.comparison_quantity.size(), std::string("299999.7").size());
+            }
+        }
+    }
+}
+
+// A catalogue field that cannot be used, on the path that uses it: named by
+// file, line and the field's name on the screens.
 struct CatalogueErrorCase {
     const char* name;
     Comparison comparison;
-    bool in_gas_record;
-    std::string catalogue::VehicleRecord::*field;
-    const char* file;
-    const char* field_name;
+    std::function<void(Records&)> change;
+    CalculationError::Kind kind;
+    const char* field;
+    const char* message;
 };
 void PrintTo(const CatalogueErrorCase& c, std::ostream* out) {
     *out << c.name;
@@ -113,32 +276,56 @@ TEST_P(CatalogueFieldError, NamesFileLineAndField) {
     Records records = records_of(example_for(c.comparison));
     records.gas.line = 3;
     records.comparison->line = 2;
-    catalogue::VehicleRecord& record =
-        c.in_gas_record ? static_cast<catalogue::VehicleRecord&>(records.gas) : *records.comparison;
-    record.*c.field = "ca. 2000";
+    c.change(records);
     const auto error =
         error_of(calculate(c.comparison, inputs_of(example_for(c.comparison)), records));
-    const int line = c.in_gas_record ? 3 : 2;
-    EXPECT_EQ(error.kind, CalculationError::Kind::CatalogueField);
-    EXPECT_EQ(error.file, c.file);
-    EXPECT_EQ(error.line, line);
-    EXPECT_EQ(error.field, c.field_name);
-    EXPECT_EQ(error.message(), std::string("Die Datei ") + c.file + " enthält in Zeile " +
-                                   std::to_string(line) + " im Feld " + c.field_name +
-                                   " keine Zahl.");
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_FALSE(error.is_input());
+    EXPECT_EQ(error.field, c.field);
+    EXPECT_EQ(error.message(),
+              std::string(c.message) +
+                  "\n\nBitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen.");
 }
 
 const CatalogueErrorCase kCatalogueErrors[] = {
-    {"GasPrice", Comparison::Petrol, true, &catalogue::VehicleRecord::price_eur, "gas.txt",
-     "price_eur"},
-    {"PetrolPrice", Comparison::Petrol, false, &catalogue::VehicleRecord::price_eur, "benzin.txt",
-     "price_eur"},
-    {"DieselPrice", Comparison::Diesel, false, &catalogue::VehicleRecord::price_eur, "diesel.txt",
-     "price_eur"},
-    {"GasDisplacement", Comparison::Diesel, true, &catalogue::VehicleRecord::displacement_ccm,
-     "gas.txt", "displacement_ccm"},
-    {"DieselDisplacement", Comparison::Diesel, false, &catalogue::VehicleRecord::displacement_ccm,
-     "diesel.txt", "displacement_ccm"},
+    {"GasPrice", Comparison::Petrol, [](Records& r) { r.gas.price_eur = "ca. 2000"; },
+     Kind::CatalogueField, "price_eur",
+     "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Preis“ keine Zahl: „ca. 2000“."},
+    {"PetrolPrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = ""; },
+     Kind::CatalogueField, "price_eur",
+     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keine Zahl: „“."},
+    // A "." that cannot group: 22500.00 would be a price a hundred times too high.
+    {"DieselPriceWithDecimalPoint", Comparison::Diesel,
+     [](Records& r) { r.comparison->price_eur = "22500.00"; }, Kind::CatalogueField, "price_eur",
+     "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Preis“ keine Zahl: „22500.00“."},
+    {"NegativePrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = "-21000"; },
+     Kind::CatalogueRange, "price_eur",
+     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ „-21000“; zulässig sind 0 bis "
+     "2.000.000 €."},
+    {"PriceAboveTwoMillion", Comparison::Petrol, [](Records& r) { r.gas.price_eur = "2.000.001"; },
+     Kind::CatalogueRange, "price_eur",
+     "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Preis“ „2.000.001“; zulässig sind 0 bis "
+     "2.000.000 €."},
+    {"GasConsumptionBeyondADouble", Comparison::Petrol,
+     [](Records& r) { r.gas.consumption_h_gas = HUGE_VAL; }, Kind::CatalogueRange,
+     "consumption_h_gas",
+     "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Verbrauch H-Gas“ eine zu große Zahl; "
+     "zulässig sind 0 bis 30 kg/100 km."},
+    {"PetrolConsumptionNegative", Comparison::Petrol,
+     [](Records& r) { r.comparison->consumption_liquid = -7.3; }, Kind::CatalogueRange,
+     "consumption_liquid",
+     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Verbrauch Benzin“ „-7,3“; zulässig sind "
+     "0 bis 30 l/100 km."},
+    {"DieselConsumptionTooHigh", Comparison::Diesel,
+     [](Records& r) { r.comparison->consumption_liquid = 55; }, Kind::CatalogueRange,
+     "consumption_liquid",
+     "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Verbrauch Diesel“ „55“; zulässig sind 0 "
+     "bis 30 l/100 km."},
+    {"ShownPetrolConsumptionOfTheGasCar", Comparison::Diesel,
+     [](Records& r) { r.gas.consumption_liquid = -HUGE_VAL; }, Kind::CatalogueRange,
+     "consumption_liquid",
+     "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Verbrauch Benzin“ eine zu große Zahl; "
+     "zulässig sind 0 bis 30 l/100 km."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
@@ -149,6 +336,47 @@ TEST(CatalogueFieldError, PetrolShowsTheDisplacementAsStored) {
     records.gas.displacement_ccm = "1,6 l";
     const auto result = result_of(calculate(Comparison::Petrol, inputs_of("Petrol"), records));
     EXPECT_EQ(result.gas.displacement, "1,6 l");
+}
+
+// Only the tax saving needs the engine sizes: one that cannot be read leaves
+// the rest of the diesel result standing and says why there is no tax saving.
+TEST(CatalogueFieldError, EngineSizeStopsOnlyTheTaxSaving) {
+    const struct {
+        bool gas;
+        const char* displacement;
+        const char* message;
+    } cases[] = {
+        {true, "1,6 l",
+         "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Hubraum“ keine Zahl: „1,6 l“."},
+        {false, "1.9",
+         "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Hubraum“ keine Zahl: "
+         "„1.9“."},
+        {false, "-1900",
+         "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Hubraum“ „-1900“; zulässig sind 0 bis "
+         "99.999 ccm."},
+    };
+    const auto sound =
+        result_of(calculate(Comparison::Diesel, inputs_of("Diesel"), records_of("Diesel")));
+    for (const auto& c : cases) {
+        Records records = records_of("Diesel");
+        records.gas.line = 3;
+        records.comparison->line = 2;
+        (c.gas ? records.gas.displacement_ccm : records.comparison->displacement_ccm) =
+            c.displacement;
+        const auto result = result_of(calculate(Comparison::Diesel, inputs_of("Diesel"), records));
+        EXPECT_FALSE(result.tax_saving) << c.displacement;
+        ASSERT_TRUE(result.tax_error) << c.displacement;
+        EXPECT_EQ(result.tax_error->message(), std::string(c.message) +
+                                                   "\n\nBitte lassen Sie die Fahrzeugdaten mit dem "
+                                                   "Konfigurationsprogramm prüfen.");
+        EXPECT_EQ(result.tax_caption, "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.");
+        // Everything else is the sound result's.
+        const std::vector<std::string> expected = {
+            c.gas ? "gas.displacement" : "comparison.displacement", "tax_saving"};
+        EXPECT_EQ(changed_texts(sound, result), expected) << c.displacement;
+    }
+    EXPECT_EQ(sound.tax_caption, "Ihre Kfz-Steuerersparnis beträgt etwa");
+    EXPECT_FALSE(sound.tax_error);
 }
 
 TEST(MissingComparison, PetrolAndDieselGiveAnErrorNamingTheFile) {

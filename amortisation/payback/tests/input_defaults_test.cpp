@@ -55,6 +55,9 @@ TEST_F(InputDefaults, ConversionRecordDecidesTheRoute) {
     const auto& gas = testsupport::input_defaults_catalogue().gas;
     write("gas.txt", {gas[0], gas[1]});
     EXPECT_FALSE(is_conversion_record(dir_, 4)); // shortened since the list was shown
+    // A number below 1 names no line: nothing is read before the first.
+    EXPECT_FALSE(is_conversion_record(dir_, 0));
+    EXPECT_FALSE(is_conversion_record(dir_, -5));
     write("gas.txt", {});
     try {
         is_conversion_record(dir_, 1);
@@ -127,6 +130,140 @@ TEST_F(InputDefaults, ConversionWithoutCounterpartLeavesFieldsEmpty) {
     EXPECT_EQ(d.conversionCost, "");
     EXPECT_EQ(d.petrolBefore, "");
     EXPECT_EQ(d.gasAfter, "5,5");
+    // Beside the two empty fields: they must be filled in.
+    EXPECT_EQ(d.conversionCostNote, "Bitte ausfüllen: Der Katalog enthält hierfür keinen Wert.");
+    EXPECT_EQ(d.petrolBeforeNote, "Bitte ausfüllen: Der Katalog enthält hierfür keinen Wert.");
+    EXPECT_EQ(conversion_defaults(dir_, 4).gasPrice, "0,799");
+}
+
+TEST_F(InputDefaults, ConversionWithCounterpartHasNoNotes) {
+    const ConversionDefaults d = conversion_defaults(dir_, 4);
+    EXPECT_EQ(d.conversionCostNote, "");
+    EXPECT_EQ(d.petrolBeforeNote, "");
+}
+
+// A catalogue field that cannot be used stops only the path that needs it.
+struct BadFieldCase {
+    const char* name;
+    const char* file;
+    int line; // the line of `file` that is replaced
+    std::string replacement;
+    // What still loads, and what it shows; empty: the load stops with `error`.
+    std::string petrolExtraCost;
+    std::string dieselExtraCost;
+    std::string conversionCost;
+    std::string conversionCostNote;
+    std::string petrolBefore;
+    std::string petrolBeforeNote;
+    std::string error; // the file error of the load that stops
+};
+void PrintTo(const BadFieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadCatalogueField : public InputDefaults,
+                          public ::testing::WithParamInterface<BadFieldCase> {};
+
+TEST_P(BadCatalogueField, StopsOnlyThePathThatNeedsIt) {
+    const BadFieldCase& c = GetParam();
+    auto files = testsupport::input_defaults_catalogue();
+    auto& lines = std::string(c.file) == "gas.txt"      ? files.gas
+                  : std::string(c.file) == "benzin.txt" ? files.petrol
+                                                        : files.diesel;
+    lines[static_cast<std::size_t>(c.line - 1)] = c.replacement;
+    write(c.file, lines);
+    const bool conversion = std::string(c.file) == "benzin.txt" && c.line == 3;
+    if (!c.error.empty()) {
+        try {
+            conversion ? (void)conversion_defaults(dir_, 4) : (void)new_vehicle_defaults(dir_, 1);
+            FAIL() << "no error";
+        } catch (const catalogue::FileError& error) {
+            EXPECT_EQ(std::string(error.what()), c.error);
+        }
+        return;
+    }
+    if (conversion) {
+        const ConversionDefaults d = conversion_defaults(dir_, 4);
+        EXPECT_EQ(d.conversionCost, c.conversionCost);
+        EXPECT_EQ(d.conversionCostNote, c.conversionCostNote);
+        EXPECT_EQ(d.petrolBefore, c.petrolBefore);
+        EXPECT_EQ(d.petrolBeforeNote, c.petrolBeforeNote);
+        return;
+    }
+    const NewVehicleDefaults d = new_vehicle_defaults(dir_, 1);
+    EXPECT_EQ(d.petrolExtraCost, c.petrolExtraCost);
+    EXPECT_EQ(d.dieselExtraCost, c.dieselExtraCost);
+}
+
+const std::string kHugeNumber = "1" + std::string(400, '0');
+
+const BadFieldCase kBadFields[] = {
+    // The diesel model's price is needed by the diesel comparison only.
+    {.name = "DieselPriceNoNumber",
+     .file = "diesel.txt",
+     .line = 1,
+     .replacement = comparison_line({.manufacturer = "Nordwerk",
+                                     .fuel = "Diesel",
+                                     .price = "ca. 21500",
+                                     .liquid = "5.5",
+                                     .gas_ref = "1"}),
+     .petrolExtraCost = "2.500,00",
+     .dieselExtraCost = "Preis ungültig (diesel.txt, Zeile 1)"},
+    {.name = "PetrolPriceWithDecimalPoint",
+     .file = "benzin.txt",
+     .line = 1,
+     .replacement =
+         comparison_line({.manufacturer = "Nordwerk", .price = "190.00", .gas_ref = "1"}),
+     .petrolExtraCost = "Preis ungültig (benzin.txt, Zeile 1)",
+     .dieselExtraCost = "0"},
+    // The conversion's counterpart only presets two fields.
+    {.name = "CounterpartPriceNoNumber",
+     .file = "benzin.txt",
+     .line = 3,
+     .replacement = comparison_line(
+         {.manufacturer = "Umr\xFCstung", .price = "offen", .liquid = "8", .gas_ref = "4"}),
+     .conversionCost = "",
+     .conversionCostNote = "Bitte ausfüllen: Der Wert im Feld „Preis“ der Datei „benzin.txt“, "
+                           "Zeile 3, ist ungültig.",
+     .petrolBefore = "8"},
+    {.name = "CounterpartConsumptionBeyondADouble",
+     .file = "benzin.txt",
+     .line = 3,
+     .replacement = comparison_line(
+         {.manufacturer = "Umr\xFCstung", .price = "2500", .liquid = kHugeNumber, .gas_ref = "4"}),
+     .conversionCost = "2.500,00",
+     .petrolBefore = "",
+     .petrolBeforeNote = "Bitte ausfüllen: Der Wert im Feld „Verbrauch Benzin“ der Datei "
+                         "„benzin.txt“, Zeile 3, ist ungültig."},
+    // Form2 shows the gas vehicle's own figures: they stop its load.
+    {.name = "GasPriceNoNumber",
+     .file = "gas.txt",
+     .line = 1,
+     .replacement = gas_line({.manufacturer = "Nordwerk", .price = "teuer"}),
+     .error = "Die Datei „gas.txt“ enthält in Zeile 1 im Feld „Preis“ keine Zahl: „teuer“."},
+    {.name = "MaintenanceBeyondADouble",
+     .file = "gas.txt",
+     .line = 1,
+     .replacement = gas_line({.manufacturer = "Nordwerk", .maintenance = kHugeNumber}),
+     .error = "Die Datei „gas.txt“ enthält in Zeile 1 im Feld „Wartungsmehrkosten“ eine zu große "
+              "Zahl."},
+};
+
+INSTANTIATE_TEST_SUITE_P(InputDefaults, BadCatalogueField, ::testing::ValuesIn(kBadFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputDefaults, FuelPriceBeyondADoubleStopsOnlyTheScreensThatShowIt) {
+    write("kraftstoff.txt", {"0.79;0.72;1.15;" + kHugeNumber});
+    // The conversion shows no diesel price.
+    EXPECT_EQ(conversion_defaults(dir_, 4).petrolPrice, "1,15");
+    try {
+        new_vehicle_defaults(dir_, 1);
+        FAIL() << "no error";
+    } catch (const catalogue::FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Die Datei „kraftstoff.txt“ enthält in Zeile 1 im Feld „Diesel“ eine zu große "
+                  "Zahl.");
+    }
 }
 
 TEST_F(InputDefaults, FiguresFollowTheNumberRules) {

@@ -41,6 +41,12 @@ const YearCase kYearCases[] = {
     {"ZeroAfterYearFiveWithoutSaving", {-4, -3, -2, -1, 0}, 0, 5.0},
     {"ZeroAfterYearFiveWithLoss", {-4, -3, -2, -1, 0}, -1, 5.0},
     {"PositiveEarlierThenZeroAfterYearFive", {4, 3, 2, 1, 0}, -1, 1.0},
+    // Decided on the balances as shown to the cent.
+    {"ZeroToTheCentIsNotPositive", {-493.4, -246.7, 5.7e-14, 246.7, 493.4}, 246.7, 4.0},
+    {"HalfACentIsPositive", {-1, 0.005, 1, 2, 3}, 1, 2.0},
+    {"BelowHalfACentAfterYearFiveIsYearFive", {-4, -3, -2, -1, 0.004}, 1, 5.0},
+    {"NegativeZeroToTheCentAfterYearFiveIsYearFive", {-4, -3, -2, -1, -0.004}, 1, 5.0},
+    {"NegativeHalfCentAfterYearFiveExtends", {-4, -3, -2, -1, -0.005}, 1, 6.0},
     {"NoSaving", {-100, -100, -100, -100, -100}, 0, std::nullopt},
     {"Loss", {-100, -110, -120, -130, -140}, -10, std::nullopt},
     {"SavingNoNumber", {-100, -110, -120, -130, -140}, kNaN, std::nullopt},

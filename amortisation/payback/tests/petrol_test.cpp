@@ -67,6 +67,22 @@ const ResultCase kPetrolCases[] = {
      },
      {.balances = {std::nullopt, std::nullopt, std::nullopt, "-354,60", "0,00"},
       .payback = "fünften"}},
+    // After a subsidy of 351,9 the balance of year 3 is zero in decimal but
+    // 5.7e-14 in binary: it shows 0,00, and the payback year is the fourth,
+    // the first balance the user sees above zero.
+    {"BalanceZeroToTheCentIsNotThePaybackYear",
+     [](InputTexts& in, Records& r) {
+         r.gas.price_eur = "23388";
+         r.gas.consumption_h_gas = 6.9;
+         r.comparison->price_eur = "22296";
+         r.comparison->consumption_liquid = 6.5;
+         in.maintenance = "50,00";
+         in.subsidy = "351,9";
+         in.mileage = "10.000";
+         in.gas_price = "0,87";
+         in.comparison_price = "1,38";
+     },
+     {.balances = {"-493,40", "-246,70", "0,00", "246,70", "493,40"}, .payback = "vierten"}},
     {"SubsidyInsuranceAndMaintenance",
      [](InputTexts& in, Records&) {
          in.subsidy = "500,00";
