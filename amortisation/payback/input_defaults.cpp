@@ -51,8 +51,8 @@ std::string bad_price_note(const CalculationError& error) {
 // What a field shows whose preset the catalogue cannot give: the request to
 // fill it in, and why.
 std::string fill_in_note(const CalculationError& error) {
-    return "Bitte ausfüllen: Der Wert im Feld „" + error.name + "“ der Datei „" + error.file +
-           "“, Zeile " + std::to_string(error.line) + ", ist ungültig.";
+    return "Bitte ausfüllen: „" + error.name + "“ in " + error.file + ", Zeile " +
+           std::to_string(error.line) + ", ist ungültig.";
 }
 
 catalogue::GasVehicle gas_vehicle(const std::filesystem::path& directory, int n) {

@@ -2,36 +2,20 @@
 
 #include "desktop/message_box.h"
 
-#include "catalogue/number_text.h"
-
-#include <QLabel>
 #include <QLineEdit>
+
+#include <variant>
 
 namespace amortisation {
 
-namespace {
-
-// "Kilometerleistung:" -> "Kilometerleistung"
-QString promptName(const QLabel* prompt) {
-    QString name = prompt->text().simplified();
-    if (name.endsWith(QLatin1Char(':'))) {
-        name.chop(1);
-    }
-    return name;
-}
-
-} // namespace
-
 bool checkNumberFields(QWidget* screen, const QList<CheckedField>& fields) {
     for (const CheckedField& checked : fields) {
-        const QString text = checked.field->text();
-        if (catalogue::LocaleNumber(text.toStdString())) {
+        const auto value = payback::read_input(checked.input, checked.field->text().toStdString());
+        const auto* error = std::get_if<payback::CalculationError>(&value);
+        if (error == nullptr) {
             continue;
         }
-        desktop::MessageBox::warning(screen,
-                                     QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl ein.\n\n"
-                                                    "„%2“ lässt sich nicht als Zahl lesen.")
-                                         .arg(promptName(checked.prompt), text));
+        desktop::MessageBox::warning(screen, QString::fromStdString(error->message()));
         checked.field->setFocus();
         checked.field->selectAll();
         return false;

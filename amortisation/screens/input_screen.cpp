@@ -60,18 +60,34 @@ void InputScreen::addInput(const InputRow& row) {
         look::inputBox(this, QString::fromUtf8(row.input.name),
                        look::rect(kFieldX, row.top, kFieldWidth, row.height), row.alignment);
     box->setText(QString::fromStdString(row.text));
-    QLabel* prompt =
-        look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
-                     look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
+    look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
+                 look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
     look::label(this, QString::fromUtf8(row.unitName), QString::fromUtf8(row.unit), kUnitX,
                 row.top + 30);
-    inputs_.append({box, prompt});
+    inputs_.append({box, row.input});
+    if (!row.note.empty()) {
+        addNote(box, QString::fromStdString(row.note));
+    }
     tabOrder_.append(box);
     if (row.icon != nullptr) {
         addToTabOrder(helpIcon(this, QString::fromUtf8(row.icon), QString::fromUtf8(row.tooltip),
                                kIconX, row.iconTop < 0 ? row.top : row.iconTop, row.window,
                                wizard_.explanations()));
     }
+}
+
+void InputScreen::addNote(QLineEdit* field, const QString& note) {
+    // Under the prompt's text, reaching to the field's right edge; it goes
+    // once the field holds a text.
+    const QRect fieldArea = field->geometry();
+    QLabel* label = look::label(this, QStringLiteral("Note(%1)").arg(field->objectName()), note,
+                                QRect(look::px(kPromptX), fieldArea.top() + look::px(240),
+                                      fieldArea.right() - look::px(kPromptX), look::px(195)),
+                                look::disclaimerFont(), look::kRed);
+    field->setAccessibleDescription(note);
+    label->setVisible(field->text().isEmpty());
+    connect(field, &QLineEdit::textChanged, label,
+            [label](const QString& text) { label->setVisible(text.isEmpty()); });
 }
 
 void InputScreen::addToTabOrder(QWidget* widget) {

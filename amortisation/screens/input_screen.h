@@ -36,6 +36,9 @@ struct InputRow {
     const char* tooltip = "";
     int window = 0;
     int iconTop = -1;
+    // Under the prompt while the field is empty: that it must be filled in
+    // (the catalogue had nothing to preset). None when empty.
+    std::string note;
 };
 
 class InputScreen : public WizardScreen {
@@ -56,6 +59,8 @@ class InputScreen : public WizardScreen {
     // The row's field joins the number check, the row's field and icon the
     // Tab order.
     void addInput(const InputRow& row);
+    // The row's note under its prompt, shown while the field is empty.
+    void addNote(QLineEdit* field, const QString& note);
     // Help icons beside looked-up figures also join the Tab order.
     void addToTabOrder(QWidget* widget);
 

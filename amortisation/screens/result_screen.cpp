@@ -171,11 +171,14 @@ void ResultScreen::buildResultBox(const ResultLayout& layout,
     co2.unit->setVisible(result.co2.shown);
 
     if (box.tax) {
-        look::label(this, QStringLiteral("Label19"),
-                    QStringLiteral("Ihre Kfz-Steuerersparnis beträgt etwa"),
+        // Without a tax saving (an engine size that is no number) the caption
+        // says so, and the figure and its unit are absent.
+        look::label(this, QStringLiteral("Label19"), QString::fromStdString(result.tax_caption),
                     look::rect(kResultBoxText, box.taxCaptionY, 3015, 495), look::promptFont(),
                     Qt::black);
-        redResult(*box.tax, result, box.rightAligned);
+        const Red tax = redResult(*box.tax, result, box.rightAligned);
+        tax.box->setVisible(result.tax_saving.has_value());
+        tax.unit->setVisible(result.tax_saving.has_value());
     }
 }
 

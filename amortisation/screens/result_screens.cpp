@@ -25,8 +25,17 @@ std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison, Wiza
                                      QString::fromStdString(error->message()));
         return nullptr;
     }
-    return std::make_unique<ResultScreen>(comparison, std::get<payback::PaybackResult>(outcome),
-                                          wizard);
+    const auto& result = std::get<payback::PaybackResult>(outcome);
+    // The result stands without the part the catalogue fault stops; the
+    // user learns which field to have mended.
+    if (result.tax_error) {
+        desktop::MessageBox::warning(
+            wizard.currentScreen(),
+            QStringLiteral("Die Kfz-Steuerersparnis lässt sich nicht berechnen; alle übrigen "
+                           "Ergebnisse werden angezeigt.\n\n") +
+                QString::fromStdString(result.tax_error->message()));
+    }
+    return std::make_unique<ResultScreen>(comparison, result, wizard);
 }
 
 } // namespace amortisation

@@ -223,8 +223,7 @@ const BadFieldCase kBadFields[] = {
      .replacement = comparison_line(
          {.manufacturer = "Umr\xFCstung", .price = "offen", .liquid = "8", .gas_ref = "4"}),
      .conversionCost = "",
-     .conversionCostNote = "Bitte ausfüllen: Der Wert im Feld „Preis“ der Datei „benzin.txt“, "
-                           "Zeile 3, ist ungültig.",
+     .conversionCostNote = "Bitte ausfüllen: „Preis“ in benzin.txt, Zeile 3, ist ungültig.",
      .petrolBefore = "8"},
     {.name = "CounterpartConsumptionBeyondADouble",
      .file = "benzin.txt",
@@ -233,8 +232,8 @@ const BadFieldCase kBadFields[] = {
          {.manufacturer = "Umr\xFCstung", .price = "2500", .liquid = kHugeNumber, .gas_ref = "4"}),
      .conversionCost = "2.500,00",
      .petrolBefore = "",
-     .petrolBeforeNote = "Bitte ausfüllen: Der Wert im Feld „Verbrauch Benzin“ der Datei "
-                         "„benzin.txt“, Zeile 3, ist ungültig."},
+     .petrolBeforeNote = "Bitte ausfüllen: „Verbrauch Benzin“ in benzin.txt, Zeile 3, ist "
+                         "ungültig."},
     // Form2 shows the gas vehicle's own figures: they stop its load.
     {.name = "GasPriceNoNumber",
      .file = "gas.txt",

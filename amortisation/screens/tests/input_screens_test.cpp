@@ -3,6 +3,7 @@
 // a result screen opens.
 
 #include "support/catalogue_fixture.h"
+#include "testsupport/example_catalogues.h"
 
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
@@ -70,6 +71,10 @@ class InputScreensTest : public QObject {
     void nextChecksNumbers_data();
     void nextChecksNumbers();
     void conversionNextChecksNumbers();
+    void conversionWithoutCounterpartNotesTheEmptyFields();
+    void badCounterpartPriceLeavesTheConversionCostToFill();
+    void badDieselPriceStopsOnlyTheDieselComparison();
+    void badEngineSizeStopsOnlyTheTaxSaving();
     void priceThatIsNoNumberStopsTheLoad();
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
@@ -323,31 +328,82 @@ void InputScreensTest::nextWithoutAnyComparisonStays() {
 void InputScreensTest::nextChecksNumbers_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("prompt"); // empty: accepted
+    QTest::addColumn<QString>("message"); // its first line; empty: accepted
+    // No number.
     QTest::newRow("letters in mileage") << "Text9"
                                         << "dreißig"
-                                        << "Kilometerleistung";
+                                        << "Bitte geben Sie bei „Kilometerleistung“ eine Zahl ein.";
     QTest::newRow("two commas in subsidy") << "Text6"
                                            << "1,0,0"
-                                           << "Förderung durch Ihren Energieversorger";
+                                           << "Bitte geben Sie bei „Förderung“ eine Zahl ein.";
     QTest::newRow("unit typed with price") << "Text12"
                                            << "0,95 €"
-                                           << "Preis pro Liter Kraftstoff / Diesel";
-    QTest::newRow("empty counts as 0") << "Text7"
-                                       << ""
-                                       << "";
+                                           << "Bitte geben Sie bei „Preis Diesel“ eine Zahl ein.";
+    // Empty where zero is nonsense; elsewhere 0.
+    QTest::newRow("empty mileage") << "Text9"
+                                   << ""
+                                   << "Bitte geben Sie die Kilometerleistung ein.";
+    QTest::newRow("empty gas price") << "Text10"
+                                     << " "
+                                     << "Bitte geben Sie den Preis für Erdgas-H ein.";
+    QTest::newRow("empty diesel price") << "Text12"
+                                        << ""
+                                        << "Bitte geben Sie den Preis für Diesel ein.";
+    QTest::newRow("empty insurance counts as 0") << "Text7"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("empty subsidy counts as 0") << "Text6"
+                                               << ""
+                                               << "";
+    QTest::newRow("empty maintenance counts as 0") << "Text8"
+                                                   << ""
+                                                   << "";
+    // A "." meant as a decimal point.
+    QTest::newRow("gas price with a point")
+        << "Text10"
+        << "0.79"
+        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, zum "
+           "Beispiel „0,79“.";
+    QTest::newRow("petrol price with a point")
+        << "Text11"
+        << "1.15"
+        << "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, zum "
+           "Beispiel „0,79“.";
     QTest::newRow("grouped mileage") << "Text9"
                                      << "25.000"
                                      << "";
+    // Ranges.
+    QTest::newRow("negative mileage")
+        << "Text9"
+        << "-30.000"
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+    QTest::newRow("mileage of 10^20")
+        << "Text9"
+        << "100000000000000000000"
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+    QTest::newRow("negative gas price")
+        << "Text10"
+        << "-0,79"
+        << "Bitte geben Sie bei „Preis Erdgas-H“ einen Wert von 0 bis 5 € je kg ein.";
+    QTest::newRow("negative subsidy")
+        << "Text6"
+        << "-500"
+        << "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99 € ein.";
     QTest::newRow("negative maintenance") << "Text8"
                                           << "-10,5"
                                           << "";
+    QTest::newRow("dearer insurance") << "Text7"
+                                      << "-120,00"
+                                      << "";
+    QTest::newRow("top mileage") << "Text9"
+                                 << "999.999"
+                                 << "";
 }
 
 void InputScreensTest::nextChecksNumbers() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    QFETCH(QString, prompt);
+    QFETCH(QString, message);
     Catalogue catalogue;
     auto wizard = startOn(catalogue);
     choose(*wizard, 0);
@@ -356,7 +412,7 @@ void InputScreensTest::nextChecksNumbers() {
     auto* edit = child<QLineEdit>(form2, field);
     edit->setText(typed);
     click(form2, QStringLiteral("Command1(0)"));
-    if (prompt.isEmpty()) {
+    if (message.isEmpty()) {
         QVERIFY(wizard->resultScreen());
         QVERIFY(desktop::MessageBox::shown().isEmpty());
         return;
@@ -364,8 +420,7 @@ void InputScreensTest::nextChecksNumbers() {
     QVERIFY(!wizard->resultScreen());
     QVERIFY(form2->isVisible());
     QCOMPARE(desktop::MessageBox::shown().size(), 1);
-    QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("„%1“").arg(prompt)),
-             qPrintable(desktop::MessageBox::last().text));
+    QCOMPARE(desktop::MessageBox::last().text.section(QLatin1Char('\n'), 0, 0), message);
     QCOMPARE(form2->focusWidget(), edit);
     QCOMPARE(edit->text(), typed); // the entry is kept for the user to mend
 }
@@ -375,20 +430,174 @@ void InputScreensTest::conversionNextChecksNumbers() {
     auto wizard = startOn(catalogue);
     choose(*wizard, 3);
     Form5* form5 = wizard->form5();
-    child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("fünf"));
-    click(form5, QStringLiteral("Command1(0)"));
-    QVERIFY(!wizard->resultScreen());
-    QVERIFY(desktop::MessageBox::last().text.contains(
-        QStringLiteral("„Gasverbrauch nach der Umrüstung“")));
-    QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text22"));
-    // An empty conversion cost counts as 0.
-    child<QLineEdit>(form5, "Text22")->setText(QStringLiteral("5,5"));
-    child<QLineEdit>(form5, "Text2")->clear();
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message; // its first line
+    } refused[] = {
+        {"Text22", "fünf", "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ eine Zahl ein."},
+        {"Text2", "", "Bitte geben Sie die Umrüstkosten ein."},
+        {"Text2", "-2.500",
+         "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99 € "
+         "ein."},
+        {"Text20", "", "Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."},
+        {"Text20", "7.5",
+         "Bitte schreiben Sie bei „Benzinverbrauch vor der Umrüstung“ die "
+         "Nachkommastellen hinter ein Komma, zum Beispiel „0,79“."},
+        {"Text21", "31",
+         "Bitte geben Sie bei „Benzinverbrauch nach der Umrüstung“ einen Wert von "
+         "0 bis 30 l / 100 km ein."},
+    };
+    for (const auto& c : refused) {
+        const QString field = QString::fromUtf8(c.field);
+        auto* edit = child<QLineEdit>(form5, field);
+        const QString before = edit->text();
+        edit->setText(QString::fromUtf8(c.typed));
+        click(form5, QStringLiteral("Command1(0)"));
+        QVERIFY2(!wizard->resultScreen(), c.field);
+        QVERIFY(form5->isVisible());
+        QCOMPARE(desktop::MessageBox::last().text.section(QLatin1Char('\n'), 0, 0),
+                 QString::fromUtf8(c.message));
+        QCOMPARE(form5->focusWidget(), edit);
+        edit->setText(before);
+    }
+    QCOMPARE(desktop::MessageBox::shown().size(), int(std::size(refused)));
+    child<QLineEdit>(form5, "Text2")->setText(QStringLiteral("2500"));
     click(form5, QStringLiteral("Command1(0)"));
     QVERIFY(wizard->resultScreen());
     QCOMPARE(wizard->resultScreen()->objectName(), QStringLiteral("Form333"));
     QVERIFY(!form5->isVisible());
     QCOMPARE(wizard->form5(), form5);
+}
+
+void InputScreensTest::conversionWithoutCounterpartNotesTheEmptyFields() {
+    Catalogue catalogue;
+    catalogue.writeLines("benzin.txt",
+                         {comparison_line({.manufacturer = "Nordwerk", .price = "19000"})});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    Form5* form5 = wizard->form5();
+    const QString note =
+        QStringLiteral("Bitte ausfüllen: Der Katalog enthält hierfür keinen Wert.");
+    for (const char* field : {"Text2", "Text20"}) {
+        const auto* label = child<QLabel>(form5, QStringLiteral("Note(%1)").arg(field));
+        QVERIFY2(label, field);
+        QCOMPARE(label->text(), note);
+        QVERIFY(label->isVisible());
+        // Beside its field: under the prompt, between the field's row and the next.
+        const auto* edit = child<QLineEdit>(form5, QString::fromUtf8(field));
+        QVERIFY(label->geometry().top() > edit->geometry().top());
+        QVERIFY(label->geometry().bottom() < edit->geometry().top() + 30);
+        QCOMPARE(edit->accessibleDescription(), note);
+    }
+    QVERIFY(!child<QLabel>(form5, QStringLiteral("Note(Text22)")));
+    // Nothing computes from the two empty fields: the first gets the focus.
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QCOMPARE(desktop::MessageBox::last().text,
+             QStringLiteral("Bitte geben Sie die Umrüstkosten ein."));
+    QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text2"));
+    // Filled in, the note goes.
+    child<QLineEdit>(form5, "Text2")->setText(QStringLiteral("2.500"));
+    QVERIFY(!child<QLabel>(form5, QStringLiteral("Note(Text2)"))->isVisible());
+    click(form5, QStringLiteral("Command1(0)"));
+    QCOMPARE(desktop::MessageBox::last().text,
+             QStringLiteral("Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."));
+    QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text20"));
+    child<QLineEdit>(form5, "Text20")->setText(QStringLiteral("8"));
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(wizard->resultScreen());
+}
+
+void InputScreensTest::badCounterpartPriceLeavesTheConversionCostToFill() {
+    Catalogue catalogue;
+    auto files = testsupport::input_defaults_catalogue();
+    files.petrol[2] = comparison_line(
+        {.manufacturer = "Umr\xFCstung", .price = "ca. 2500", .liquid = "8", .gas_ref = "4"});
+    catalogue.writeLines("benzin.txt", files.petrol);
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 3);
+    Form5* form5 = wizard->form5();
+    QVERIFY(form5);
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(wizard->inputText("Text2"), QString());
+    QCOMPARE(wizard->inputText("Text20"), QStringLiteral("8"));
+    QCOMPARE(text(form5, QStringLiteral("Note(Text2)")),
+             QStringLiteral("Bitte ausfüllen: „Preis“ in benzin.txt, Zeile 3, ist ungültig."));
+    QVERIFY(!child<QLabel>(form5, QStringLiteral("Note(Text20)")));
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QCOMPARE(form5->focusWidget(), child<QWidget>(form5, "Text2"));
+    child<QLineEdit>(form5, "Text2")->setText(QStringLiteral("1.800,00"));
+    click(form5, QStringLiteral("Command1(0)"));
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(text(wizard->resultScreen(), QStringLiteral("Text12")), QStringLiteral("1.800,00"));
+}
+
+void InputScreensTest::badDieselPriceStopsOnlyTheDieselComparison() {
+    Catalogue catalogue;
+    auto files = testsupport::input_defaults_catalogue();
+    files.diesel[0] = comparison_line({.manufacturer = "Nordwerk",
+                                       .fuel = "Diesel",
+                                       .price = "21500.00",
+                                       .liquid = "5.5",
+                                       .gas_ref = "1"});
+    catalogue.writeLines("diesel.txt", files.diesel);
+    auto wizard = startOn(catalogue);
+    // The input screen opens, and says where the diesel model's price is wrong.
+    choose(*wizard, 0, true);
+    Form2* form2 = wizard->form2();
+    QVERIFY(form2);
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(wizard->inputText("Text3"), QStringLiteral("2.500,00"));
+    QCOMPARE(wizard->inputText("Text5"), QStringLiteral("Preis ungültig (diesel.txt, Zeile 1)"));
+    // The diesel comparison needs the price: the message names file, line
+    // and field, and no result opens.
+    click(form2, QStringLiteral("Command1(0)"));
+    QVERIFY(!wizard->resultScreen());
+    QVERIFY(form2->isVisible());
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY2(desktop::MessageBox::last().text.startsWith(
+                 QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Preis“ keine "
+                                "Zahl: „21500.00“.")),
+             qPrintable(desktop::MessageBox::last().text));
+    // The petrol comparison does not.
+    click(form2, QStringLiteral("Command2(1)"));
+    choose(*wizard, 0);
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QVERIFY(wizard->resultScreen());
+    QCOMPARE(wizard->resultScreen()->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+}
+
+void InputScreensTest::badEngineSizeStopsOnlyTheTaxSaving() {
+    Catalogue catalogue;
+    auto files = testsupport::input_defaults_catalogue();
+    files.diesel[0] = comparison_line({.manufacturer = "Nordwerk",
+                                       .fuel = "Diesel",
+                                       .displacement = "1,9 l",
+                                       .price = "21500",
+                                       .liquid = "5.5",
+                                       .gas_ref = "1"});
+    catalogue.writeLines("diesel.txt", files.diesel);
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0, true);
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QWidget* result = wizard->resultScreen();
+    QVERIFY(result);
+    QCOMPARE(result->objectName(), QStringLiteral("Form33"));
+    QCOMPARE(desktop::MessageBox::shown().size(), 1);
+    QVERIFY2(desktop::MessageBox::last().text.contains(
+                 QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Hubraum“ "
+                                "keine Zahl: „1,9 l“.")),
+             qPrintable(desktop::MessageBox::last().text));
+    QCOMPARE(text(result, QStringLiteral("Label19")),
+             QStringLiteral("Ihre Kfz-Steuerersparnis lässt sich nicht berechnen."));
+    QVERIFY(!child<QWidget>(result, QStringLiteral("Text84"))->isVisible());
+    QVERIFY(!child<QWidget>(result, QStringLiteral("Label2(56)"))->isVisible());
+    // The rest of the result stands.
+    QVERIFY(!text(result, QStringLiteral("Text65")).isEmpty());
+    QVERIFY(child<QWidget>(result, QStringLiteral("Text82"))->isVisible());
 }
 
 void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {
