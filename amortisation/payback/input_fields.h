@@ -17,10 +17,10 @@ namespace payback {
 
 // An input field: its name on the screen, its prompt, how messages name it,
 // and what it accepts. The upper bounds keep every figure the result shows
-// inside its cell: with mileage, consumptions and fuel prices at their top
-// together, a yearly cost stays below 1,6 million euros and a five-year
-// balance below 10 million, which the table's cells still show whole
-// ("-9999.999,99").
+// inside its cell: with mileage, consumptions, fuel prices and amounts at
+// their worst together (and catalogue prices within catalogue_fields.h),
+// every cost and balance of the table stays within ±10 million euros, which
+// the cells still show whole ("-9999.999,99").
 struct InputField {
     const char* name;   // objectName, "Text9"
     const char* prompt; // the screen's prompt, "Kilometerleistung:"

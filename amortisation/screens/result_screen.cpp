@@ -258,8 +258,12 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
             look::setBoxText(cell, QString::fromStdString(result.years[row].*column.text));
             cell->setAccessibleName(
                 QStringLiteral("%1 %2. Jahr").arg(text(column.accessibleName)).arg(row + 1));
-            unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),
-                      x + width + kUnitGap, y, column.red ? look::kRed : look::kDarkBlue);
+            QLabel* unit =
+                unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),
+                          x + width + kUnitGap, y, column.red ? look::kRed : look::kDarkBlue);
+            // Form33's last balance has the narrowest cell: a balance of
+            // millions widens it into the free space on its right.
+            fitOnOneLine({cell, unit});
         }
     }
 }

@@ -219,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Payback, InputAccepted, ::testing::ValuesIn(kAccepted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every figure stays inside what its cell shows whole when all ranges are
-// at their most: no balance reaches ten million euros, no yearly cost two
-// million.
+// at their worst: no cost or balance reaches ten million euros.
 TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
     for (const Comparison comparison :
          {Comparison::Petrol, Comparison::Diesel, Comparison::Conversion}) {
@@ -245,7 +244,7 @@ TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
             const PaybackResult result = result_of(calculate(comparison, in, records));
             for (const YearRow& row : result.years) {
                 for (const std::string* amount : {&row.gas_cost, &row.comparison_cost}) {
-                    EXPECT_LE(amount->size(), std::string("-1999.999,99").size()) << *amount;
+                    EXPECT_LE(amount->size(), std::string("-9999.999,99").size()) << *amount;
                 }
                 EXPECT_LE(row.balance.size(), std::string("-9999.999,99").size()) << row.balance;
                 EXPECT_LE(row.gas_quantity.size(), std::string("299999.7").size());

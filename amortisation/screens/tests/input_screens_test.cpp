@@ -18,8 +18,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <cmath>
+
 using namespace amortisation;
 using namespace amortisation::testing;
+using testsupport::ComparisonLine;
 
 namespace {
 
@@ -75,6 +78,8 @@ class InputScreensTest : public QObject {
     void badCounterpartPriceLeavesTheConversionCostToFill();
     void badDieselPriceStopsOnlyTheDieselComparison();
     void badEngineSizeStopsOnlyTheTaxSaving();
+    void figuresAtTheirRangesFitTheirCells_data();
+    void figuresAtTheirRangesFitTheirCells();
     void priceThatIsNoNumberStopsTheLoad();
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
@@ -598,6 +603,73 @@ void InputScreensTest::badEngineSizeStopsOnlyTheTaxSaving() {
     // The rest of the result stands.
     QVERIFY(!text(result, QStringLiteral("Text65")).isEmpty());
     QVERIFY(child<QWidget>(result, QStringLiteral("Text82"))->isVisible());
+}
+
+void InputScreensTest::figuresAtTheirRangesFitTheirCells_data() {
+    QTest::addColumn<bool>("diesel");
+    QTest::addColumn<bool>("dear"); // the gas car costs most, or the comparison does
+    QTest::newRow("petrol, dear gas car") << false << true;
+    QTest::newRow("petrol, dear comparison") << false << false;
+    QTest::newRow("diesel, dear gas car") << true << true;
+    QTest::newRow("diesel, dear comparison") << true << false;
+}
+
+// With every input and catalogue figure at the edge of its range, each
+// figure of the result is still shown whole in its field.
+void InputScreensTest::figuresAtTheirRangesFitTheirCells() {
+    QFETCH(bool, diesel);
+    QFETCH(bool, dear);
+    Catalogue catalogue;
+    auto files = testsupport::input_defaults_catalogue();
+    files.gas[0] = gas_line({.manufacturer = "Nordwerk",
+                             .model = "Kompakt",
+                             .displacement = "99999",
+                             .price = dear ? "2000000" : "0",
+                             .h_gas = dear ? "30" : "0",
+                             .liquid = "30"});
+    const ComparisonLine other{.manufacturer = "Nordwerk",
+                               .fuel = diesel ? "Diesel" : "Benzin",
+                               .displacement = "99999",
+                               .price = dear ? "0" : "2.000.000",
+                               .liquid = dear ? "0" : "30",
+                               .gas_ref = "1"};
+    (diesel ? files.diesel : files.petrol)[0] = comparison_line(other);
+    catalogue.writeLines("gas.txt", files.gas);
+    catalogue.writeLines(diesel ? "diesel.txt" : "benzin.txt",
+                         diesel ? files.diesel : files.petrol);
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0, diesel);
+    Form2* form2 = wizard->form2();
+    const QList<std::pair<const char*, const char*>> typed = {
+        {"Text6", dear ? "0" : "99.999,99"},
+        {"Text7", dear ? "-9.999,99" : "9.999,99"},
+        {"Text8", dear ? "9.999,99" : "-9.999,99"},
+        {"Text9", "999.999"},
+        {"Text10", dear ? "5" : "0"},
+        {"Text11", dear ? "0" : "5"},
+        {"Text12", dear ? "0" : "5"}};
+    for (const auto& [field, text] : typed) {
+        child<QLineEdit>(form2, QString::fromUtf8(field))->setText(QString::fromUtf8(text));
+    }
+    click(form2, QStringLiteral("Command1(0)"));
+    QWidget* result = wizard->resultScreen();
+    QVERIFY(result);
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    int checked = 0;
+    for (const QTextEdit* box : result->findChildren<QTextEdit*>()) {
+        if (!box->isVisible() || box->document()->toPlainText().contains(QLatin1Char('\n'))) {
+            continue;
+        }
+        const QString shown = box->document()->toPlainText();
+        const int needed = box->fontMetrics().horizontalAdvance(shown) +
+                           2 * static_cast<int>(std::ceil(box->document()->documentMargin()));
+        QVERIFY2(needed <= box->width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                                        .arg(box->objectName(), shown)
+                                                        .arg(needed)
+                                                        .arg(box->width())));
+        ++checked;
+    }
+    QVERIFY(checked > 40);
 }
 
 void InputScreensTest::priceThatIsNoNumberStopsTheLoad() {

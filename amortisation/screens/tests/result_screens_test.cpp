@@ -314,13 +314,13 @@ void ResultScreensTest::closeRequestIsIgnored() {
 }
 
 void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
-    // The diesel model's engine size is read as a number only for the tax.
-    catalogue_->write("diesel.txt",
-                      {"Opel;Zafira CDTI;Diesel;1,9 l;22500;0;0;5.5;0;0;0;0;0;0;0;1"});
+    // The diesel model's consumption lies outside what its cells can show.
+    catalogue_->write("diesel.txt", {"Opel;Zafira CDTI;Diesel;1900;22500;0;0;55;0;0;0;0;0;0;0;1"});
     QVERIFY(!openResult(*wizard_, kZafira, true));
     QCOMPARE(desktop::MessageBox::last().text,
-             QStringLiteral("Die Datei diesel.txt enthält in Zeile 1 im Feld "
-                            "displacement_ccm keine Zahl."));
+             QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
+                            "Diesel“ „55“; zulässig sind 0 bis 30 l/100 km.\n\nBitte lassen Sie "
+                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }
@@ -368,9 +368,11 @@ void ResultScreensTest::longRedFiguresStayOnOneLine_data() {
         << kConversion << false << Fields{{"Text10", "3,70"}} << "Text82"
         << "Label21"
         << "-3.345,00";
-    QTest::newRow("petrol CO2") << kZafira << false << Fields{{"Text9", "3.000.000"}} << "Text83"
-                                << "Label20"
-                                << "150.117";
+    QTest::newRow("conversion CO2")
+        << kConversion << false << Fields{{"Text9", "999.999"}, {"Text20", "30"}, {"Text22", "0"}}
+        << "Text83"
+        << "Label20"
+        << "719.999";
 }
 
 void ResultScreensTest::longRedFiguresStayOnOneLine() {
