@@ -10,6 +10,7 @@
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/start.h"
 #include "desktop/message_box.h"
+#include "desktop/program.h"
 #include "desktop/screenshot.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
 
 #include <cstdio>
 
@@ -56,6 +60,23 @@ bool saveChart(QWidget* result, const QDir& folder) {
     return saved;
 }
 
+// Shows a modal box or dialog through `open` and saves a picture of it
+// before it is closed unanswered.
+bool saveModal(const QDir& folder, const QString& name, const std::function<void()>& open) {
+    bool saved = false;
+    QTimer::singleShot(200, [&folder, &name, &saved] {
+        QWidget* modal = QApplication::activeModalWidget();
+        saved = save(modal, folder, name);
+        if (modal != nullptr) {
+            modal->close();
+        }
+    });
+    desktop::MessageBox::setQuiet(false);
+    open();
+    desktop::MessageBox::setQuiet(true);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +93,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = save(&wizard->form1(), folder, QStringLiteral("Form1"));
+    // Qt's own boxes and dialogs, in German as the program shows them.
+    desktop::installGermanTranslations(app);
+    ok = saveModal(folder, QStringLiteral("Frage"),
+                   [&wizard] {
+                       desktop::MessageBox::question(&wizard->form1(), QString(),
+                                                     QStringLiteral("Möchten Sie die Seite als "
+                                                                    "PDF-Datei speichern?"));
+                   }) &&
+         ok;
+    ok = saveModal(folder, QStringLiteral("PDF_speichern"),
+                   [&wizard] {
+                       desktop::MessageBox::savePdfFileName(
+                           &wizard->form1(), QStringLiteral("Nordwerk Kompakt 1.6 CNG"));
+                   }) &&
+         ok;
 
     const int conversion = wizard->form1().vehicleList()->findText(
         QStringLiteral("Umrüstungskalkulation"), Qt::MatchStartsWith);
