@@ -1,8 +1,11 @@
 #include "amortisation/screens/start.h"
 
+#include "desktop/program.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    desktop::answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     return amortisation::run(app);
 }

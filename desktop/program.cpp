@@ -27,6 +27,15 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// The options both programs take.
+struct CommandLine {
+    QCommandLineParser parser;
+    const QCommandLineOption folder{kFolderOption, QString(), QStringLiteral("ORDNER")};
+    const QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+    CommandLine() { parser.addOptions({folder, help, version}); }
+};
+
 // A command-line mistake: said on the error stream, with the way to the help.
 int refuse(const Program& program, const QString& text) {
     print(stderr, QStringLiteral("%1: %2\nMehr dazu: %1 --help\n").arg(program.command, text));
@@ -85,6 +94,18 @@ bool installGermanTranslations(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
+void answerWithoutDisplay(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    CommandLine line;
+    if (line.parser.parse(arguments) &&
+        (line.parser.isSet(line.help) || line.parser.isSet(line.version))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 QString helpText(const Program& program, const CataloguePlaces& places) {
     return QStringLiteral(
                "Aufruf: %1 [--katalog ORDNER]\n"
@@ -118,12 +139,8 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         const CataloguePlaces& places, const StartFunction& start) {
     nameApplication(app, program);
     installGermanTranslations(app);
-    QCommandLineParser parser;
-    const QCommandLineOption folderOption(kFolderOption, QString(), QStringLiteral("ORDNER"));
-    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption versionOption(
-        QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({folderOption, helpOption, versionOption});
+    CommandLine line;
+    QCommandLineParser& parser = line.parser;
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             return refuse(program, QStringLiteral("Unbekannte Option \u201E%1\u201C.")
@@ -134,11 +151,11 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         }
         return refuse(program, parser.errorText());
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(line.help)) {
         print(stdout, helpText(program, places));
         return 0;
     }
-    if (parser.isSet(versionOption)) {
+    if (parser.isSet(line.version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(program.command, app.applicationVersion()));
         return 0;
     }
@@ -148,8 +165,8 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
     }
 
     fs::path folder;
-    if (parser.isSet(folderOption)) {
-        const QString given = parser.value(folderOption);
+    if (parser.isSet(line.folder)) {
+        const QString given = parser.value(line.folder);
         folder = fs::absolute(places.workingFolder / given.toStdString()).lexically_normal();
         if (folder.filename().empty()) {
             folder = folder.parent_path(); // "ORDNER/" names the same folder

@@ -66,6 +66,12 @@ inline constexpr const char* kExitWhenShown = "KALVARO_EXIT_WHEN_SHOWN";
 // catalogue folder below QStandardPaths::AppDataLocation.
 inline constexpr const char* kApplicationName = "kalvaro";
 
+// --help and --version only print a text. Called in main before the
+// QApplication is made, it lets Qt use its offscreen platform for them, so
+// that they also answer in a terminal without a display (instead of ending
+// because no window system can be reached).
+void answerWithoutDisplay(int argc, char** argv);
+
 // The text of --help: the options and the order in which the catalogue is
 // looked for.
 QString helpText(const Program& program, const CataloguePlaces& places);

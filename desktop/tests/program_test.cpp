@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,39 @@ class ProgramTest : public QObject {
                          });
         QCOMPARE(code, 0);
         QCOMPARE(seen, user.path());
+    }
+
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("--help") << QStringList{"konfig", "--help"} << QByteArray("offscreen");
+        QTest::newRow("-v") << QStringList{"konfig", "-v"} << QByteArray("offscreen");
+        QTest::newRow("with a folder")
+            << QStringList{"konfig", "--katalog", "k", "--version"} << QByteArray("offscreen");
+        QTest::newRow("a folder named -v")
+            << QStringList{"konfig", "--katalog", "-v"} << QByteArray("xcb");
+        QTest::newRow("a start") << QStringList{"konfig"} << QByteArray("xcb");
+        QTest::newRow("Qt's own option")
+            << QStringList{"konfig", "-platform", "xcb", "--help"} << QByteArray("xcb");
+    }
+
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, platform);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& argument : arguments) {
+            bytes.push_back(argument.toLocal8Bit());
+        }
+        for (QByteArray& argument : bytes) {
+            argv.push_back(argument.data());
+        }
+        const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        desktop::answerWithoutDisplay(static_cast<int>(argv.size()), argv.data());
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", saved);
+        QCOMPARE(chosen, platform);
     }
 
     void aProgramThatCannotStartEndsWithOne() {
