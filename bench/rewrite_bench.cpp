@@ -1,11 +1,13 @@
-// Each catalogue rewrite against a plain copy of the same file through a
-// temporary file and a rename. The figure that matters is the ratio of each
-// operation to BM_PlainCopySynced on the same file: both write a temporary
-// file, sync it, rename it and sync the folder, so the ratio shows what the
-// line handling adds. BM_PlainCopyUnsynced shows what the two syncs cost.
+// Each catalogue change konfig makes, with its check of the files against the
+// screen's snapshot and (for a change of several files) its journal, against
+// a plain copy of the same files through temporary files with the syncs a
+// rewrite makes. The figure that matters is the ratio of each operation to
+// the BM_PlainCopy of the same files: both read every file, write a
+// temporary file, sync it, rename it and sync the folder, so the ratio shows
+// what the line handling, the check and the journal add.
 
 #include "catalogue/records.h"
-#include "konfig/rewrite/rewrite.h"
+#include "konfig/rewrite/catalogue_changes.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/temp_folder.h"
 
@@ -18,18 +20,27 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using catalogue::kDieselFile;
+using catalogue::kFuelPricesFile;
+using catalogue::kGasFile;
+using catalogue::kPetrolFile;
 
-// A folder with a 200-line "gas.txt" (pseudo-record last) and a 1000-line
-// "benzin.txt" (counterpart last), removed when the program ends.
+// A folder with a 200-line "gas.txt" (pseudo-record last), a 1000-line
+// "benzin.txt" and "diesel.txt" (each with a line referring to the
+// pseudo-record last) and "kraftstoff.txt", removed when the program ends.
 class BenchCatalogue {
   public:
-    // Puts the file back as generated, so every run starts from the same bytes.
-    void restore(const char* file) const {
-        folder.write(file, file == std::string(catalogue::kGasFile) ? gas : petrol);
+    // Puts the files back as generated, so every run starts from the same bytes.
+    void restore() const {
+        folder.write(kGasFile, gas);
+        folder.write(kPetrolFile, petrol);
+        folder.write(kDieselFile, petrol);
+        folder.write(kFuelPricesFile, "0.85;0.72;1.15;0.99\r\n");
     }
 
     testsupport::TempFolder folder;
@@ -51,87 +62,100 @@ std::string read_bytes(const fs::path& path) {
     return bytes;
 }
 
-// The baseline: the file's bytes copied into a temporary file that is renamed
-// over it, with or without the syncs the rewrites make.
-void plain_copy(const fs::path& dir, const char* file, bool synced) {
-    const std::string bytes = read_bytes(dir / file);
-    const fs::path temp = dir / "copy.dat";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        std::abort();
-    }
-    if (synced) {
+void sync_folder(const fs::path& dir) {
+    const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir_fd);
+    ::close(dir_fd);
+}
+
+// The baseline: each file's bytes copied into a temporary file that is synced
+// and renamed over it, and the folder synced, as one rewrite of each file.
+void plain_copy(const fs::path& dir, const std::vector<const char*>& files) {
+    for (const char* file : files) {
+        const std::string bytes = read_bytes(dir / file);
+        const fs::path temp = dir / "copy.dat";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+            std::abort();
+        }
         ::fsync(fd);
-    }
-    ::close(fd);
-    fs::rename(temp, dir / file);
-    if (synced) {
-        const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ::fsync(dir_fd);
-        ::close(dir_fd);
+        ::close(fd);
+        fs::rename(temp, dir / file);
+        sync_folder(dir);
     }
 }
 
-void run(benchmark::State& state, const char* file,
-         const std::function<void(const fs::path&)>& operation) {
+// Runs `operation` on the restored catalogue, with the snapshot a screen
+// would have taken when it opened (not timed).
+void run(benchmark::State& state,
+         const std::function<void(const fs::path&, const rewrite::Snapshot&)>& operation) {
     const BenchCatalogue& catalogue = bench_catalogue();
     for (auto _ : state) {
         state.PauseTiming();
-        catalogue.restore(file);
+        catalogue.restore();
+        const rewrite::Snapshot snapshot = rewrite::Snapshot::read(
+            catalogue.path, {kGasFile, kPetrolFile, kDieselFile, kFuelPricesFile});
         state.ResumeTiming();
-        operation(catalogue.path);
+        operation(catalogue.path, snapshot);
     }
 }
 
-constexpr const char* kGas = catalogue::kGasFile;
-constexpr const char* kPetrol = catalogue::kPetrolFile;
 const std::string kNewGasLine = "Neu;Fahrzeug;Erdgas;1598;23450;4.7;5.2;7.4;0;0;0;0;0;0;50;0";
 const std::string kNewPetrolLine = "Neu;Fahrzeug;Benzin;1598;21000;0;0;7.3;0;0;0;0;0;0;0;12";
+using catalogue::Comparison;
+using rewrite::Snapshot;
 
-void BM_PlainCopySynced(benchmark::State& state, const char* file) {
-    run(state, file, [file](const fs::path& d) { plain_copy(d, file, true); });
+void BM_PlainCopy(benchmark::State& state, std::vector<const char*> files) {
+    run(state, [&files](const fs::path& d, const Snapshot&) { plain_copy(d, files); });
 }
-void BM_PlainCopyUnsynced(benchmark::State& state, const char* file) {
-    run(state, file, [file](const fs::path& d) { plain_copy(d, file, false); });
-}
-void BM_ReplaceLine(benchmark::State& state, const char* file) {
-    run(state, file, [file](const fs::path& d) {
-        rewrite::replace_line(d, file, 100,
-                              std::string_view(file) == kGas ? kNewGasLine : kNewPetrolLine,
-                              "zwi1.dat");
+void BM_StoreGasVehicle(benchmark::State& state) {
+    run(state, [](const fs::path& d, const Snapshot& s) {
+        rewrite::store_gas_vehicle(d, s, 100, kNewGasLine);
     });
 }
-void BM_DeleteLine(benchmark::State& state, const char* file) {
-    run(state, file, [file](const fs::path& d) { rewrite::delete_line(d, file, 100, "zwi.dat"); });
+void BM_AddGasVehicle(benchmark::State& state) {
+    run(state,
+        [](const fs::path& d, const Snapshot& s) { rewrite::add_gas_vehicle(d, s, kNewGasLine); });
 }
-void BM_InsertGasVehicle(benchmark::State& state) {
-    run(state, kGas, [](const fs::path& d) { rewrite::insert_gas_vehicle(d, kNewGasLine); });
+void BM_DeleteGasVehicle(benchmark::State& state) {
+    run(state,
+        [](const fs::path& d, const Snapshot& s) { rewrite::delete_gas_vehicle(d, s, 100); });
 }
-void BM_InsertComparisonVehicle(benchmark::State& state) {
-    run(state, kPetrol, [](const fs::path& d) {
-        rewrite::insert_comparison_vehicle(d, catalogue::Comparison::Petrol, kNewPetrolLine);
+void BM_StoreComparisonVehicle(benchmark::State& state) {
+    run(state, [](const fs::path& d, const Snapshot& s) {
+        rewrite::store_comparison_vehicle(d, s, Comparison::Petrol, 100, kNewPetrolLine);
     });
 }
-void BM_MoveReference(benchmark::State& state) {
-    run(state, kPetrol,
-        [](const fs::path& d) { rewrite::move_reference(d, kPetrol, "zwi2.dat", 200, 201); });
+void BM_AddComparisonVehicle(benchmark::State& state) {
+    run(state, [](const fs::path& d, const Snapshot& s) {
+        rewrite::add_comparison_vehicle(d, s, Comparison::Petrol, kNewPetrolLine);
+    });
 }
-void BM_RenumberAfterDelete(benchmark::State& state) {
-    run(state, kPetrol,
-        [](const fs::path& d) { rewrite::renumber_after_delete(d, kPetrol, "zwi2.dat", 100); });
+void BM_DeleteComparisonVehicle(benchmark::State& state) {
+    run(state, [](const fs::path& d, const Snapshot& s) {
+        rewrite::delete_comparison_vehicle(d, s, Comparison::Petrol, 100);
+    });
+}
+void BM_StoreFuelPrices(benchmark::State& state) {
+    run(state, [](const fs::path& d, const Snapshot& s) {
+        rewrite::store_fuel_prices(d, s, "0.89;0.74;1.19;1.09");
+    });
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_PlainCopySynced, gas, kGas);
-BENCHMARK_CAPTURE(BM_PlainCopyUnsynced, gas, kGas);
-BENCHMARK_CAPTURE(BM_ReplaceLine, gas, kGas);
-BENCHMARK_CAPTURE(BM_DeleteLine, gas, kGas);
-BENCHMARK(BM_InsertGasVehicle);
-BENCHMARK_CAPTURE(BM_PlainCopySynced, benzin, kPetrol);
-BENCHMARK_CAPTURE(BM_PlainCopyUnsynced, benzin, kPetrol);
-BENCHMARK_CAPTURE(BM_ReplaceLine, benzin, kPetrol);
-BENCHMARK_CAPTURE(BM_DeleteLine, benzin, kPetrol);
-BENCHMARK(BM_InsertComparisonVehicle);
-BENCHMARK(BM_MoveReference);
-BENCHMARK(BM_RenumberAfterDelete);
+// One file: "gas.txt" (200 lines), "benzin.txt" (1000 lines), "kraftstoff.txt".
+BENCHMARK_CAPTURE(BM_PlainCopy, gas, std::vector<const char*>{kGasFile});
+BENCHMARK(BM_StoreGasVehicle);
+BENCHMARK_CAPTURE(BM_PlainCopy, benzin, std::vector<const char*>{kPetrolFile});
+BENCHMARK(BM_StoreComparisonVehicle);
+BENCHMARK(BM_AddComparisonVehicle);
+BENCHMARK(BM_DeleteComparisonVehicle);
+BENCHMARK_CAPTURE(BM_PlainCopy, kraftstoff, std::vector<const char*>{kFuelPricesFile});
+BENCHMARK(BM_StoreFuelPrices);
+// Three files, each rewritten: the journalled changes.
+BENCHMARK_CAPTURE(BM_PlainCopy, gas_benzin_diesel,
+                  std::vector<const char*>{kGasFile, kPetrolFile, kDieselFile});
+BENCHMARK(BM_AddGasVehicle);
+BENCHMARK(BM_DeleteGasVehicle);

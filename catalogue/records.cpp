@@ -1,12 +1,12 @@
 #include "catalogue/records.h"
 
+#include "catalogue/file_bytes.h"
 #include "catalogue/file_encoding.h"
 #include "catalogue/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace catalogue {
@@ -91,10 +91,6 @@ std::string_view gas_ref_text(std::string_view line) {
     return line.substr(start);
 }
 
-std::string folder_text(const fs::path& directory) {
-    return "\u201E" + directory.string() + "\u201C";
-}
-
 } // namespace
 
 GasVehicle parse_gas_vehicle(std::string_view line) {
@@ -111,63 +107,33 @@ ComparisonVehicle parse_comparison_vehicle(std::string_view line) {
 
 namespace {
 
-std::string read_file(const fs::path& directory, const char* file_name) {
-    const fs::path path = directory / file_name;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (!fs::exists(status)) {
-        throw FileError(file_name, "fehlt im Katalogordner " + folder_text(directory) + ".");
-    }
-    if (!fs::is_regular_file(status)) {
-        throw FileError(file_name,
-                        "im Katalogordner " + folder_text(directory) + " ist keine Textdatei.");
-    }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        throw FileError(file_name, "im Katalogordner " + folder_text(directory) +
-                                       " kann nicht geöffnet werden (keine Leseberechtigung?).");
-    }
-    const auto size = static_cast<std::size_t>(in.tellg());
-    std::string content(size, '\0');
-    in.seekg(0);
-    in.read(content.data(), static_cast<std::streamsize>(size));
-    if (!in || static_cast<std::size_t>(in.gcount()) != size) {
-        throw FileError(file_name, "im Katalogordner " + folder_text(directory) +
-                                       " kann nicht gelesen werden.");
-    }
-    // Every text of a record is Windows-1252, whatever code page the file was saved in.
-    const FileEncoding encoding = detect_encoding(content);
+// A file's text as Windows-1252 bytes: every text of a record is
+// Windows-1252, whatever code page the file was saved in.
+std::string text_of(std::string bytes) {
+    const FileEncoding encoding = detect_encoding(bytes);
     if (encoding.encoding == Encoding::Windows1252) {
-        return content;
+        return bytes;
     }
-    return windows1252_text(content, encoding);
+    return windows1252_text(bytes, encoding);
 }
 
-// Calls `visit` with each line of a file's content, without line ends, until it
-// returns false.
-template <typename Visit> void for_each_line(std::string_view content, Visit visit) {
-    while (!content.empty()) {
-        const auto end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!visit(line) || end == std::string_view::npos) {
-            return;
-        }
-        content.remove_prefix(end + 1);
-    }
+std::string read_file(const fs::path& directory, const char* file_name) {
+    return text_of(read_file_bytes(directory, file_name));
 }
 
 } // namespace
 
-std::vector<std::string> read_lines(const fs::path& directory, const char* file_name) {
+std::vector<std::string> lines_of(std::string_view bytes) {
     std::vector<std::string> lines;
-    for_each_line(read_file(directory, file_name), [&lines](std::string_view line) {
+    for_each_line(text_of(std::string(bytes)), [&lines](std::string_view line) {
         lines.emplace_back(line);
         return true;
     });
     return lines;
+}
+
+std::vector<std::string> read_lines(const fs::path& directory, const char* file_name) {
+    return lines_of(read_file_bytes(directory, file_name));
 }
 
 std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
@@ -210,14 +176,16 @@ std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directo
     return result;
 }
 
-FuelPrices read_fuel_prices(const fs::path& directory) {
-    const auto lines = read_lines(directory, kFuelPricesFile);
+FuelPrices fuel_prices_of(const std::vector<std::string>& lines, const fs::path& directory) {
     if (lines.empty()) {
-        throw FileError(kFuelPricesFile,
-                        "im Katalogordner " + folder_text(directory) + " ist leer.");
+        throw file_error(directory, kFuelPricesFile, "ist leer.");
     }
     const auto f = split_fields(lines.front(), kFuelPriceFieldCount);
     return FuelPrices{read_number(f[0]), read_number(f[1]), read_number(f[2]), read_number(f[3])};
+}
+
+FuelPrices read_fuel_prices(const fs::path& directory) {
+    return fuel_prices_of(read_lines(directory, kFuelPricesFile), directory);
 }
 
 std::vector<std::string> vehicle_list(const std::vector<std::string>& lines, ListRule rule) {

@@ -77,6 +77,14 @@ bool is_record_line(std::string_view line);
 GasVehicle parse_gas_vehicle(std::string_view line);
 ComparisonVehicle parse_comparison_vehicle(std::string_view line);
 
+// The lines of a catalogue file's bytes, as read_lines gives them.
+std::vector<std::string> lines_of(std::string_view bytes);
+
+// The fuel prices in the lines of "kraftstoff.txt" (its first line), as
+// read_fuel_prices gives them; an empty file throws FileError naming the folder.
+FuelPrices fuel_prices_of(const std::vector<std::string>& lines,
+                          const std::filesystem::path& directory);
+
 // All lines of a catalogue file, without their line ends. Accepts CR LF and LF,
 // a last line without a line end, and a file saved as UTF-8 (with or without
 // a byte order mark), whose text is read as Windows-1252.

@@ -1,76 +1,28 @@
 #include "konfig/rewrite/atomic_replace.h"
 
+#include "catalogue/change_journal.h"
 #include "catalogue/errors.h"
+#include "catalogue/file_bytes.h"
+#include "catalogue/file_descriptor.h"
 #include "konfig/rewrite/step_hook.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace rewrite {
 
 namespace {
 
+namespace fs = std::filesystem;
+using catalogue::FileDescriptor;
+using testing::injected_error;
+
 testing::StepHook step_hook = nullptr;
-
-// The error the test hook wants this step to fail with, 0 for none.
-int injected_error(testing::Step step) {
-    return step_hook != nullptr ? step_hook(step) : 0;
-}
-
-// German words for the errors a maintainer can do something about; the rest by number.
-std::string error_text(int error) {
-    switch (error) {
-    case ENOENT:
-        return "nicht vorhanden";
-    case EACCES:
-    case EPERM:
-        return "keine Berechtigung";
-    case ENOSPC:
-    case EDQUOT:
-        return "Datenträger voll";
-    case EROFS:
-        return "Datenträger schreibgeschützt";
-    case EISDIR:
-        return "ist ein Ordner";
-    case ENOTDIR:
-        return "Ordner fehlt";
-    case EBUSY:
-    case ETXTBSY:
-        return "in Gebrauch";
-    case EIO:
-        return "Ein-/Ausgabefehler";
-    case EXDEV:
-        return "liegt auf einem anderen Datenträger";
-    default:
-        return "Systemfehler " + std::to_string(error);
-    }
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now and reports close's own error (0 when fine).
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 // Writes all of `bytes`, returning 0 or the errno of the failed write.
 int write_all(int fd, std::string_view bytes) {
@@ -91,71 +43,99 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
-// The rename has made the new content the catalogue; this only makes the new
-// directory entry durable. A directory that cannot be synced (some file systems
-// refuse it) does not undo the rewrite, so its error is not reported.
-void sync_directory(const std::filesystem::path& directory) {
-    if (injected_error(testing::Step::SyncDirectory) != 0) {
-        return;
-    }
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) {
-        ::fsync(dir.get());
-    }
+catalogue::FileError not_saved(const fs::path& directory, const char* file_name,
+                               const std::string& reason) {
+    return catalogue::file_error(directory, file_name,
+                                 "kann nicht gespeichert werden: " + reason + ".");
 }
 
-// The outcome of writing the temporary file: an empty reason when it is complete
-// and closed. `created` tells whether a file of ours stands there to be removed.
-struct TempOutcome {
-    std::string reason;
-    bool created = false;
+std::string temp_reason(const fs::path& temp, const char* what, int error) {
+    return "die Hilfsdatei " + temp.filename().string() + " kann nicht " + what + " werden (" +
+           catalogue::error_text(error) + ")";
+}
+
+// The file a rewrite of `file_name` replaces, with its status; `exists` is
+// false for a catalogue file that is still to be created.
+struct Target {
+    fs::path path;
+    struct stat status {};
+    bool exists = false;
 };
 
-// "„folder“", as the catalogue library names the folder in its messages.
-std::string folder_text(const std::filesystem::path& directory) {
-    return "\u201E" + directory.string() + "\u201C";
+Target find_target(const fs::path& directory, const char* file_name) {
+    Target target{directory / file_name};
+    struct stat link {};
+    if (::lstat(target.path.c_str(), &link) != 0) {
+        if (errno == ENOENT) {
+            return target;
+        }
+        throw not_saved(directory, file_name, catalogue::error_text(errno));
+    }
+    if (S_ISLNK(link.st_mode)) {
+        // The link stays; the file it points to is what gets replaced.
+        char resolved[PATH_MAX];
+        if (::realpath(target.path.c_str(), resolved) == nullptr) {
+            throw catalogue::file_error(directory, file_name,
+                                        "ist eine Verknüpfung, deren Ziel nicht erreichbar ist (" +
+                                            catalogue::error_text(errno) +
+                                            "); es wurde nichts gespeichert.");
+        }
+        target.path = resolved;
+    }
+    if (::stat(target.path.c_str(), &target.status) != 0) {
+        throw not_saved(directory, file_name, catalogue::error_text(errno));
+    }
+    target.exists = true;
+    if (!S_ISREG(target.status.st_mode)) {
+        throw catalogue::file_error(directory, file_name,
+                                    "ist keine Textdatei; sie wird nicht überschrieben.");
+    }
+    // A file without any write permission is meant to stay as it is, even for
+    // a user (such as root) whom the system would let write it.
+    if ((target.status.st_mode & 0222) == 0 ||
+        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw catalogue::file_error(directory, file_name,
+                                    "ist schreibgeschützt (keine Schreibberechtigung); es wurde "
+                                    "nichts gespeichert.");
+    }
+    return target;
 }
 
-catalogue::FileError unreadable(const std::filesystem::path& directory, const char* file_name,
-                                int error) {
-    return catalogue::FileError(file_name, "im Katalogordner " + folder_text(directory) +
-                                               " kann nicht gelesen werden (" + error_text(error) +
-                                               ").");
+// Creates the temporary file new: never through a link, never into a file
+// that another program left open. A leftover of an interrupted run is removed.
+int create_temp(const fs::path& temp, mode_t mode) {
+    for (int attempt = 0;; ++attempt) {
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST || attempt > 0) {
+            return fd;
+        }
+        struct stat old {};
+        if (::lstat(temp.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+            return -1;
+        }
+    }
 }
 
-// Writes, syncs and closes the temporary file.
-TempOutcome write_temp_file(const std::filesystem::path& temp, std::string_view content) {
-    const std::string name = temp.filename().string();
-    const auto failed = [&name](const char* what, int error, bool created) {
-        return TempOutcome{"die Hilfsdatei " + name + " kann nicht " + what + " werden (" +
-                               error_text(error) + ")",
-                           created};
-    };
-    if (int error = injected_error(testing::Step::OpenTemp)) {
-        return failed("angelegt", error, false);
+// Gives the new file the old one's owner, group and mode. Returns 0 or the
+// errno of the refusal.
+int keep_identity(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        return errno;
     }
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.get() < 0) {
-        return failed("angelegt", errno, false);
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return errno;
     }
-    if (int error = write_all(file.get(), content)) {
-        return failed("geschrieben", error, true);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        return errno;
     }
-    int error = injected_error(testing::Step::SyncTemp);
-    if (error == 0 && ::fsync(file.get()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        return failed("gesichert", error, true);
-    }
-    error = injected_error(testing::Step::CloseTemp);
-    if (error == 0) {
-        error = file.close();
-    }
-    if (error != 0) {
-        return failed("abgeschlossen", error, true);
-    }
-    return {{}, true};
+    return 0;
 }
 
 } // namespace
@@ -164,61 +144,93 @@ void testing::set_step_hook(StepHook hook) {
     step_hook = hook;
 }
 
-std::string read_catalogue_bytes(const std::filesystem::path& directory, const char* file_name) {
-    FileDescriptor file(::open((directory / file_name).c_str(), O_RDONLY | O_CLOEXEC));
+int testing::injected_error(Step step) {
+    return step_hook != nullptr ? step_hook(step) : 0;
+}
+
+PreparedFile plan_file(const fs::path& directory, const char* file_name, const char* temp_name,
+                       std::size_t size) {
+    Target target = find_target(directory, file_name);
+    PreparedFile planned{file_name, target.path.parent_path() / temp_name, target.path, size};
+    planned.exists = target.exists;
+    planned.status = target.status;
+    return planned;
+}
+
+void write_temp(const fs::path& directory, const PreparedFile& planned, std::string_view content) {
+    const fs::path& temp = planned.temp;
+    const char* file_name = planned.file.c_str();
+    int error = injected_error(testing::Step::OpenTemp);
+    FileDescriptor file(error != 0 ? -1 : create_temp(temp, planned.exists ? 0600 : 0666));
     if (file.get() < 0) {
-        if (errno == ENOENT) {
-            throw catalogue::FileError(file_name,
-                                       "fehlt im Katalogordner " + folder_text(directory) + ".");
-        }
-        throw unreadable(directory, file_name, errno);
+        throw not_saved(directory, file_name,
+                        temp_reason(temp, "angelegt", error != 0 ? error : errno));
     }
-    std::string bytes;
-    struct stat status {};
-    if (::fstat(file.get(), &status) == 0 && status.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    const auto fail = [&](const std::string& reason) {
+        ::unlink(temp.c_str());
+        return not_saved(directory, file_name, reason);
+    };
+    if (planned.exists) {
+        if (int refused = keep_identity(file.get(), planned.status)) {
+            throw fail("Besitzer, Gruppe und Rechte der Datei können nicht beibehalten werden (" +
+                       catalogue::error_text(refused) + ")");
+        }
     }
-    char block[kWriteBlockSize];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), block, sizeof block);
-        if (got == 0) {
-            return bytes;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw unreadable(directory, file_name, errno);
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
+    if (int failed = write_all(file.get(), content)) {
+        throw fail(temp_reason(temp, "geschrieben", failed));
+    }
+    error = injected_error(testing::Step::SyncTemp);
+    if (error == 0 && ::fsync(file.get()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        throw fail(temp_reason(temp, "gesichert", error));
+    }
+    error = injected_error(testing::Step::CloseTemp);
+    if (error == 0) {
+        error = file.close();
+    }
+    if (error != 0) {
+        throw fail(temp_reason(temp, "abgeschlossen", error));
     }
 }
 
-void replace_atomically(const std::filesystem::path& directory, const char* file_name,
-                        const char* temp_name, std::string_view content) {
-    const std::filesystem::path temp = directory / temp_name;
-    TempOutcome outcome = write_temp_file(temp, content);
-    if (outcome.reason.empty()) {
-        std::error_code renamed;
-        if (int error = injected_error(testing::Step::Rename)) {
-            renamed.assign(error, std::generic_category());
-        } else {
-            std::filesystem::rename(temp, directory / file_name, renamed);
-        }
-        if (!renamed) {
-            sync_directory(directory);
-            return;
-        }
-        outcome.reason = "die Hilfsdatei " + std::string(temp_name) +
-                         " kann nicht umbenannt werden (" + error_text(renamed.value()) + ")";
+PreparedFile prepare_file(const fs::path& directory, const char* file_name, const char* temp_name,
+                          std::string_view content) {
+    PreparedFile prepared = plan_file(directory, file_name, temp_name, content.size());
+    write_temp(directory, prepared, content);
+    return prepared;
+}
+
+void put_in_place(const fs::path& directory, const PreparedFile& prepared) {
+    int error = injected_error(testing::Step::Rename);
+    if (error == 0 && ::rename(prepared.temp.c_str(), prepared.target.c_str()) != 0) {
+        error = errno;
     }
-    if (outcome.created) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
+    if (error != 0) {
+        throw not_saved(directory, prepared.file.c_str(),
+                        temp_reason(prepared.temp, "umbenannt", error));
     }
-    throw catalogue::FileError(file_name, "im Katalogordner " + folder_text(directory) +
-                                              " kann nicht gespeichert werden: " + outcome.reason +
-                                              ".");
+}
+
+void discard(const PreparedFile& prepared) {
+    ::unlink(prepared.temp.c_str());
+}
+
+void replace_atomically(const fs::path& directory, const char* file_name, const char* temp_name,
+                        std::string_view content) {
+    const PreparedFile prepared = prepare_file(directory, file_name, temp_name, content);
+    try {
+        put_in_place(directory, prepared);
+    } catch (const catalogue::FileError&) {
+        discard(prepared);
+        throw;
+    }
+    // The rename made the new content the catalogue; the sync only makes the
+    // folder entry durable, so a folder that cannot be synced undoes nothing.
+    if (injected_error(testing::Step::SyncDirectory) == 0) {
+        catalogue::sync_folder(prepared.target.parent_path());
+    }
 }
 
 } // namespace rewrite

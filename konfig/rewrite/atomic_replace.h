@@ -1,6 +1,12 @@
 #pragma once
-// The frame every rewrite runs in: the catalogue is read whole, the new content
-// goes into a temporary file that is synced and then renamed over the catalogue.
+// The frame every rewrite runs in: the new content goes into a temporary file
+// that is created new, written completely, synced and then renamed over the
+// catalogue file, so that the catalogue is always wholly old or wholly new.
+// The file stays the file it was: its mode, owner and group are kept, and a
+// catalogue that is a symbolic link keeps being one, its target is replaced
+// (the temporary file lives beside the target, in the target's folder).
+
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -12,14 +18,45 @@ namespace rewrite {
 // Blocks in which the temporary file is written.
 inline constexpr std::size_t kWriteBlockSize = 16 * 1024;
 
-// The bytes of a catalogue file exactly as they are. Throws catalogue::FileError
-// when the file is missing or cannot be read.
-std::string read_catalogue_bytes(const std::filesystem::path& directory, const char* file_name);
+// A temporary file written completely and synced, ready to take the place of
+// `target`, the catalogue file (or the file its link points to).
+struct PreparedFile {
+    std::string file; // the catalogue file's name, for messages ("gas.txt")
+    std::filesystem::path temp;
+    std::filesystem::path target;
+    std::uintmax_t size = 0;
+    // The catalogue file as found: whether it exists, and its mode and owner.
+    bool exists = false;
+    struct stat status {};
+};
 
-// Writes `content` completely into `temp_name` (emptying an old file of that
-// name), syncs it and renames it over `file_name`, then syncs the directory.
-// On failure the catalogue file is untouched, the temporary file is removed and
-// catalogue::FileError names the catalogue file.
+// Where `size` bytes for `file_name` go: the temporary file `temp_name`
+// beside the catalogue file (or beside its link's target). Refused with
+// catalogue::FileError, naming file, folder and reason, when the catalogue
+// file is no regular file or the user may not write it.
+PreparedFile plan_file(const std::filesystem::path& directory, const char* file_name,
+                       const char* temp_name, std::size_t size);
+
+// Writes `content` (of the planned size) into a new temporary file with the
+// catalogue file's mode, owner and group, and syncs it. A file of that
+// temporary name left over from an earlier run is removed first, a link of
+// that name too (never followed). Refused when the owner or group cannot be
+// kept; on every failure no temporary file is left.
+void write_temp(const std::filesystem::path& directory, const PreparedFile& planned,
+                std::string_view content);
+
+// plan_file and write_temp.
+PreparedFile prepare_file(const std::filesystem::path& directory, const char* file_name,
+                          const char* temp_name, std::string_view content);
+
+// Renames the prepared file over its target. Throws catalogue::FileError.
+void put_in_place(const std::filesystem::path& directory, const PreparedFile& prepared);
+
+// Removes a prepared file that will not be put in place.
+void discard(const PreparedFile& prepared);
+
+// prepare_file, put_in_place and a sync of the folder; on failure the
+// catalogue file is untouched and no temporary file is left.
 void replace_atomically(const std::filesystem::path& directory, const char* file_name,
                         const char* temp_name, std::string_view content);
 

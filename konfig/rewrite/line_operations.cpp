@@ -38,9 +38,9 @@ std::size_t insert_before_conversion_line(const std::vector<std::string_view>& l
 
 } // namespace
 
-void replace_line(const std::filesystem::path& directory, const char* file_name, int k,
-                  std::string_view new_line, const char* temp_name) {
-    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+std::string replace_line(std::string_view bytes, const char* file_name, int k,
+                         std::string_view new_line) {
+    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             append_line(content, i + 1 == static_cast<std::size_t>(k) ? new_line : lines[i]);
@@ -48,9 +48,8 @@ void replace_line(const std::filesystem::path& directory, const char* file_name,
     });
 }
 
-void delete_line(const std::filesystem::path& directory, const char* file_name, int k,
-                 const char* temp_name) {
-    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+std::string delete_line(std::string_view bytes, const char* file_name, int k) {
+    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i + 1 != static_cast<std::size_t>(k)) {
@@ -60,39 +59,37 @@ void delete_line(const std::filesystem::path& directory, const char* file_name, 
     });
 }
 
-ReferenceMove insert_gas_vehicle(const std::filesystem::path& directory,
-                                 std::string_view new_line) {
-    ReferenceMove move;
-    rewrite_lines(
-        directory, catalogue::kGasFile, kTempMain, [&](const auto& lines, std::string& content) {
-            const std::size_t place = insert_before_conversion_line(lines, new_line, content);
-            move.moved = place < lines.size();
-            move.old_line = static_cast<int>(place) + 1;
-            move.new_line = move.moved ? move.old_line + 1 : move.old_line;
-        });
-    return move;
+GasInsertion insert_gas_vehicle(std::string_view bytes, std::string_view new_line) {
+    GasInsertion insertion;
+    ReferenceMove& move = insertion.move;
+    insertion.content = edit_lines(bytes, [&](const auto& lines, std::string& content) {
+        const std::size_t place = insert_before_conversion_line(lines, new_line, content);
+        move.moved = place < lines.size();
+        move.old_line = static_cast<int>(place) + 1;
+        move.new_line = move.moved ? move.old_line + 1 : move.old_line;
+    });
+    return insertion;
 }
 
-void insert_comparison_vehicle(const std::filesystem::path& directory,
-                               catalogue::Comparison comparison, std::string_view new_line) {
+std::string insert_comparison_vehicle(std::string_view bytes, catalogue::Comparison comparison,
+                                      std::string_view new_line) {
     const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
-    rewrite_lines(directory, described.file, kTempMain,
-                  [&](const auto& lines, std::string& content) {
-                      if (!described.counterpart_last) {
-                          for (const std::string_view line : lines) {
-                              append_line(content, line);
-                          }
-                          append_line(content, new_line);
-                      } else {
-                          insert_before_conversion_line(lines, new_line, content);
-                      }
-                  });
+    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
+        if (!described.counterpart_last) {
+            for (const std::string_view line : lines) {
+                append_line(content, line);
+            }
+            append_line(content, new_line);
+        } else {
+            insert_before_conversion_line(lines, new_line, content);
+        }
+    });
 }
 
-void write_fuel_prices(const std::filesystem::path& directory, std::string_view line) {
+std::string fuel_price_file(std::string_view line) {
     std::string content;
     append_line(content, line);
-    replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices, content);
+    return content;
 }
 
 } // namespace rewrite

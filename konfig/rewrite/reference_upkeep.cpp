@@ -25,13 +25,12 @@ std::optional<std::size_t> gas_ref_start(std::string_view line) {
     return start;
 }
 
-// Rewrites the comparison file; `renumber(r)` gives the new gas_ref for a line
-// whose gas_ref reads as the whole number r, or none to copy the line as it is.
-// References that are not whole numbers name no gas line and stay.
+// The comparison file's new content; `renumber(r)` gives the new gas_ref for
+// a line whose gas_ref reads as the whole number r, or none to copy the line
+// as it is. References that are not whole numbers name no gas line and stay.
 template <typename Renumber>
-void rewrite_references(const std::filesystem::path& directory, const char* file_name,
-                        const char* temp_name, Renumber&& renumber) {
-    rewrite_lines(directory, file_name, temp_name, [&](const auto& lines, std::string& content) {
+std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
+    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
         for (const std::string_view line : lines) {
             const std::optional<std::size_t> start = gas_ref_start(line);
             const double ref = start ? catalogue::read_number(line.substr(*start)) : 0;
@@ -51,12 +50,11 @@ void rewrite_references(const std::filesystem::path& directory, const char* file
 
 } // namespace
 
-void move_reference(const std::filesystem::path& directory, const char* file_name,
-                    const char* temp_name, int old_line, int new_line) {
+std::string move_reference(std::string_view bytes, int old_line, int new_line) {
     if (old_line == new_line || old_line < 1) {
-        return;
+        return std::string(bytes);
     }
-    rewrite_references(directory, file_name, temp_name, [&](int ref) -> std::optional<int> {
+    return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
         if (ref == old_line) {
             return new_line;
         }
@@ -64,12 +62,11 @@ void move_reference(const std::filesystem::path& directory, const char* file_nam
     });
 }
 
-void renumber_after_delete(const std::filesystem::path& directory, const char* file_name,
-                           const char* temp_name, int k) {
+std::string renumber_after_delete(std::string_view bytes, int k) {
     if (k < 1) {
-        return;
+        return std::string(bytes);
     }
-    rewrite_references(directory, file_name, temp_name, [&](int ref) -> std::optional<int> {
+    return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
         if (ref == k) {
             return 0;
         }

@@ -1,67 +1,233 @@
 #include "konfig/rewrite/rewrite_together.h"
 
+#include "catalogue/change_journal.h"
+#include "catalogue/file_bytes.h"
 #include "konfig/rewrite/atomic_replace.h"
+#include "konfig/rewrite/step_hook.h"
 
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace rewrite {
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::injected_error;
+using testing::Step;
 
-std::string read_bytes(const fs::path& directory, const char* file) {
-    std::ifstream in(directory / file, std::ios::binary);
-    if (!in) {
-        throw catalogue::FileError(file, "fehlt im Katalogordner oder kann nicht gelesen werden.");
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw catalogue::FileError(file, "kann nicht gelesen werden.");
-    }
-    return bytes;
+catalogue::FileError journal_error(const fs::path& directory, const char* what, int error) {
+    return catalogue::file_error(directory, catalogue::kJournalFile,
+                                 std::string("kann nicht ") + what + " werden (" +
+                                     catalogue::error_text(error) +
+                                     "); es wurde nichts gespeichert.");
 }
 
-// The old content goes back the way every rewrite goes: a complete, synced
-// temporary file, then one rename over the catalogue file.
-bool write_back(const fs::path& directory, const RewriteStep& step, const std::string& bytes) {
-    try {
-        replace_atomically(directory, step.file, step.temp, bytes);
-        return true;
-    } catch (const catalogue::FileError&) {
-        return false;
+void discard_all(const std::vector<PreparedFile>& prepared, std::size_t from = 0) {
+    for (std::size_t i = from; i < prepared.size(); ++i) {
+        discard(prepared[i]);
     }
+}
+
+void sync_folders(const fs::path& directory, const std::vector<PreparedFile>& prepared) {
+    std::set<fs::path> folders{directory};
+    for (const auto& file : prepared) {
+        folders.insert(file.target.parent_path());
+    }
+    for (const auto& folder : folders) {
+        catalogue::sync_folder(folder);
+    }
+}
+
+// The journal of the change being made, locked by this process from its first
+// byte to its removal, so that a program opening the catalogue meanwhile waits
+// instead of finishing the change a second time. It is written as a draft
+// before the first temporary file, so that temporary files of an interrupted
+// change are always found and removed, and published (synced and renamed to
+// the journal's name) once every temporary file is complete.
+class Journal {
+  public:
+    explicit Journal(fs::path directory) : directory_(std::move(directory)) {}
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    ~Journal() {
+        close_file(draft_fd_);
+        close_file(published_fd_);
+    }
+
+    // Writes the draft that records the renames of `planned`.
+    void begin(const std::vector<PreparedFile>& planned) {
+        std::vector<catalogue::JournalEntry> entries;
+        for (const auto& file : planned) {
+            entries.push_back({fs::absolute(file.temp), fs::absolute(file.target), file.size});
+        }
+        const std::string text = catalogue::journal_text(entries);
+        const fs::path draft = draft_path();
+        ::unlink(draft.c_str()); // a draft never published changed nothing
+        int error = injected_error(Step::WriteJournal);
+        const int fd =
+            error != 0
+                ? -1
+                : ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            throw journal_error(directory_, "angelegt", error != 0 ? error : errno);
+        }
+        ::flock(fd, LOCK_EX); // new and ours: nobody else can hold it yet
+        draft_fd_ = fd;
+        if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            error = errno != 0 ? errno : EIO;
+            abandon();
+            throw journal_error(directory_, "geschrieben", error);
+        }
+    }
+
+    // The temporary files are complete: the journal becomes durable under its
+    // own name, replacing what it recorded before (a failed change turned round
+    // into its way back).
+    void publish() {
+        int error = injected_error(Step::PublishJournal);
+        if (error == 0 && ::fsync(draft_fd_) != 0) {
+            error = errno;
+        }
+        if (error == 0 && ::rename(draft_path().c_str(), published_path().c_str()) != 0) {
+            error = errno;
+        }
+        if (error != 0) {
+            abandon();
+            throw journal_error(directory_, "gesichert", error);
+        }
+        catalogue::sync_folder(directory_);
+        close_file(published_fd_); // the lock of the journal it replaced
+        published_fd_ = draft_fd_;
+        draft_fd_ = -1;
+    }
+
+    // The draft goes; nothing it recorded was renamed.
+    void abandon() {
+        if (draft_fd_ >= 0) {
+            ::unlink(draft_path().c_str());
+            close_file(draft_fd_);
+        }
+    }
+
+    // The change is complete: the journal goes.
+    void remove() {
+        if (injected_error(Step::RemoveJournal) == 0) {
+            ::unlink(published_path().c_str());
+            catalogue::sync_folder(directory_);
+        }
+        close_file(published_fd_);
+    }
+
+  private:
+    static void close_file(int& fd) {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    fs::path draft_path() const { return directory_ / catalogue::kJournalDraftFile; }
+    fs::path published_path() const { return directory_ / catalogue::kJournalFile; }
+
+    fs::path directory_;
+    int draft_fd_ = -1;
+    int published_fd_ = -1;
+};
+
+// Plans the rewrites, records them in the journal's draft, writes every
+// temporary file and publishes the journal. On failure nothing is left.
+std::vector<PreparedFile> prepare_journalled(const fs::path& directory, Journal& journal,
+                                             const std::vector<const FileRewrite*>& rewrites,
+                                             std::string FileRewrite::*content) {
+    std::vector<PreparedFile> prepared;
+    for (const FileRewrite* rewrite : rewrites) {
+        prepared.push_back(
+            plan_file(directory, rewrite->file, rewrite->temp, (rewrite->*content).size()));
+    }
+    journal.begin(prepared);
+    std::size_t written = 0;
+    try {
+        for (; written < prepared.size(); ++written) {
+            write_temp(directory, prepared[written], rewrites[written]->*content);
+        }
+        journal.publish();
+    } catch (const catalogue::FileError&) {
+        prepared.resize(written);
+        discard_all(prepared);
+        journal.abandon();
+        throw;
+    }
+    return prepared;
+}
+
+// Renames every prepared file; returns how many were renamed before one
+// failed (all of them when none failed), with the failure in `error`.
+std::size_t rename_all(const fs::path& directory, const std::vector<PreparedFile>& prepared,
+                       std::optional<catalogue::FileError>& error) {
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        try {
+            put_in_place(directory, prepared[i]);
+        } catch (const catalogue::FileError& failed) {
+            error = failed;
+            return i;
+        }
+    }
+    return prepared.size();
 }
 
 } // namespace
 
-void rewrite_together(const fs::path& directory, const std::vector<RewriteStep>& steps) {
-    std::vector<std::string> before;
-    before.reserve(steps.size());
-    for (const auto& step : steps) {
-        before.push_back(read_bytes(directory, step.file));
-    }
-    for (std::size_t done = 0; done < steps.size(); ++done) {
-        try {
-            steps[done].run();
-        } catch (const catalogue::FileError& error) {
-            std::string reason = error.reason();
-            bool restored = true;
-            for (std::size_t i = done; i-- > 0;) {
-                if (!write_back(directory, steps[i], before[i])) {
-                    restored = false;
-                    reason += std::string(" Die schon geänderte Datei ") + steps[i].file +
-                              " konnte nicht zurückgesetzt werden.";
-                }
-            }
-            if (!restored) {
-                throw PartialRewrite(error.file(), reason);
-            }
-            throw catalogue::FileError(error.file(), reason);
+void rewrite_together(const fs::path& directory, const std::vector<FileRewrite>& rewrites) {
+    std::vector<const FileRewrite*> changed;
+    for (const FileRewrite& rewrite : rewrites) {
+        if (rewrite.after != rewrite.before) {
+            changed.push_back(&rewrite);
         }
     }
+    if (changed.empty()) {
+        return;
+    }
+    if (changed.size() == 1) {
+        replace_atomically(directory, changed[0]->file, changed[0]->temp, changed[0]->after);
+        return;
+    }
+    Journal journal(directory);
+    const std::vector<PreparedFile> prepared =
+        prepare_journalled(directory, journal, changed, &FileRewrite::after);
+    std::optional<catalogue::FileError> failure;
+    const std::size_t renamed = rename_all(directory, prepared, failure);
+    if (!failure) {
+        sync_folders(directory, prepared);
+        journal.remove();
+        return;
+    }
+    // The way back: the renamed files get their old bytes, as a change of its
+    // own that replaces the journal before the way forward is given up.
+    const std::vector<const FileRewrite*> done(changed.begin(),
+                                               changed.begin() + static_cast<long>(renamed));
+    try {
+        const std::vector<PreparedFile> restores =
+            prepare_journalled(directory, journal, done, &FileRewrite::before);
+        discard_all(prepared, renamed);
+        std::optional<catalogue::FileError> restore_failure;
+        if (rename_all(directory, restores, restore_failure) != restores.size()) {
+            throw *restore_failure;
+        }
+        sync_folders(directory, restores);
+        journal.remove();
+    } catch (const catalogue::FileError& restore_error) {
+        throw PartialRewrite(
+            failure->file(),
+            failure->reason() +
+                " Die schon geänderten Dateien konnten nicht zurückgesetzt werden (" +
+                restore_error.what() +
+                "); der Katalog wird beim nächsten Öffnen wieder in einen "
+                "einheitlichen Stand gebracht.");
+    }
+    throw *failure;
 }
 
 } // namespace rewrite

@@ -1,39 +1,45 @@
 #pragma once
-// Storing or deleting a gas vehicle changes up to three catalogue files one
-// after the other ("gas.txt", then the references in "benzin.txt" and
-// "diesel.txt"). Each rewrite is whole or nothing on its own; this keeps the
-// three together, so that a failure half-way leaves no gas_ref pointing at the
+// Several catalogue files changed as one: storing or deleting a gas vehicle
+// changes "gas.txt" and the references in "benzin.txt" and "diesel.txt".
+// Every new file is written and synced under its temporary name first; then
+// the intended renames are recorded in the catalogue folder's journal
+// (catalogue/change_journal.h), the files are renamed, and the journal is
+// removed. Killed at any moment, the catalogue is finished (or left wholly
+// old) by the next program that opens it, so no gas_ref ever points at the
 // wrong vehicle.
 
 #include "catalogue/errors.h"
 
 #include <filesystem>
-#include <functional>
+#include <string>
 #include <vector>
 
 namespace rewrite {
 
-// One rewrite of `file` through the temporary file `temp`.
-struct RewriteStep {
+// One file of a change: its bytes now and the bytes it is to hold, written
+// through the temporary file `temp`.
+struct FileRewrite {
     const char* file;
     const char* temp;
-    std::function<void()> run;
+    std::string before;
+    std::string after;
 };
 
-// A step failed and a file that an earlier step had rewritten could not get its
-// old bytes back: that file holds the change, the later ones do not.
+// A rename failed half-way and the files that already had their new content
+// could not get their old bytes back. The journal stays, so that the change
+// is completed when the catalogue is next opened.
 class PartialRewrite : public catalogue::FileError {
   public:
     using FileError::FileError;
 };
 
-// Runs the steps in order as one change. Every file is read first, so that a
-// missing or unreadable one stops the change before anything is written. When
-// a step fails, the files the steps before it rewrote get their old bytes back
-// (through their temporary files) and the step's catalogue::FileError is passed
-// on; when a restore fails, PartialRewrite is thrown instead, with the file
-// that kept the change added to the reason.
+// Puts the new contents in place as one change. Files whose bytes stay the
+// same are not rewritten; a single changed file needs no journal. On a failure
+// before the first rename nothing has changed and no temporary file is left;
+// when a later rename fails, the files renamed before it get their old bytes
+// back (again as one journalled change) and the rename's catalogue::FileError
+// is passed on; if even that fails, PartialRewrite.
 void rewrite_together(const std::filesystem::path& directory,
-                      const std::vector<RewriteStep>& steps);
+                      const std::vector<FileRewrite>& rewrites);
 
 } // namespace rewrite

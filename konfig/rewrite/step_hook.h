@@ -7,7 +7,20 @@ namespace rewrite::testing {
 
 // The steps of a rewrite, in their order. The hook runs just before each one;
 // WriteTemp comes once for every block written to the temporary file.
-enum class Step { OpenTemp, WriteTemp, SyncTemp, CloseTemp, Rename, SyncDirectory };
+// A change of several files writes all its temporary files, then its journal
+// (WriteJournal, then the journal's rename PublishJournal), then renames each
+// file (Rename) and removes the journal (RemoveJournal).
+enum class Step {
+    OpenTemp,
+    WriteTemp,
+    SyncTemp,
+    CloseTemp,
+    Rename,
+    SyncDirectory,
+    WriteJournal,
+    PublishJournal,
+    RemoveJournal
+};
 
 // Returns 0 to let the step run, or an errno value with which the step then
 // fails as if the system had refused it.
@@ -15,5 +28,9 @@ using StepHook = int (*)(Step step);
 
 // nullptr (the default) removes the hook.
 void set_step_hook(StepHook hook);
+
+// The error the hook wants this step to fail with, 0 for none (for the
+// rewrite library's own files).
+int injected_error(Step step);
 
 } // namespace rewrite::testing

@@ -3,7 +3,7 @@
 #include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/long_text.h"
-#include "konfig/rewrite/rewrite.h"
+#include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_text.h"
 
 #include <QComboBox>
@@ -15,9 +15,9 @@
 
 namespace konfig {
 
-ComparisonEditorScreen::ComparisonEditorScreen(std::filesystem::path catalogueDir,
+ComparisonEditorScreen::ComparisonEditorScreen(rewrite::Snapshot snapshot,
                                                const CatalogueMode& mode, int selection)
-    : VehicleEditorScreen(std::move(catalogueDir), selection, QStringLiteral("Form5")),
+    : VehicleEditorScreen(std::move(snapshot), selection, QStringLiteral("Form5")),
       comparison_(*mode.comparison), file_(catalogueFile(mode)) {
     title_->setObjectName(QStringLiteral("Label19"));
     title_->setText(QString::fromUtf8(mode.editorTitle));
@@ -48,7 +48,7 @@ void ComparisonEditorScreen::fill() {
 
     gasVehicles_->clear();
     gasVehicles_->addItem(QStringLiteral("kein"));
-    const auto gasLines = catalogue::read_lines(catalogueDir(), catalogue::kGasFile);
+    const auto gasLines = snapshot().lines(catalogue::kGasFile);
     for (const auto& entry : catalogue::vehicle_list(gasLines, catalogue::ListRule::EveryLine)) {
         gasVehicles_->addItem(desktop::fromCatalogue(entry));
     }
@@ -91,16 +91,15 @@ std::string ComparisonEditorScreen::buildLine() const {
 }
 
 void ComparisonEditorScreen::storeOver(const std::string& line) {
-    rewrite::replace_line(catalogueDir(), file_, selection(), line, rewrite::kTempMain);
+    rewrite::store_comparison_vehicle(catalogueDir(), snapshot(), comparison_, selection(), line);
 }
 
 void ComparisonEditorScreen::storeNew(const std::string& line) {
-    rewrite::insert_comparison_vehicle(catalogueDir(), comparison_, line);
+    rewrite::add_comparison_vehicle(catalogueDir(), snapshot(), comparison_, line);
 }
 
 void ComparisonEditorScreen::deleteSelected() {
-    // Nothing refers to petrol or diesel lines, so no reference needs upkeep.
-    rewrite::delete_line(catalogueDir(), file_, selection(), rewrite::kTempDelete);
+    rewrite::delete_comparison_vehicle(catalogueDir(), snapshot(), comparison_, selection());
 }
 
 } // namespace konfig

@@ -15,8 +15,7 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
 
   public:
     // `mode` is a catalogue of comparison vehicles (petrol or diesel).
-    ComparisonEditorScreen(std::filesystem::path catalogueDir, const CatalogueMode& mode,
-                           int selection);
+    ComparisonEditorScreen(rewrite::Snapshot snapshot, const CatalogueMode& mode, int selection);
 
   private:
     void fill() override;

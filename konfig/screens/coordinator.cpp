@@ -8,8 +8,10 @@
 
 namespace konfig {
 
-Coordinator::Coordinator(std::filesystem::path catalogueDir)
-    : catalogueDir_(std::move(catalogueDir)), menu_(std::make_unique<MenuScreen>()) {
+Coordinator::Coordinator(std::filesystem::path catalogueDir,
+                         std::unique_ptr<rewrite::CatalogueLock> lock)
+    : lock_(std::move(lock)), catalogueDir_(std::move(catalogueDir)),
+      menu_(std::make_unique<MenuScreen>()) {
     connect(menu_.get(), &MenuScreen::fuelPricesChosen, this, &Coordinator::openFuelPrices);
     connect(menu_.get(), &MenuScreen::catalogueChosen, this, &Coordinator::openPickList);
     connect(menu_.get(), &MenuScreen::closed, this, &Coordinator::end);
@@ -58,9 +60,9 @@ void Coordinator::openEditor(int selection) {
     pickList_->hide();
     const CatalogueMode& mode = describe(menu_->mode());
     if (mode.comparison) {
-        editor_ = new ComparisonEditorScreen(catalogueDir_, mode, selection);
+        editor_ = new ComparisonEditorScreen(pickList_->snapshot(), mode, selection);
     } else {
-        editor_ = new GasEditorScreen(catalogueDir_, selection);
+        editor_ = new GasEditorScreen(pickList_->snapshot(), selection);
     }
     if (!editor_->load()) {
         delete editor_.data();
@@ -69,6 +71,7 @@ void Coordinator::openEditor(int selection) {
         return;
     }
     connect(editor_, &VehicleEditorScreen::done, this, &Coordinator::leaveEditor);
+    connect(editor_, &VehicleEditorScreen::catalogueChanged, this, &Coordinator::pickAgain);
     editor_->showCentred();
 }
 
@@ -79,6 +82,17 @@ void Coordinator::leaveEditor(bool cancelled) {
     unload(editor_);
     unload(pickList_);
     backToMenu();
+}
+
+void Coordinator::pickAgain() {
+    unload(editor_);
+    if (!pickList_->load()) {
+        unload(pickList_);
+        menu_->setMode(Mode::None);
+        backToMenu();
+        return;
+    }
+    pickList_->showCentred();
 }
 
 template <typename Screen> void Coordinator::unload(QPointer<Screen>& screen) {

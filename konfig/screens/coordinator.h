@@ -6,6 +6,7 @@
 // another screen is up; every screen leads back to it.
 
 #include "desktop/program.h"
+#include "konfig/rewrite/catalogue_lock.h"
 #include "konfig/screens/catalogue_mode.h"
 
 #include <QPointer>
@@ -23,7 +24,8 @@ class VehicleEditorScreen;
 class Coordinator : public desktop::Session {
     Q_OBJECT
   public:
-    explicit Coordinator(std::filesystem::path catalogueDir);
+    // Holds `lock`, the catalogue folder's, until it is destroyed.
+    Coordinator(std::filesystem::path catalogueDir, std::unique_ptr<rewrite::CatalogueLock> lock);
     ~Coordinator() override;
 
     const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
@@ -38,12 +40,16 @@ class Coordinator : public desktop::Session {
     // The editor stored, deleted or was cancelled: back to the menu; the gas
     // editor's "Abbrechen" also sets the mode back.
     void leaveEditor(bool cancelled);
+    // The catalogue changed under the editor: the pick list is built afresh
+    // from the files as they are now, and the maintainer picks again.
+    void pickAgain();
     // Shows the menu again after `screen`, which is unloaded.
     template <typename Screen> void unload(QPointer<Screen>& screen);
     void backToMenu();
     // The menu was closed: every other screen closes with it.
     void end();
 
+    std::unique_ptr<rewrite::CatalogueLock> lock_; // released after every screen is gone
     std::filesystem::path catalogueDir_;
     std::unique_ptr<MenuScreen> menu_;
     QPointer<FuelPriceScreen> fuelPrices_;

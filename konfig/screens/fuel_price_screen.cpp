@@ -4,7 +4,7 @@
 #include "catalogue/records.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
-#include "konfig/rewrite/rewrite.h"
+#include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_text.h"
 
 #include <QFrame>
@@ -68,8 +68,11 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
 }
 
 void FuelPriceScreen::load() {
+    snapshot_ = {};
     try {
-        const auto prices = catalogue::read_fuel_prices(catalogueDir_);
+        snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
+        const auto prices =
+            catalogue::fuel_prices_of(snapshot_.lines(catalogue::kFuelPricesFile), catalogueDir_);
         const double values[] = {prices.price_h_gas, prices.price_l_gas, prices.price_petrol,
                                  prices.price_diesel};
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -90,7 +93,7 @@ void FuelPriceScreen::save() {
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             entries[i] = toCatalogue(boxes_[i]->text(), fieldLabel(kPriceBoxes[i]));
         }
-        rewrite::write_fuel_prices(catalogueDir_, catalogue::fuel_price_line(entries));
+        rewrite::store_fuel_prices(catalogueDir_, snapshot_, catalogue::fuel_price_line(entries));
     } catch (const EntryRefused& refused) {
         desktop::MessageBox::warning(this, refused.message);
         return;
@@ -102,6 +105,12 @@ void FuelPriceScreen::save() {
             }
         }
         desktop::MessageBox::warning(this, refusedText(error, label));
+        return;
+    } catch (const rewrite::CatalogueChanged& changed) {
+        desktop::MessageBox::warning(
+            this, desktop::fileErrorText(changed, QStringLiteral("Die Preise werden mit dem neuen "
+                                                                 "Stand der Datei neu geladen.")));
+        load();
         return;
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(

@@ -2,6 +2,7 @@
 // The fuel-price editor Form3: the four prices of "kraftstoff.txt", shown with
 // a decimal comma and stored as the one line of that file.
 
+#include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/konfig_window.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class FuelPriceScreen : public KonfigWindow {
 
     // Load step: the boxes get the prices of "kraftstoff.txt". A missing or
     // empty file is reported; the boxes then keep "0,00", so that new prices
-    // can be stored.
+    // can be stored. Storing checks that the file is still as read here.
     void load();
 
   signals:
@@ -30,6 +31,8 @@ class FuelPriceScreen : public KonfigWindow {
     void save();
 
     std::filesystem::path catalogueDir_;
+    // "kraftstoff.txt" as the boxes were filled from it.
+    rewrite::Snapshot snapshot_;
     std::array<QLineEdit*, 4> boxes_{};
 };
 

@@ -2,8 +2,7 @@
 
 #include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
-#include "konfig/rewrite/rewrite.h"
-#include "konfig/rewrite/rewrite_together.h"
+#include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_mode.h"
 #include "konfig/screens/catalogue_text.h"
 
@@ -12,8 +11,8 @@
 
 namespace konfig {
 
-GasEditorScreen::GasEditorScreen(std::filesystem::path catalogueDir, int selection)
-    : VehicleEditorScreen(std::move(catalogueDir), selection, QStringLiteral("Form4")) {
+GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
+    : VehicleEditorScreen(std::move(snapshot), selection, QStringLiteral("Form4")) {
     title_->setText(QString::fromUtf8(describe(Mode::Gas).editorTitle));
     maintenance_ = lineBox(QStringLiteral("Text5"), QString(), panel());
     addLeftRow(QStringLiteral("Mehrkosten Wartung:"), maintenance_, QStringLiteral("€"));
@@ -47,45 +46,15 @@ std::string GasEditorScreen::buildLine() const {
 }
 
 void GasEditorScreen::storeOver(const std::string& line) {
-    // No line moves, so every reference stays right.
-    rewrite::replace_line(catalogueDir(), catalogue::kGasFile, selection(), line,
-                          rewrite::kTempMain);
+    rewrite::store_gas_vehicle(catalogueDir(), snapshot(), selection(), line);
 }
 
 void GasEditorScreen::storeNew(const std::string& line) {
-    // The new vehicle takes the conversion record's line; its counterpart's
-    // reference follows the conversion record to the line below.
-    const auto& dir = catalogueDir();
-    rewrite::ReferenceMove move;
-    const auto follow = [&dir, &move](const char* file, const char* temp) {
-        if (move.moved) {
-            rewrite::move_reference(dir, file, temp, move.old_line, move.new_line);
-        }
-    };
-    rewrite::rewrite_together(
-        dir, {{catalogue::kGasFile, rewrite::kTempMain,
-               [&] { move = rewrite::insert_gas_vehicle(dir, line); }},
-              {catalogue::kPetrolFile, rewrite::kTempPetrolRefs,
-               [&] { follow(catalogue::kPetrolFile, rewrite::kTempPetrolRefs); }},
-              {catalogue::kDieselFile, rewrite::kTempDieselRefs,
-               [&] { follow(catalogue::kDieselFile, rewrite::kTempDieselRefs); }}});
+    rewrite::add_gas_vehicle(catalogueDir(), snapshot(), line);
 }
 
 void GasEditorScreen::deleteSelected() {
-    const auto& dir = catalogueDir();
-    const int k = selection();
-    rewrite::rewrite_together(
-        dir, {{catalogue::kGasFile, rewrite::kTempMain,
-               [&] { rewrite::delete_line(dir, catalogue::kGasFile, k, rewrite::kTempMain); }},
-              {catalogue::kPetrolFile, rewrite::kTempPetrolRefs,
-               [&] {
-                   rewrite::renumber_after_delete(dir, catalogue::kPetrolFile,
-                                                  rewrite::kTempPetrolRefs, k);
-               }},
-              {catalogue::kDieselFile, rewrite::kTempDieselRefs, [&] {
-                   rewrite::renumber_after_delete(dir, catalogue::kDieselFile,
-                                                  rewrite::kTempDieselRefs, k);
-               }}});
+    rewrite::delete_gas_vehicle(catalogueDir(), snapshot(), selection());
 }
 
 } // namespace konfig

@@ -11,7 +11,7 @@ class GasEditorScreen : public VehicleEditorScreen {
     Q_OBJECT
 
   public:
-    GasEditorScreen(std::filesystem::path catalogueDir, int selection);
+    GasEditorScreen(rewrite::Snapshot snapshot, int selection);
 
   private:
     void fill() override;

@@ -44,7 +44,8 @@ bool PickListScreen::load() {
     list_->clear();
     list_->addItem(QStringLiteral("NEU erfassen"));
     try {
-        const auto lines = catalogue::read_lines(catalogueDir_, catalogueFile(mode_));
+        snapshot_ = rewrite::Snapshot::read_vehicle_files(catalogueDir_);
+        const auto lines = snapshot_.lines(catalogueFile(mode_));
         for (const auto& entry : catalogue::vehicle_list(lines, catalogue::ListRule::EveryLine)) {
             list_->addItem(desktop::fromCatalogue(entry));
         }

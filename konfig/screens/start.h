@@ -11,7 +11,9 @@ class QApplication;
 
 namespace konfig {
 
-// Shows the menu, working on the catalogue files in `catalogueDir`.
+// Shows the menu, working on the catalogue files in `catalogueDir`, which
+// konfig locks for as long as it runs. Nullptr, after a message, when
+// another konfig edits that catalogue or the folder cannot be locked.
 std::unique_ptr<Coordinator> start(const std::filesystem::path& catalogueDir);
 
 // konfig on the catalogue folder the command line or the working directory

@@ -23,9 +23,12 @@ namespace konfig {
 namespace {
 
 constexpr const char* kUnchanged = "Es wurde nichts geändert; die Eingaben bleiben stehen.";
+constexpr const char* kReload =
+    "Die Liste wird mit dem neuen Stand des Katalogs neu geladen; bitte das Fahrzeug erneut "
+    "auswählen.";
 constexpr const char* kPartlyChanged =
-    "Die Katalogdateien passen deshalb nicht mehr zueinander; bitte die schon geänderte Datei "
-    "prüfen. Die Eingaben bleiben stehen.";
+    "Die Katalogdateien passen bis zum nächsten Start nicht zueinander. Die Eingaben bleiben "
+    "stehen.";
 
 // A failed rewrite, and whether it left a file changed after all.
 QString rewriteFailedText(const catalogue::FileError& error) {
@@ -71,10 +74,9 @@ void lockBox(QWidget* box, bool locked) {
 
 } // namespace
 
-VehicleEditorScreen::VehicleEditorScreen(std::filesystem::path catalogueDir, int selection,
+VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selection,
                                          const QString& name)
-    : KonfigWindow(name, CloseBox::No), catalogueDir_(std::move(catalogueDir)),
-      selection_(selection) {
+    : KonfigWindow(name, CloseBox::No), snapshot_(std::move(snapshot)), selection_(selection) {
     QWidget* p = panel();
     panelLayout_ = new QVBoxLayout(p);
     panelLayout_->setContentsMargins(20, 12, 20, 16);
@@ -217,7 +219,7 @@ void VehicleEditorScreen::prepareNew() {
 }
 
 std::string VehicleEditorScreen::selectedLine(const char* file) const {
-    const auto lines = catalogue::read_lines(catalogueDir_, file);
+    const auto lines = snapshot_.lines(file);
     if (selection_ < 1 || selection_ > static_cast<int>(lines.size())) {
         throw catalogue::FileError(file, "hat keine Zeile " + std::to_string(selection_) +
                                              " mehr; sie wurde inzwischen geändert.");
@@ -269,10 +271,21 @@ void VehicleEditorScreen::save() {
             storeNew(line);
         }
     } catch (const catalogue::FileError& error) {
-        desktop::MessageBox::warning(this, rewriteFailedText(error));
+        reportFailure(error);
         return;
     }
     emit done(false);
+}
+
+bool VehicleEditorScreen::reportFailure(const catalogue::FileError& error) {
+    if (dynamic_cast<const rewrite::CatalogueChanged*>(&error) != nullptr) {
+        desktop::MessageBox::warning(this,
+                                     desktop::fileErrorText(error, QString::fromUtf8(kReload)));
+        emit catalogueChanged();
+        return true;
+    }
+    desktop::MessageBox::warning(this, rewriteFailedText(error));
+    return false;
 }
 
 void VehicleEditorScreen::remove() {
@@ -284,7 +297,7 @@ void VehicleEditorScreen::remove() {
     try {
         deleteSelected();
     } catch (const catalogue::FileError& error) {
-        desktop::MessageBox::warning(this, rewriteFailedText(error));
+        reportFailure(error);
         return;
     }
     emit done(false);

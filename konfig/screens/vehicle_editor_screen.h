@@ -6,6 +6,7 @@
 // coordinator takes the maintainer back to the menu.
 
 #include "catalogue/records.h"
+#include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/catalogue_text.h"
 #include "konfig/screens/konfig_window.h"
 
@@ -38,16 +39,22 @@ class VehicleEditorScreen : public KonfigWindow {
   signals:
     // Stored or deleted (`cancelled` false), or "Abbrechen" (true).
     void done(bool cancelled);
+    // Nothing was stored: a catalogue file changed since the pick list read
+    // it (the maintainer has been told). The choice has to be made afresh.
+    void catalogueChanged();
 
   protected:
-    // `selection` is the pick list's: 0 for a new vehicle, k for line k.
-    VehicleEditorScreen(std::filesystem::path catalogueDir, int selection, const QString& name);
+    // `selection` is the pick list's: 0 for a new vehicle, k for line k of
+    // the files in `snapshot`, which the list was built from.
+    VehicleEditorScreen(rewrite::Snapshot snapshot, int selection, const QString& name);
 
     // The editor's own load step. Throws catalogue::FileError.
     virtual void fill() = 0;
     // The catalogue line from the boxes. Throws EntryRefused or FieldError.
     virtual std::string buildLine() const = 0;
-    // Rewrites for storing and deleting. Throw catalogue::FileError.
+    // The catalogue changes for storing and deleting, each one operation on
+    // snapshot(). Throw catalogue::FileError (rewrite::CatalogueChanged when
+    // a file changed since the snapshot).
     virtual void storeOver(const std::string& line) = 0;
     virtual void storeNew(const std::string& line) = 0;
     virtual void deleteSelected() = 0;
@@ -56,11 +63,12 @@ class VehicleEditorScreen : public KonfigWindow {
 
     // 0 for a new vehicle, k for line k of the editor's file.
     int selection() const { return selection_; }
-    const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
+    const std::filesystem::path& catalogueDir() const { return snapshot_.directory(); }
+    const rewrite::Snapshot& snapshot() const { return snapshot_; }
 
     // Selection 0: Löschen hidden, the names open for typing.
     void prepareNew();
-    // Line `selection()` of `file`, as read from the catalogue.
+    // Line `selection()` of `file`, as the snapshot holds it.
     std::string selectedLine(const char* file) const;
     // Text1 to Text4 and Text6 to Text8 from a stored record; the names are
     // locked, and the conversion record offers no Löschen.
@@ -103,7 +111,11 @@ class VehicleEditorScreen : public KonfigWindow {
     void save();
     void remove();
 
-    std::filesystem::path catalogueDir_;
+    // Tells the maintainer that nothing was stored because of `error`; true
+    // when a catalogue file changed, after which the choice is made afresh.
+    bool reportFailure(const catalogue::FileError& error);
+
+    rewrite::Snapshot snapshot_;
     int selection_;
 };
 

@@ -77,8 +77,9 @@ TEST_P(InjectedFailure, LeavesCatalogueAsItWas) {
     injection = c.injection;
     calls_of_step = 0;
     ScopedStepHook hook(inject);
-    expect_file_error([&] { rewrite::insert_gas_vehicle(dir.path(), "Neu;x"); }, kGasFile,
-                      c.reason_part);
+    expect_file_error(
+        [&] { rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", old_bytes + "Neu;x"); },
+        kGasFile, c.reason_part);
     EXPECT_EQ(dir.read(kGasFile), old_bytes);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{kGasFile});
 }
@@ -108,60 +109,42 @@ TEST(AtomicFrame, DirectorySyncFailureKeepsTheNewCatalogue) {
     injection = {Step::SyncDirectory, 1, EINVAL};
     calls_of_step = 0;
     ScopedStepHook hook(inject);
-    rewrite::replace_line(dir.path(), kGasFile, 1, "B", "zwi1.dat");
+    rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"}));
     EXPECT_EQ(dir.read(kGasFile), crlf({"B"}));
 }
 
-TEST(AtomicFrame, FullDiskLeavesCatalogueAndRemovesTemporaryFile) {
+// A link planted under the temporary file's name is removed, never written
+// through: the file it points to keeps its bytes.
+TEST(AtomicFrame, PlantedLinkInPlaceOfTheTemporaryFileIsNotFollowed) {
     CatalogueDir dir;
     dir.write(kGasFile, kOldGas);
-    fs::create_symlink("/dev/full", dir.path() / "zwi1.dat");
-    expect_file_error([&] { rewrite::replace_line(dir.path(), kGasFile, 1, "B", "zwi1.dat"); },
-                      kGasFile, "Datenträger voll");
-    EXPECT_EQ(dir.read(kGasFile), kOldGas);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{kGasFile});
+    const std::string petrol = crlf({"Benzin;bleibt"});
+    dir.write(catalogue::kPetrolFile, petrol);
+    fs::create_symlink(dir.path() / catalogue::kPetrolFile, dir.path() / "zwi1.dat");
+    rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"}));
+    EXPECT_EQ(dir.read(kGasFile), crlf({"B"}));
+    EXPECT_EQ(dir.read(catalogue::kPetrolFile), petrol);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{catalogue::kPetrolFile, kGasFile}));
 }
 
-// Something of the temporary file's name that is not ours is left alone.
+// Something of the temporary file's name that is not a file is left alone.
 TEST(AtomicFrame, TemporaryNameTakenByAFolderLeavesBothAlone) {
     CatalogueDir dir;
     dir.write(kGasFile, kOldGas);
     fs::create_directory(dir.path() / "zwi1.dat");
-    expect_file_error([&] { rewrite::delete_line(dir.path(), kGasFile, 1, "zwi1.dat"); }, kGasFile,
-                      "zwi1.dat kann nicht angelegt werden (ist ein Ordner)");
+    expect_file_error(
+        [&] { rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"})); },
+        kGasFile, "zwi1.dat kann nicht angelegt werden (ist ein Ordner)");
     EXPECT_EQ(dir.read(kGasFile), kOldGas);
     EXPECT_TRUE(fs::is_directory(dir.path() / "zwi1.dat"));
 }
 
-TEST(AtomicFrame, StaleLongerTemporaryFileIsEmptiedFirst) {
+TEST(AtomicFrame, StaleLongerTemporaryFileIsReplaced) {
     CatalogueDir dir;
     dir.write(kGasFile, crlf({"A", "B"}));
     dir.write("zwi1.dat", std::string(50000, 'x'));
-    rewrite::delete_line(dir.path(), kGasFile, 1, "zwi1.dat");
+    rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"}));
     EXPECT_EQ(dir.read(kGasFile), crlf({"B"}));
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{kGasFile});
-}
-
-TEST(AtomicFrame, MissingCatalogueIsReportedAndNothingIsWritten) {
-    CatalogueDir dir;
-    expect_file_error([&] { rewrite::renumber_after_delete(dir.path(), kGasFile, "zwi2.dat", 2); },
-                      kGasFile, "fehlt im Katalogordner");
-    expect_file_error([&] { rewrite::insert_gas_vehicle(dir.path(), "N"); }, kGasFile, "fehlt");
-    EXPECT_TRUE(dir.entries().empty());
-}
-
-// The editors take k from a pick list; a file that has since lost lines must
-// not get the new line appended or lose another.
-TEST(AtomicFrame, LineNumberOutsideTheFileWritesNothing) {
-    CatalogueDir dir;
-    dir.write(kGasFile, kOldGas);
-    for (int k : {0, 4, -1}) {
-        expect_file_error([&] { rewrite::replace_line(dir.path(), kGasFile, k, "N", "zwi1.dat"); },
-                          kGasFile, "hat keine Zeile " + std::to_string(k));
-        expect_file_error([&] { rewrite::delete_line(dir.path(), kGasFile, k, "zwi1.dat"); },
-                          kGasFile, "hat keine Zeile");
-    }
-    EXPECT_EQ(dir.read(kGasFile), kOldGas);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{kGasFile});
 }
 

@@ -1,24 +1,33 @@
-// A rewrite killed with SIGKILL at any step leaves the catalogue either wholly
-// old or wholly new: a child process runs the rewrite, stops at a chosen step
-// of the frame, and the parent kills it there.
+// A catalogue change killed with SIGKILL at any moment leaves, once the next
+// program has opened the catalogue, every file wholly old or wholly new, all
+// files of one change in the same state, and no gas_ref pointing at another
+// vehicle. A child process runs the change and is killed either at a chosen
+// step of the frame (it stops there and reports) or after a random time.
+#include "catalogue/change_journal.h"
 #include "catalogue/records.h"
-#include "konfig/rewrite/atomic_replace.h"
-#include "konfig/rewrite/rewrite.h"
-#include "support/rewrite_cases.h"
+#include "konfig/rewrite/catalogue_changes.h"
+#include "konfig/rewrite/step_hook.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using catalogue::kDieselFile;
+using catalogue::kGasFile;
+using catalogue::kPetrolFile;
 using rewrite::testing::Step;
-using CatalogueDir = testsupport::TempFolder;
 namespace fs = std::filesystem;
 
 struct KillPoint {
@@ -28,12 +37,12 @@ struct KillPoint {
 
 // State of the child process; the hook is a plain function.
 KillPoint kill_point;
-int calls_of_step = 0;
+std::map<Step, int> calls;
 int report_fd = -1;
 
 // Tells the parent that the child stands at the kill point, then waits to be killed.
 int stop_at_kill_point(Step step) {
-    if (step == kill_point.step && ++calls_of_step == kill_point.occurrence) {
+    if (step == kill_point.step && ++calls[step] == kill_point.occurrence) {
         const char stopped = 's';
         (void)::write(report_fd, &stopped, 1);
         for (;;) {
@@ -43,28 +52,40 @@ int stop_at_kill_point(Step step) {
     return 0;
 }
 
-enum class Outcome { Killed, Finished };
+// Every step a change passes, in order, recorded by running it once.
+std::vector<KillPoint> recorded;
+std::map<Step, int> recorded_calls;
+int record_step(Step step) {
+    recorded.push_back({step, ++recorded_calls[step]});
+    return 0;
+}
 
-// Runs `operation` in a child that is killed at `point`; Finished when the
-// child never reached the point and completed the rewrite.
-Outcome run_and_kill(const std::function<void()>& operation, KillPoint point) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) {
-        throw std::runtime_error("no pipe");
-    }
+pid_t start_child(const std::function<void()>& change, int pipe_write, const KillPoint* point) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(pipe_fds[0]);
-        kill_point = point;
-        report_fd = pipe_fds[1];
-        rewrite::testing::set_step_hook(stop_at_kill_point);
+        if (point != nullptr) {
+            kill_point = *point;
+            report_fd = pipe_write;
+            rewrite::testing::set_step_hook(stop_at_kill_point);
+        }
         try {
-            operation();
+            change();
         } catch (...) {
             ::_exit(2);
         }
         ::_exit(0);
     }
+    return child;
+}
+
+// Runs `change` in a child that is killed at `point`; false when the child
+// never reached it and finished the change.
+bool run_and_kill_at(const std::function<void()>& change, KillPoint point) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t child = start_child(change, pipe_fds[1], &point);
     ::close(pipe_fds[1]);
     char message = 0;
     const bool stopped = ::read(pipe_fds[0], &message, 1) == 1;
@@ -74,107 +95,179 @@ Outcome run_and_kill(const std::function<void()>& operation, KillPoint point) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (stopped) {
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        return Outcome::Killed;
+    EXPECT_TRUE(stopped ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return stopped;
+}
+
+void run_and_kill_after(const std::function<void()>& change, std::chrono::microseconds delay) {
+    const pid_t child = start_child(change, -1, nullptr);
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+struct Files {
+    std::string gas;
+    std::string petrol;
+    std::string diesel;
+    bool operator==(const Files&) const = default;
+};
+
+Files read_files(const testsupport::TempFolder& dir) {
+    return {dir.read(kGasFile), dir.read(kPetrolFile), dir.read(kDieselFile)};
+}
+
+void write_files(const testsupport::TempFolder& dir, const Files& files) {
+    dir.write(kGasFile, files.gas);
+    dir.write(kPetrolFile, files.petrol);
+    dir.write(kDieselFile, files.diesel);
+}
+
+// The generated comparison files name their gas vehicle: line "Hersteller i"
+// was made for gas line 1 + (i - 1) % 199, the counterpart for the
+// conversion record. Every reference must still name that vehicle (or 0).
+int wrong_references(const Files& files) {
+    const auto gas = catalogue::lines_of(files.gas);
+    int wrong = 0;
+    for (const std::string* comparison : {&files.petrol, &files.diesel}) {
+        for (const auto& line : catalogue::lines_of(*comparison)) {
+            const auto record = catalogue::parse_comparison_vehicle(line);
+            const int ref = static_cast<int>(record.gas_ref);
+            if (ref == 0) {
+                continue;
+            }
+            std::string expected = testsupport::kConversion;
+            if (record.manufacturer != expected) {
+                const int i = std::stoi(record.manufacturer.substr(11));
+                expected = "Hersteller " + std::to_string(1 + (i - 1) % 199);
+            }
+            if (ref > static_cast<int>(gas.size()) ||
+                catalogue::parse_gas_vehicle(gas[static_cast<std::size_t>(ref - 1)]).manufacturer !=
+                    expected) {
+                ++wrong;
+            }
+        }
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rewrite failed";
-    return Outcome::Finished;
+    return wrong;
 }
 
 struct CrashCase {
     const char* name;
-    const char* file;
-    std::string old_bytes;
-    std::function<void(const fs::path&)> operation;
+    std::function<void(const fs::path&, const rewrite::Snapshot&)> change;
 };
 
 void PrintTo(const CrashCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// What the file holds after the operation ran undisturbed.
-std::string new_bytes_of(const CrashCase& c) {
-    CatalogueDir dir;
-    dir.write(c.file, c.old_bytes);
-    c.operation(dir.path());
-    return dir.read(c.file);
-}
+const Files kOld{testsupport::big_gas_file(199), testsupport::big_petrol_file(999, 200),
+                 testsupport::big_petrol_file(400, 200)};
 
-class KilledRewrite : public ::testing::TestWithParam<CrashCase> {};
-
-TEST_P(KilledRewrite, LeavesTheWholeOldOrTheWholeNewFile) {
-    const CrashCase& c = GetParam();
-    const std::string new_bytes = new_bytes_of(c);
-    ASSERT_NE(new_bytes, c.old_bytes);
-    const int blocks = static_cast<int>((new_bytes.size() + rewrite::kWriteBlockSize - 1) /
-                                        rewrite::kWriteBlockSize);
-
-    std::vector<KillPoint> points = {{Step::OpenTemp, 1}};
-    for (int block = 1; block <= blocks; ++block) {
-        points.push_back({Step::WriteTemp, block});
+class KilledChange : public ::testing::TestWithParam<CrashCase> {
+  protected:
+    // Runs the change undisturbed and gives what the files then hold.
+    Files new_files() {
+        testsupport::TempFolder dir;
+        write_files(dir, kOld);
+        recorded.clear();
+        recorded_calls.clear();
+        rewrite::testing::set_step_hook(record_step);
+        GetParam().change(dir.path(), rewrite::Snapshot::read_vehicle_files(dir.path()));
+        rewrite::testing::set_step_hook(nullptr);
+        return read_files(dir);
     }
-    points.insert(points.end(), {{Step::SyncTemp, 1},
-                                 {Step::CloseTemp, 1},
-                                 {Step::Rename, 1},
-                                 {Step::SyncDirectory, 1},
-                                 {Step::SyncDirectory, 2}}); // never reached: runs to the end
 
-    CatalogueDir dir;
+    // After the kill the next program opens the catalogue: the files are
+    // wholly old or wholly new together, and nothing else is left.
+    void expect_one_state(const testsupport::TempFolder& dir, const Files& new_bytes,
+                          bool may_be_old) {
+        rewrite::recover_catalogue(dir.path());
+        const Files after = read_files(dir);
+        const bool is_new = after == new_bytes;
+        const bool is_old = after == kOld;
+        EXPECT_TRUE(is_new || (may_be_old && is_old)) << "gas "
+                                                      << (after.gas == kOld.gas        ? "old"
+                                                          : after.gas == new_bytes.gas ? "new"
+                                                                                       : "?")
+                                                      << ", benzin "
+                                                      << (after.petrol == kOld.petrol        ? "old"
+                                                          : after.petrol == new_bytes.petrol ? "new"
+                                                                                             : "?")
+                                                      << ", diesel "
+                                                      << (after.diesel == kOld.diesel        ? "old"
+                                                          : after.diesel == new_bytes.diesel ? "new"
+                                                                                             : "?");
+        EXPECT_EQ(wrong_references(after), 0);
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{kPetrolFile, kDieselFile, kGasFile}));
+    }
+};
+
+TEST_P(KilledChange, AtEveryStepLeavesOneStateOnceReopened) {
+    const Files new_bytes = new_files();
+    ASSERT_FALSE(new_bytes == kOld);
+    ASSERT_EQ(wrong_references(kOld), 0);
+    ASSERT_EQ(wrong_references(new_bytes), 0);
+    const std::vector<KillPoint> points = recorded;
+    ASSERT_GE(std::count_if(points.begin(), points.end(),
+                            [](const KillPoint& p) { return p.step == Step::Rename; }),
+              1);
+    testsupport::TempFolder dir;
     for (const KillPoint& point : points) {
         SCOPED_TRACE(::testing::Message()
                      << "step " << static_cast<int>(point.step) << " call " << point.occurrence);
-        dir.write(c.file, c.old_bytes);
-        const Outcome outcome = run_and_kill([&] { c.operation(dir.path()); }, point);
-        const bool renamed = point.step == Step::SyncDirectory;
-        const bool runs_to_end = renamed && point.occurrence == 2;
-        EXPECT_EQ(outcome, runs_to_end ? Outcome::Finished : Outcome::Killed);
-        // Byte-for-byte comparison, reported briefly: the files are large.
-        const std::string after = dir.read(c.file);
-        EXPECT_TRUE(after == (renamed ? new_bytes : c.old_bytes))
-            << (after == c.old_bytes ? "old file"
-                : after == new_bytes
-                    ? "new file"
-                    : "damaged file of " + std::to_string(after.size()) + " bytes");
-        // The next rewrite, over whatever temporary file the kill left, completes.
-        if (!renamed) {
-            c.operation(dir.path());
-            EXPECT_TRUE(dir.read(c.file) == new_bytes);
-        }
-        EXPECT_EQ(dir.entries(), std::vector<std::string>{c.file});
+        write_files(dir, kOld);
+        const auto snapshot = rewrite::Snapshot::read_vehicle_files(dir.path());
+        EXPECT_TRUE(run_and_kill_at([&] { GetParam().change(dir.path(), snapshot); }, point));
+        // Once the journal is there, the change must come out new.
+        const bool journalled = dir.exists(catalogue::kJournalFile);
+        expect_one_state(dir, new_bytes, !journalled);
     }
 }
 
-const std::string kGas = testsupport::big_gas_file(199);
-const std::string kPetrol = testsupport::big_petrol_file(999, 200);
+TEST_P(KilledChange, AtRandomMomentsLeavesOneStateOnceReopened) {
+    const Files new_bytes = new_files();
+    testsupport::TempFolder dir;
+    write_files(dir, kOld);
+    const auto start = std::chrono::steady_clock::now();
+    GetParam().change(dir.path(), rewrite::Snapshot::read_vehicle_files(dir.path()));
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::mt19937 random(20261213);
+    // Up to a little longer than the change takes, so that some kills come
+    // after its end; the fork itself takes time as well.
+    std::uniform_int_distribution<long> delay(0, took.count() * 2 + 2000);
+    int killed_old = 0;
+    int killed_new = 0;
+    for (int run = 0; run < 60; ++run) {
+        write_files(dir, kOld);
+        const auto snapshot = rewrite::Snapshot::read_vehicle_files(dir.path());
+        run_and_kill_after([&] { GetParam().change(dir.path(), snapshot); },
+                           std::chrono::microseconds(delay(random)));
+        expect_one_state(dir, new_bytes, true);
+        (read_files(dir) == kOld ? killed_old : killed_new)++;
+    }
+    std::cout << "killed with the old state kept: " << killed_old
+              << ", with the new: " << killed_new << "\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, KilledRewrite,
-    ::testing::Values(
-        CrashCase{"ReplaceLine", catalogue::kPetrolFile, kPetrol,
-                  [](const fs::path& d) {
-                      rewrite::replace_line(d, catalogue::kPetrolFile, 500, "Neu;x", "zwi1.dat");
-                  }},
-        CrashCase{"DeleteLine", catalogue::kPetrolFile, kPetrol,
-                  [](const fs::path& d) {
-                      rewrite::delete_line(d, catalogue::kPetrolFile, 1, "zwi.dat");
-                  }},
-        CrashCase{"InsertGasVehicle", catalogue::kGasFile, kGas,
-                  [](const fs::path& d) { rewrite::insert_gas_vehicle(d, "Neu;x"); }},
-        CrashCase{"MoveReference", catalogue::kPetrolFile, kPetrol,
-                  [](const fs::path& d) {
-                      rewrite::move_reference(d, catalogue::kPetrolFile, "zwi2.dat", 200, 201);
-                  }},
-        CrashCase{"RenumberAfterDelete", catalogue::kPetrolFile, kPetrol,
-                  [](const fs::path& d) {
-                      rewrite::renumber_after_delete(d, catalogue::kPetrolFile, "zwi2.dat", 7);
-                  }},
-        CrashCase{"InsertComparisonVehicle", catalogue::kPetrolFile, kPetrol,
-                  [](const fs::path& d) {
-                      rewrite::insert_comparison_vehicle(d, catalogue::Comparison::Petrol, "Neu;x");
-                  }},
-        CrashCase{"WriteFuelPrices", catalogue::kFuelPricesFile, "1;2;3;4\r\n",
-                  [](const fs::path& d) { rewrite::write_fuel_prices(d, "0.85;0.72;1.15;0.99"); }}),
+    JointChanges, KilledChange,
+    ::testing::Values(CrashCase{"DeleteGasLine9",
+                                [](const fs::path& d, const rewrite::Snapshot& s) {
+                                    rewrite::delete_gas_vehicle(d, s, 9);
+                                }},
+                      CrashCase{"AddGasVehicle",
+                                [](const fs::path& d, const rewrite::Snapshot& s) {
+                                    rewrite::add_gas_vehicle(
+                                        d, s, "Neu;Gasauto;Erdgas;1;2;3;4;5;0;0;0;0;0;0;0;0");
+                                }},
+                      CrashCase{"StorePetrolLine500",
+                                [](const fs::path& d, const rewrite::Snapshot& s) {
+                                    rewrite::store_comparison_vehicle(
+                                        d, s, catalogue::Comparison::Petrol, 500,
+                                        "Hersteller 500;Neu;Benzin;1;2;0;0;7;0;0;0;0;0;0;0;102");
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

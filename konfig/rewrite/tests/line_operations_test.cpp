@@ -1,4 +1,4 @@
-// Replacing, deleting and inserting lines, each case on a fresh catalogue folder.
+// Replacing, deleting and inserting lines, each case on the bytes of one file.
 #include "catalogue/records.h"
 #include "konfig/rewrite/rewrite.h"
 #include "support/rewrite_cases.h"
@@ -15,10 +15,8 @@ using catalogue::Comparison;
 using catalogue::kDieselFile;
 using catalogue::kGasFile;
 using catalogue::kPetrolFile;
-using CatalogueDir = testsupport::TempFolder;
 using rewrite_test::RewriteCase;
 using testsupport::crlf;
-namespace fs = std::filesystem;
 
 const std::string P = testsupport::gas_line({.manufacturer = testsupport::kConversion});
 const std::string C =
@@ -27,7 +25,7 @@ const std::string NEW = "Neu;Fahrzeug;Erdgas;999;1;2;3;4;0;0;0;0;0;0;0;0";
 
 class LineOperation : public ::testing::TestWithParam<rewrite_test::RewriteCase> {};
 
-TEST_P(LineOperation, RewritesTheFileAndLeavesNoTemporaryFile) {
+TEST_P(LineOperation, GivesTheNewContent) {
     rewrite_test::expect_rewrite(GetParam());
 }
 
@@ -39,71 +37,70 @@ const std::string kOddBytes = "M\xFCller;\x81;x";
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineOperation,
     ::testing::Values(
+        RewriteCase{"ReplaceOnlyLine", crlf({"A"}),
+                    [](std::string_view b) { return rewrite::replace_line(b, kGasFile, 1, "N"); },
+                    crlf({"N"})},
         RewriteCase{
-            "ReplaceOnlyLine", kGasFile, crlf({"A"}),
-            [](const fs::path& d) { rewrite::replace_line(d, kGasFile, 1, "N", "zwi1.dat"); },
-            crlf({"N"})},
-        RewriteCase{
-            "ReplaceLastLine", kPetrolFile, crlf({"A", "B", "C"}),
-            [](const fs::path& d) { rewrite::replace_line(d, kPetrolFile, 3, "N", "zwi1.dat"); },
+            "ReplaceLastLine", crlf({"A", "B", "C"}),
+            [](std::string_view b) { return rewrite::replace_line(b, kPetrolFile, 3, "N"); },
             crlf({"A", "B", "N"})},
-        RewriteCase{
-            "ReplaceKeepsOtherBytes", kGasFile, crlf({kOddBytes, "B", kOddBytes}),
-            [](const fs::path& d) { rewrite::replace_line(d, kGasFile, 2, "N", "zwi1.dat"); },
-            crlf({kOddBytes, "N", kOddBytes})},
-        RewriteCase{"DeleteLastLine", kDieselFile, crlf({"A", "B", "C"}),
-                    [](const fs::path& d) { rewrite::delete_line(d, kDieselFile, 3, "zwi.dat"); },
+        RewriteCase{"ReplaceKeepsOtherBytes", crlf({kOddBytes, "B", kOddBytes}),
+                    [](std::string_view b) { return rewrite::replace_line(b, kGasFile, 2, "N"); },
+                    crlf({kOddBytes, "N", kOddBytes})},
+        RewriteCase{"DeleteLastLine", crlf({"A", "B", "C"}),
+                    [](std::string_view b) { return rewrite::delete_line(b, kDieselFile, 3); },
                     crlf({"A", "B"})},
-        RewriteCase{"DeleteFirstLine", kDieselFile, crlf({"A", "B", "C"}),
-                    [](const fs::path& d) { rewrite::delete_line(d, kDieselFile, 1, "zwi.dat"); },
+        RewriteCase{"DeleteFirstLine", crlf({"A", "B", "C"}),
+                    [](std::string_view b) { return rewrite::delete_line(b, kDieselFile, 1); },
                     crlf({"B", "C"})},
-        RewriteCase{"DeleteOnlyLineLeavesEmptyFile", kDieselFile, crlf({"D1"}),
-                    [](const fs::path& d) { rewrite::delete_line(d, kDieselFile, 1, "zwi.dat"); },
-                    ""},
-        RewriteCase{"CopiedLinesGetCrLf", kPetrolFile, kMixedLineEnds,
-                    [](const fs::path& d) { rewrite::delete_line(d, kPetrolFile, 2, "zwi.dat"); },
+        RewriteCase{"DeleteOnlyLineLeavesEmptyFile", crlf({"D1"}),
+                    [](std::string_view b) { return rewrite::delete_line(b, kDieselFile, 1); }, ""},
+        RewriteCase{"CopiedLinesGetCrLf", kMixedLineEnds,
+                    [](std::string_view b) { return rewrite::delete_line(b, kPetrolFile, 2); },
                     crlf({"A", "C"})},
-        RewriteCase{"GasInsertInFrontOfPseudoRecord", kGasFile, crlf({"A", "B", P}),
-                    [](const fs::path& d) { rewrite::insert_gas_vehicle(d, NEW); },
+        RewriteCase{"GasInsertInFrontOfPseudoRecord", crlf({"A", "B", P}),
+                    [](std::string_view b) { return rewrite::insert_gas_vehicle(b, NEW).content; },
                     crlf({"A", "B", NEW, P})},
-        RewriteCase{"GasInsertKeepsLinesBehindPseudoRecord", kGasFile, crlf({"A", P, "Z"}),
-                    [](const fs::path& d) { rewrite::insert_gas_vehicle(d, NEW); },
+        RewriteCase{"GasInsertKeepsLinesBehindPseudoRecord", crlf({"A", P, "Z"}),
+                    [](std::string_view b) { return rewrite::insert_gas_vehicle(b, NEW).content; },
                     crlf({"A", NEW, P, "Z"})},
-        RewriteCase{"GasInsertWithoutPseudoRecordAppends", kGasFile, crlf({"A", "B"}),
-                    [](const fs::path& d) { rewrite::insert_gas_vehicle(d, NEW); },
+        RewriteCase{"GasInsertWithoutPseudoRecordAppends", crlf({"A", "B"}),
+                    [](std::string_view b) { return rewrite::insert_gas_vehicle(b, NEW).content; },
                     crlf({"A", "B", NEW})},
-        RewriteCase{"PetrolInsertInFrontOfCounterpart", kPetrolFile, crlf({"X", "Y", C}),
-                    [](const fs::path& d) {
-                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+        RewriteCase{"PetrolInsertInFrontOfCounterpart", crlf({"X", "Y", C}),
+                    [](std::string_view b) {
+                        return rewrite::insert_comparison_vehicle(b, Comparison::Petrol, "N");
                     },
                     crlf({"X", "Y", "N", C})},
-        RewriteCase{"PetrolInsertOnlyInFrontOfFirstCounterpart", kPetrolFile, crlf({"X", C, C}),
-                    [](const fs::path& d) {
-                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+        RewriteCase{"PetrolInsertOnlyInFrontOfFirstCounterpart", crlf({"X", C, C}),
+                    [](std::string_view b) {
+                        return rewrite::insert_comparison_vehicle(b, Comparison::Petrol, "N");
                     },
                     crlf({"X", "N", C, C})},
-        RewriteCase{"PetrolInsertWithoutCounterpartAppends", kPetrolFile, crlf({"X", "Y"}),
-                    [](const fs::path& d) {
-                        rewrite::insert_comparison_vehicle(d, Comparison::Petrol, "N");
+        RewriteCase{"PetrolInsertWithoutCounterpartAppends", crlf({"X", "Y"}),
+                    [](std::string_view b) {
+                        return rewrite::insert_comparison_vehicle(b, Comparison::Petrol, "N");
                     },
                     crlf({"X", "Y", "N"})},
-        RewriteCase{"DieselInsertAppends", kDieselFile, crlf({"D1", "D2"}),
-                    [](const fs::path&
-                           d) { rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N"); },
-                    crlf({"D1", "D2", "N"})},
-        RewriteCase{"DieselInsertIgnoresConversionMarker", kDieselFile, crlf({C, "D2"}),
-                    [](const fs::path& d) {
-                        rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N");
-                    },
-                    crlf({C, "D2", "N"})},
-        RewriteCase{"DieselInsertIntoEmptyFile", kDieselFile, "",
-                    [](const fs::path&
-                           d) { rewrite::insert_comparison_vehicle(d, Comparison::Diesel, "N"); },
-                    crlf({"N"})},
-        RewriteCase{"FuelPricesReplaceTheWholeFile", catalogue::kFuelPricesFile,
-                    crlf({"1;2;3;4", "stray second line"}),
-                    [](const fs::path& d) { rewrite::write_fuel_prices(d, "0.85;0.72;1.15;0.99"); },
-                    crlf({"0.85;0.72;1.15;0.99"})}),
+        RewriteCase{
+            "DieselInsertAppends", crlf({"D1", "D2"}),
+            [](std::string_view
+                   b) { return rewrite::insert_comparison_vehicle(b, Comparison::Diesel, "N"); },
+            crlf({"D1", "D2", "N"})},
+        RewriteCase{
+            "DieselInsertIgnoresConversionMarker", crlf({C, "D2"}),
+            [](std::string_view
+                   b) { return rewrite::insert_comparison_vehicle(b, Comparison::Diesel, "N"); },
+            crlf({C, "D2", "N"})},
+        RewriteCase{
+            "DieselInsertIntoEmptyFile", "",
+            [](std::string_view
+                   b) { return rewrite::insert_comparison_vehicle(b, Comparison::Diesel, "N"); },
+            crlf({"N"})},
+        RewriteCase{
+            "FuelPricesReplaceTheWholeFile", crlf({"1;2;3;4", "stray second line"}),
+            [](std::string_view) { return rewrite::fuel_price_file("0.85;0.72;1.15;0.99"); },
+            crlf({"0.85;0.72;1.15;0.99"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InsertGasCase {
@@ -121,9 +118,7 @@ class InsertGasVehicle : public ::testing::TestWithParam<InsertGasCase> {};
 
 TEST_P(InsertGasVehicle, ReportsWhereThePseudoRecordWent) {
     const InsertGasCase& c = GetParam();
-    CatalogueDir dir;
-    dir.write(kGasFile, c.before);
-    const rewrite::ReferenceMove move = rewrite::insert_gas_vehicle(dir.path(), NEW);
+    const rewrite::ReferenceMove move = rewrite::insert_gas_vehicle(c.before, NEW).move;
     EXPECT_EQ(move.old_line, c.expected.old_line);
     EXPECT_EQ(move.new_line, c.expected.new_line);
     EXPECT_EQ(move.moved, c.expected.moved);
@@ -136,11 +131,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, InsertGasVehicle,
                                                "NoPseudoRecord", crlf({"A", "B"}), {3, 3, false}},
                                            InsertGasCase{"EmptyFile", "", {1, 1, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FuelPrices, MissingFileIsCreated) {
-    CatalogueDir dir;
-    rewrite::write_fuel_prices(dir.path(), ".85;0.72;1.15;0.99");
-    EXPECT_EQ(dir.read(catalogue::kFuelPricesFile), crlf({".85;0.72;1.15;0.99"}));
-}
 
 } // namespace

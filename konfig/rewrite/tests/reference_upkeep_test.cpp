@@ -13,9 +13,7 @@ namespace {
 
 using catalogue::kDieselFile;
 using catalogue::kPetrolFile;
-using CatalogueDir = testsupport::TempFolder;
 using testsupport::crlf;
-namespace fs = std::filesystem;
 
 std::string ref(std::string_view gas_ref) {
     return testsupport::comparison_line({.manufacturer = "Opel", .gas_ref = std::string(gas_ref)});
@@ -25,11 +23,11 @@ std::string counterpart(std::string_view gas_ref) {
         {.manufacturer = testsupport::kConversion, .gas_ref = std::string(gas_ref)});
 }
 
-void move(const fs::path& d, int old_line, int new_line) {
-    rewrite::move_reference(d, kPetrolFile, "zwi2.dat", old_line, new_line);
+std::function<std::string(std::string_view)> move(int old_line, int new_line) {
+    return [=](std::string_view b) { return rewrite::move_reference(b, old_line, new_line); };
 }
-void renumber(const fs::path& d, int k) {
-    rewrite::renumber_after_delete(d, kPetrolFile, "zwi2.dat", k);
+std::function<std::string(std::string_view)> renumber(int k) {
+    return [=](std::string_view b) { return rewrite::renumber_after_delete(b, k); };
 }
 
 class ReferenceUpkeep : public ::testing::TestWithParam<rewrite_test::RewriteCase> {};
@@ -40,9 +38,9 @@ TEST_P(ReferenceUpkeep, RenumbersTheGasRefs) {
 
 // A petrol file case: the file's bytes before, the upkeep, the bytes after.
 rewrite_test::RewriteCase upkeep(const char* name, std::string before,
-                                 std::function<void(const fs::path&)> operation,
+                                 std::function<std::string(std::string_view)> edit,
                                  std::string after) {
-    return {name, kPetrolFile, std::move(before), std::move(operation), std::move(after)};
+    return {name, std::move(before), std::move(edit), std::move(after)};
 }
 
 // A line of fewer than 16 fields whose last character would otherwise read as a reference.
@@ -53,61 +51,43 @@ const std::string kOddBytes = "M\xFCller\x81";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReferenceUpkeep,
     ::testing::Values(
-        upkeep(
-            "InsertMovesCounterpartOnly", crlf({ref("2"), counterpart("3")}),
-            [](const fs::path& d) { move(d, 3, 4); }, crlf({ref("2"), counterpart("4")})),
-        upkeep(
-            "MoveChangesEveryMatchingLine", crlf({ref("3"), ref("1"), counterpart("3")}),
-            [](const fs::path& d) { move(d, 3, 4); }, crlf({ref("4"), ref("1"), counterpart("4")})),
+        upkeep("InsertMovesCounterpartOnly", crlf({ref("2"), counterpart("3")}), move(3, 4),
+               crlf({ref("2"), counterpart("4")})),
+        upkeep("MoveChangesEveryMatchingLine", crlf({ref("3"), ref("1"), counterpart("3")}),
+               move(3, 4), crlf({ref("4"), ref("1"), counterpart("4")})),
         upkeep(
             "MoveGrowsToTwoAndThreeDigits", crlf({ref("9"), ref("99")}),
-            [](const fs::path& d) {
-                move(d, 9, 10);
-                move(d, 99, 100);
-            },
+            [](std::string_view b) { return move(99, 100)(move(9, 10)(b)); },
             crlf({ref("10"), ref("100")})),
-        upkeep(
-            "MoveKeepsOtherBytes",
-            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "3"})}),
-            [](const fs::path& d) { move(d, 3, 4); },
-            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
-        upkeep(
-            "MoveLeavesShortLines", crlf({kShortLine, "Kurz;12"}),
-            [](const fs::path& d) { move(d, 3, 4); }, crlf({kShortLine, "Kurz;12"})),
-        upkeep(
-            "DeleteOfLine2InABCP", crlf({ref("1"), ref("2"), ref("3"), ref("0"), counterpart("4")}),
-            [](const fs::path& d) { renumber(d, 2); },
-            crlf({ref("1"), ref("0"), ref("2"), ref("0"), counterpart("3")})),
-        upkeep(
-            "DeleteOfLine9", crlf({ref("10"), ref("9"), ref("8")}),
-            [](const fs::path& d) { renumber(d, 9); }, crlf({ref("9"), ref("0"), ref("8")})),
-        upkeep(
-            "GasRefZeroNeverChanges", crlf({ref("0"), ref("0")}),
-            [](const fs::path& d) { renumber(d, 1); }, crlf({ref("0"), ref("0")})),
-        upkeep(
-            "ThreeDigitGasRef", crlf({ref("120"), ref("100"), counterpart("200")}),
-            [](const fs::path& d) { renumber(d, 100); },
-            crlf({ref("119"), ref("0"), counterpart("199")})),
-        upkeep(
-            "RenumberLeavesShortLines", crlf({kShortLine, "", "Kurz;10"}),
-            [](const fs::path& d) { renumber(d, 1); }, crlf({kShortLine, "", "Kurz;10"})),
-        upkeep(
-            "RenumberKeepsOtherBytes",
-            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "5"})}),
-            [](const fs::path& d) { renumber(d, 2); },
-            crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
-        upkeep(
-            "FractionalGasRefNamesNoLineAndStays", crlf({ref("3.5")}),
-            [](const fs::path& d) { renumber(d, 1); }, crlf({ref("3.5")}))),
+        upkeep("MoveKeepsOtherBytes",
+               crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "3"})}),
+               move(3, 4),
+               crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
+        upkeep("MoveLeavesShortLines", crlf({kShortLine, "Kurz;12"}), move(3, 4),
+               crlf({kShortLine, "Kurz;12"})),
+        upkeep("DeleteOfLine2InABCP",
+               crlf({ref("1"), ref("2"), ref("3"), ref("0"), counterpart("4")}), renumber(2),
+               crlf({ref("1"), ref("0"), ref("2"), ref("0"), counterpart("3")})),
+        upkeep("DeleteOfLine9", crlf({ref("10"), ref("9"), ref("8")}), renumber(9),
+               crlf({ref("9"), ref("0"), ref("8")})),
+        upkeep("GasRefZeroNeverChanges", crlf({ref("0"), ref("0")}), renumber(1),
+               crlf({ref("0"), ref("0")})),
+        upkeep("ThreeDigitGasRef", crlf({ref("120"), ref("100"), counterpart("200")}),
+               renumber(100), crlf({ref("119"), ref("0"), counterpart("199")})),
+        upkeep("RenumberLeavesShortLines", crlf({kShortLine, "", "Kurz;10"}), renumber(1),
+               crlf({kShortLine, "", "Kurz;10"})),
+        upkeep("RenumberKeepsOtherBytes",
+               crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "5"})}),
+               renumber(2),
+               crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "4"})})),
+        upkeep("FractionalGasRefNamesNoLineAndStays", crlf({ref("3.5")}), renumber(1),
+               crlf({ref("3.5")}))),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
-    CatalogueDir dir;
     const std::string diesel =
         "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2";
-    dir.write(kDieselFile, diesel);
-    rewrite::move_reference(dir.path(), kDieselFile, "zwi3.dat", 3, 4);
-    EXPECT_EQ(dir.read(kDieselFile),
+    EXPECT_EQ(rewrite::move_reference(diesel, 3, 4),
               "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\r\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2\r\n");
 }
 
@@ -126,16 +106,12 @@ TEST(RenumberAfterDelete, LineBelowOneTouchesNothing) {
 }
 
 // After an insertion into a "gas.txt" without pseudo-record, old and new are
-// equal and the upkeep must not touch the comparison files at all.
-TEST(MoveReference, EqualNumbersTouchNothing) {
-    CatalogueDir dir;
+// equal and the upkeep must leave the comparison files' bytes as they are
+// (then they are not rewritten at all).
+TEST(MoveReference, EqualNumbersKeepTheBytes) {
     const std::string petrol = ref("3") + "\n";
-    dir.write(kPetrolFile, petrol);
     const rewrite::ReferenceMove none{3, 3, false};
-    rewrite::move_reference(dir.path(), kPetrolFile, "zwi2.dat", none.old_line, none.new_line);
-    rewrite::move_reference(dir.path(), kDieselFile, "zwi3.dat", none.old_line, none.new_line);
-    EXPECT_EQ(dir.read(kPetrolFile), petrol);
-    EXPECT_FALSE(dir.exists(kDieselFile));
+    EXPECT_EQ(rewrite::move_reference(petrol, none.old_line, none.new_line), petrol);
 }
 
 } // namespace

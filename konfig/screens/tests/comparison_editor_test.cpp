@@ -216,6 +216,7 @@ class ComparisonEditorTest : public QObject {
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
         } else {
+            box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         }
         konfig_test::TempFileLog log(session.dir());

@@ -2,10 +2,12 @@
 // catalogues.
 
 #include "desktop/message_box.h"
+#include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/rewrite/step_hook.h"
 #include "support/konfig_session.h"
 #include "support/temp_file_log.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -225,17 +227,22 @@ class GasEditorTest : public QObject {
         QCOMPARE(references(session, "diesel.txt"), QByteArrayList({"1", "0", "3"}));
     }
 
-    // gas.txt first through "zwi1.dat", then the references of "benzin.txt"
-    // through "zwi2.dat" and of "diesel.txt" through "zwi3.dat".
+    // gas.txt through "zwi1.dat", the references of "benzin.txt" through
+    // "zwi2.dat" and of "diesel.txt" through "zwi3.dat"; every file of a joint
+    // change is written before the first rename, so each rename still sees the
+    // temporary files of the renames behind it. A file whose references stay
+    // (no diesel model of the conversion record) is not rewritten.
     void rewritesGoThroughTheirTemporaryFilesInOrder_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QStringList>("temporaryFiles");
-        const QStringList allThree{"zwi1.dat:Erdgas", "zwi2.dat:Benzin", "zwi3.dat:Diesel"};
         QTest::newRow("store over line 2")
             << 2 << QByteArray("Command2") << QStringList{"zwi1.dat:Erdgas"};
-        QTest::newRow("store a new vehicle") << 0 << QByteArray("Command2") << allThree;
-        QTest::newRow("delete line 2") << 2 << QByteArray("Command3") << allThree;
+        QTest::newRow("store a new vehicle")
+            << 0 << QByteArray("Command2") << QStringList{"zwi1.dat+zwi2.dat", "zwi2.dat:Benzin"};
+        QTest::newRow("delete line 2")
+            << 2 << QByteArray("Command3")
+            << QStringList{"zwi1.dat+zwi2.dat+zwi3.dat", "zwi2.dat+zwi3.dat", "zwi3.dat:Diesel"};
     }
 
     void rewritesGoThroughTheirTemporaryFilesInOrder() {
@@ -248,6 +255,7 @@ class GasEditorTest : public QObject {
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
         } else {
+            box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         }
         konfig_test::TempFileLog log(session.dir());
@@ -360,6 +368,8 @@ class GasEditorTest : public QObject {
         QVERIFY(KonfigSession::screen("Form4")->isVisible());
     }
 
+    // The way back fails too: the message says so, and the catalogue is made
+    // whole when konfig next opens it.
     void failedRestoreIsNotReportedAsNothingChanged() {
         KonfigSession session;
         session.start();
@@ -371,27 +381,56 @@ class GasEditorTest : public QObject {
         KonfigSession::click("Form4", "Command2");
         rewrite::testing::set_step_hook(nullptr);
         const QString message = MessageBox::last().text;
-        QVERIFY2(message.contains(QStringLiteral("gas.txt konnte nicht zurückgesetzt werden")) &&
+        QVERIFY2(message.contains(QStringLiteral("nicht zurückgesetzt werden")) &&
+                     message.contains(QStringLiteral("beim nächsten Öffnen")) &&
                      !message.contains(QStringLiteral("nichts geändert")),
                  qPrintable(message));
-        QCOMPARE(session.lines("gas.txt").size(), konfig_test::gasLines().size() + 1);
-        QCOMPARE(session.lines("benzin.txt"), konfig_test::petrolLines());
         QVERIFY(KonfigSession::screen("Form4")->isVisible());
+        std::filesystem::remove(session.dir() / "zwi1.dat");
+        rewrite::recover_catalogue(session.dir());
+        QCOMPARE(session.lines("gas.txt").size(), konfig_test::gasLines().size() + 1);
+        QCOMPARE(references(session, "benzin.txt"), QByteArrayList({"1", "2", "3", "4", "6"}));
     }
 
-    void missingComparisonFileStopsBeforeAnythingIsWritten() {
+    // Another program changed a catalogue file since the pick list read it:
+    // nothing is stored over it, the maintainer is told, and the pick list is
+    // built afresh from the files as they are now.
+    void changedCatalogueIsReportedAndTheListReloaded_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("changedFile");
+        QTest::newRow("store over line 3, gas.txt changed")
+            << QByteArray("Command2") << QByteArray("gas.txt");
+        QTest::newRow("delete line 3, gas.txt changed")
+            << QByteArray("Command3") << QByteArray("gas.txt");
+        QTest::newRow("delete line 3, diesel.txt gone")
+            << QByteArray("Command3") << QByteArray("diesel.txt");
+    }
+
+    void changedCatalogueIsReportedAndTheListReloaded() {
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, changedFile);
         KonfigSession session;
         session.start();
-        session.openEditor("Command3", 0);
-        session.remove("diesel.txt");
-        const QByteArray gasBefore = session.bytes("gas.txt");
-        const QByteArray petrolBefore = session.bytes("benzin.txt");
-        box("Text1")->setText(QStringLiteral("Neu"));
-        KonfigSession::click("Form4", "Command2");
-        QVERIFY(MessageBox::last().text.contains(QStringLiteral("„diesel.txt“")));
-        QCOMPARE(session.bytes("gas.txt"), gasBefore);
-        QCOMPARE(session.bytes("benzin.txt"), petrolBefore);
-        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+        session.openEditor("Command3", 3);
+        if (changedFile == "gas.txt") {
+            session.write("gas.txt", konfig_test::gasLines().mid(1)); // line 1 goes
+        } else {
+            session.remove(changedFile.constData());
+        }
+        const Catalogues before = catalogues(session);
+        box("Text4")->setText(QStringLiteral("19999"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click("Form4", button);
+        const QString message = MessageBox::last().text;
+        QVERIFY2(message.contains("„" + QString::fromLatin1(changedFile) + "“") &&
+                     message.contains(QStringLiteral("geändert")),
+                 qPrintable(message));
+        QVERIFY(catalogues(session) == before);
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form4") == nullptr);
+        QVERIFY(KonfigSession::screen("Form2")->isVisible());
+        const auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
+        QCOMPARE(list->count(), 1 + session.lines("gas.txt").size());
     }
 };
 

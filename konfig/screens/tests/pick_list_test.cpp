@@ -128,17 +128,25 @@ class PickListTest : public QObject {
         QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„benzin.txt“")));
     }
 
-    void editorReportsAVanishedFileAndGoesBackToTheMenu() {
+    // The editor is built from the files as the list read them; storing over
+    // a file that vanished since stores nothing and builds the list afresh.
+    void editorStoresNothingOverAVanishedFile() {
         KonfigSession session;
-        auto& menu = session.start();
+        session.start();
         KonfigSession::click("Form1", "Command4");
         session.remove("gas.txt"); // the petrol editor lists the gas vehicles
+        const QByteArray petrol = session.bytes("benzin.txt");
+        KonfigSession::control<QComboBox>("Form2", "Combo1")->setCurrentIndex(1);
         KonfigSession::click("Form2", "Command2");
+        QVERIFY(KonfigSession::screen("Form5")->isVisible());
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+        KonfigSession::click("Form5", "Command2");
+        QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("„gas.txt“")),
+                 qPrintable(desktop::MessageBox::last().text));
+        QCOMPARE(session.bytes("benzin.txt"), petrol);
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form5") == nullptr);
-        QVERIFY(KonfigSession::screen("Form2") == nullptr);
-        QVERIFY(menu.isVisible());
-        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„gas.txt“")));
+        QVERIFY(KonfigSession::screen("Form2")->isVisible());
     }
 };
 

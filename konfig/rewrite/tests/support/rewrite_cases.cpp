@@ -1,10 +1,6 @@
 #include "support/rewrite_cases.h"
 
-#include "testsupport/temp_folder.h"
-
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace rewrite_test {
 
@@ -13,11 +9,7 @@ void PrintTo(const RewriteCase& c, std::ostream* os) {
 }
 
 void expect_rewrite(const RewriteCase& c) {
-    testsupport::TempFolder dir;
-    dir.write(c.file, c.before);
-    c.operation(dir.path());
-    EXPECT_EQ(dir.read(c.file), c.after);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{c.file});
+    EXPECT_EQ(c.edit(c.before), c.after);
 }
 
 ScopedStepHook::ScopedStepHook(rewrite::testing::StepHook hook) {

@@ -1,31 +1,28 @@
 #pragma once
-// What the rewrite tests share beyond the common test support: a rewrite as
+// What the rewrite tests share beyond the common test support: a line edit as
 // a case of a table, and the step hook set for the length of a test.
 
 #include "konfig/rewrite/step_hook.h"
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace rewrite_test {
 
-// One rewrite of one catalogue file: its bytes before, the operation on the
-// catalogue folder, its bytes after.
+// One line edit of one catalogue file: its bytes before, the edit, its bytes after.
 struct RewriteCase {
     const char* name;
-    const char* file;
     std::string before;
-    std::function<void(const std::filesystem::path&)> operation;
+    std::function<std::string(std::string_view)> edit;
     std::string after;
 };
 
 // Names the case in test output instead of dumping its bytes.
 void PrintTo(const RewriteCase& c, std::ostream* os);
 
-// Runs the case on a fresh folder: the file holds `after`, and nothing but the
-// file is left in the folder.
+// Runs the case's edit on its bytes and compares the result.
 void expect_rewrite(const RewriteCase& c);
 
 // Sets the step hook for its lifetime and removes it afterwards.

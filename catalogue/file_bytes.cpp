@@ -1,0 +1,122 @@
+#include "catalogue/file_bytes.h"
+#include "catalogue/file_descriptor.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace catalogue {
+
+namespace {
+
+constexpr std::size_t kReadBlockSize = 16 * 1024;
+
+FileError unreadable(const std::filesystem::path& directory, const char* file_name, int error) {
+    return file_error(directory, file_name,
+                      "kann nicht gelesen werden (" + error_text(error) + ").");
+}
+
+} // namespace
+
+std::string folder_text(const std::filesystem::path& directory) {
+    return "\u201E" + directory.string() + "\u201C";
+}
+
+std::string error_text(int error) {
+    switch (error) {
+    case ENOENT:
+        return "nicht vorhanden";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case ENOSPC:
+    case EDQUOT:
+        return "Datenträger voll";
+    case EROFS:
+        return "Datenträger schreibgeschützt";
+    case EISDIR:
+        return "ist ein Ordner";
+    case ENOTDIR:
+        return "Ordner fehlt";
+    case EBUSY:
+    case ETXTBSY:
+        return "in Gebrauch";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EXDEV:
+        return "liegt auf einem anderen Datenträger";
+    case ELOOP:
+        return "zu viele verkettete Verknüpfungen";
+    case ENOMEM:
+        return "zu wenig Speicher";
+    default:
+        return "Systemfehler " + std::to_string(error);
+    }
+}
+
+FileError file_error(const std::filesystem::path& directory, const char* file_name,
+                     const std::string& what) {
+    return FileError(file_name, "im Katalogordner " + folder_text(directory) + " " + what);
+}
+
+std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
+                                                      const char* file_name) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the
+    // file type is checked before a single byte is read.
+    FileDescriptor file(::open((directory / file_name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw unreadable(directory, file_name, errno);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        throw unreadable(directory, file_name, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw file_error(directory, file_name, "ist keine Textdatei.");
+    }
+    std::string bytes;
+    try {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        char block[kReadBlockSize];
+        for (;;) {
+            const ssize_t got = ::read(file.get(), block, sizeof block);
+            if (got == 0) {
+                return bytes;
+            }
+            if (got < 0) {
+                if (errno == EINTR || errno == EAGAIN) {
+                    continue;
+                }
+                throw unreadable(directory, file_name, errno);
+            }
+            bytes.append(block, static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        throw unreadable(directory, file_name, ENOMEM);
+    } catch (const std::length_error&) {
+        throw unreadable(directory, file_name, ENOMEM);
+    }
+}
+
+std::string read_file_bytes(const std::filesystem::path& directory, const char* file_name) {
+    std::optional<std::string> bytes = read_file_bytes_if_present(directory, file_name);
+    if (!bytes) {
+        throw FileError(file_name, "fehlt im Katalogordner " + folder_text(directory) + ".");
+    }
+    return std::move(*bytes);
+}
+
+std::vector<std::string_view> split_lines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    for_each_line(bytes, [&lines](std::string_view line) {
+        lines.push_back(line);
+        return true;
+    });
+    return lines;
+}
+
+} // namespace catalogue

@@ -1,0 +1,116 @@
+#include "konfig/rewrite/catalogue_changes.h"
+
+#include "catalogue/change_journal.h"
+#include "catalogue/records.h"
+#include "konfig/rewrite/atomic_replace.h"
+#include "konfig/rewrite/rewrite.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rewrite {
+
+namespace {
+
+using catalogue::kDieselFile;
+using catalogue::kGasFile;
+using catalogue::kPetrolFile;
+namespace fs = std::filesystem;
+
+// The three vehicle files, each checked, after an interrupted earlier change
+// has been finished.
+struct VehicleFiles {
+    std::string gas;
+    std::string petrol;
+    std::string diesel;
+};
+
+VehicleFiles checked_vehicle_files(const fs::path& directory, const Snapshot& snapshot) {
+    catalogue::finish_interrupted_change(directory);
+    return {snapshot.unchanged_bytes(kGasFile), snapshot.unchanged_bytes(kPetrolFile),
+            snapshot.unchanged_bytes(kDieselFile)};
+}
+
+} // namespace
+
+void recover_catalogue(const fs::path& directory) {
+    catalogue::finish_interrupted_change(directory);
+    for (const char* temp : {kTempDelete, kTempMain, kTempPetrolRefs, kTempDieselRefs}) {
+        const fs::path path = directory / temp;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 &&
+            (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+            ::unlink(path.c_str());
+        }
+    }
+}
+
+void store_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, int k,
+                       std::string_view line) {
+    catalogue::finish_interrupted_change(directory);
+    std::string gas = snapshot.unchanged_bytes(kGasFile);
+    std::string after = replace_line(gas, kGasFile, k, line);
+    rewrite_together(directory, {{kGasFile, kTempMain, std::move(gas), std::move(after)}});
+}
+
+void add_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
+    VehicleFiles files = checked_vehicle_files(directory, snapshot);
+    GasInsertion inserted = insert_gas_vehicle(files.gas, line);
+    const ReferenceMove move = inserted.move;
+    std::string petrol = move_reference(files.petrol, move.old_line, move.new_line);
+    std::string diesel = move_reference(files.diesel, move.old_line, move.new_line);
+    rewrite_together(directory,
+                     {{kGasFile, kTempMain, std::move(files.gas), std::move(inserted.content)},
+                      {kPetrolFile, kTempPetrolRefs, std::move(files.petrol), std::move(petrol)},
+                      {kDieselFile, kTempDieselRefs, std::move(files.diesel), std::move(diesel)}});
+}
+
+void delete_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, int k) {
+    VehicleFiles files = checked_vehicle_files(directory, snapshot);
+    std::string gas = delete_line(files.gas, kGasFile, k);
+    std::string petrol = renumber_after_delete(files.petrol, k);
+    std::string diesel = renumber_after_delete(files.diesel, k);
+    rewrite_together(directory,
+                     {{kGasFile, kTempMain, std::move(files.gas), std::move(gas)},
+                      {kPetrolFile, kTempPetrolRefs, std::move(files.petrol), std::move(petrol)},
+                      {kDieselFile, kTempDieselRefs, std::move(files.diesel), std::move(diesel)}});
+}
+
+void store_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
+                              catalogue::Comparison comparison, int k, std::string_view line) {
+    const char* file = catalogue::describe(comparison).file;
+    catalogue::finish_interrupted_change(directory);
+    snapshot.unchanged_bytes(kGasFile);
+    std::string before = snapshot.unchanged_bytes(file);
+    std::string after = replace_line(before, file, k, line);
+    rewrite_together(directory, {{file, kTempMain, std::move(before), std::move(after)}});
+}
+
+void add_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
+                            catalogue::Comparison comparison, std::string_view line) {
+    const char* file = catalogue::describe(comparison).file;
+    catalogue::finish_interrupted_change(directory);
+    snapshot.unchanged_bytes(kGasFile);
+    std::string before = snapshot.unchanged_bytes(file);
+    std::string after = insert_comparison_vehicle(before, comparison, line);
+    rewrite_together(directory, {{file, kTempMain, std::move(before), std::move(after)}});
+}
+
+void delete_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
+                               catalogue::Comparison comparison, int k) {
+    const char* file = catalogue::describe(comparison).file;
+    catalogue::finish_interrupted_change(directory);
+    std::string before = snapshot.unchanged_bytes(file);
+    std::string after = delete_line(before, file, k);
+    rewrite_together(directory, {{file, kTempDelete, std::move(before), std::move(after)}});
+}
+
+void store_fuel_prices(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
+    catalogue::finish_interrupted_change(directory);
+    snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
+    // Written even when the bytes stay the same, so that a missing file is created.
+    replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices,
+                       fuel_price_file(line));
+}
+
+} // namespace rewrite

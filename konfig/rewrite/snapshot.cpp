@@ -1,0 +1,59 @@
+#include "konfig/rewrite/snapshot.h"
+
+#include "catalogue/file_bytes.h"
+#include "catalogue/records.h"
+
+namespace rewrite {
+
+Snapshot Snapshot::read(const std::filesystem::path& directory,
+                        std::initializer_list<const char*> files) {
+    Snapshot snapshot;
+    snapshot.directory_ = directory;
+    for (const char* file : files) {
+        snapshot.files_[file] = catalogue::read_file_bytes_if_present(directory, file);
+    }
+    return snapshot;
+}
+
+Snapshot Snapshot::read_vehicle_files(const std::filesystem::path& directory) {
+    return read(directory, {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile});
+}
+
+const std::optional<std::string>& Snapshot::bytes(const char* file) const {
+    const auto found = files_.find(file);
+    if (found == files_.end()) {
+        // The screen could not read it when it opened: nothing to check against.
+        throw catalogue::FileError(file, "konnte beim Öffnen nicht gelesen werden; es wurde "
+                                         "nichts gespeichert.");
+    }
+    return found->second;
+}
+
+std::vector<std::string> Snapshot::lines(const char* file) const {
+    const std::optional<std::string>& read = bytes(file);
+    if (!read) {
+        throw catalogue::FileError(file, "fehlt im Katalogordner " +
+                                             catalogue::folder_text(directory_) + ".");
+    }
+    return catalogue::lines_of(*read);
+}
+
+std::string Snapshot::unchanged_bytes(const char* file, bool may_be_missing) const {
+    const std::optional<std::string>& then = bytes(file);
+    std::optional<std::string> now = catalogue::read_file_bytes_if_present(directory_, file);
+    if (now != then) {
+        throw CatalogueChanged(file, "im Katalogordner " + catalogue::folder_text(directory_) +
+                                         " wurde geändert, seit sie geöffnet wurde; es wurde "
+                                         "nichts gespeichert.");
+    }
+    if (!now) {
+        if (!may_be_missing) {
+            throw catalogue::FileError(file, "fehlt im Katalogordner " +
+                                                 catalogue::folder_text(directory_) + ".");
+        }
+        return {};
+    }
+    return std::move(*now);
+}
+
+} // namespace rewrite
