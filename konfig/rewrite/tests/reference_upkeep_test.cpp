@@ -92,17 +92,11 @@ TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
 }
 
 // Line numbers count from 1: a delete "of line 0" names no gas line, and the
-// file is neither read nor written (a missing one stays missing).
+// bytes stay as they are (so the file is not rewritten).
 TEST(RenumberAfterDelete, LineBelowOneTouchesNothing) {
-    CatalogueDir dir;
     const std::string petrol = ref("1") + "\n" + ref("0") + "\n";
-    dir.write(kPetrolFile, petrol);
-    rewrite::renumber_after_delete(dir.path(), kPetrolFile, "zwi2.dat", 0);
-    rewrite::renumber_after_delete(dir.path(), kPetrolFile, "zwi2.dat", -1);
-    rewrite::renumber_after_delete(dir.path(), kDieselFile, "zwi3.dat", 0);
-    EXPECT_EQ(dir.read(kPetrolFile), petrol);
-    EXPECT_FALSE(dir.exists(kDieselFile));
-    EXPECT_FALSE(dir.exists("zwi2.dat"));
+    EXPECT_EQ(rewrite::renumber_after_delete(petrol, 0), petrol);
+    EXPECT_EQ(rewrite::renumber_after_delete(petrol, -1), petrol);
 }
 
 // After an insertion into a "gas.txt" without pseudo-record, old and new are
