@@ -17,6 +17,20 @@ std::string joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
+const char* problem_text(FieldError::Problem problem) {
+    switch (problem) {
+    case FieldError::Problem::Separator:
+        return " darf weder \";\" noch einen Zeilenumbruch enthalten.";
+    case FieldError::Problem::NotANumber:
+        return " enth\u00E4lt keine Zahl.";
+    case FieldError::Problem::NotWhole:
+        return " muss eine ganze Zahl sein.";
+    case FieldError::Problem::ConversionName:
+        return " darf nicht mit \"Umr\u00FCstungskalkulation\" beginnen.";
+    }
+    return "";
+}
+
 } // namespace
 
 FileError::FileError(std::string file, std::string reason)
@@ -24,11 +38,7 @@ FileError::FileError(std::string file, std::string reason)
       file_(std::move(file)), reason_(std::move(reason)) {}
 
 FieldError::FieldError(std::string field, Problem problem)
-    : std::runtime_error(joined({"Das Feld ", field,
-                                 problem == Problem::Separator
-                                     ? " darf weder \";\" noch einen Zeilenumbruch enthalten."
-                                 : problem == Problem::NotWhole ? " muss eine ganze Zahl sein."
-                                                                : " enth\u00E4lt keine Zahl."})),
+    : std::runtime_error(joined({"Das Feld ", field, problem_text(problem)})),
       field_(std::move(field)), problem_(problem) {}
 
 } // namespace catalogue

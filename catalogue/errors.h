@@ -26,10 +26,12 @@ class FileError : public std::runtime_error {
 //  - NotANumber: a field that both programs read as a number holds no number
 //    by the rule of the input screens (LocaleNumber), or a fuel price is empty;
 //  - NotWhole: a price or engine size with a fraction (both are read as German
-//    number texts, where a decimal point would be a grouping point).
+//    number texts, where a decimal point would be a grouping point);
+//  - ConversionName: a new vehicle whose manufacturer begins with
+//    "Umrüstungskalkulation", the mark of the conversion record and its counterpart.
 class FieldError : public std::runtime_error {
   public:
-    enum class Problem { Separator, NotANumber, NotWhole };
+    enum class Problem { Separator, NotANumber, NotWhole, ConversionName };
 
     explicit FieldError(std::string field, Problem problem = Problem::Separator);
     const std::string& field() const { return field_; }

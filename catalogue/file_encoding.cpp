@@ -37,4 +37,12 @@ std::string in_file_encoding(std::string_view windows1252, FileEncoding encoding
     return cp1252_to_utf8(windows1252);
 }
 
+std::string_view line_end_of(std::string_view bytes) {
+    const std::size_t end = bytes.find('\n');
+    if (end != std::string_view::npos && (end == 0 || bytes[end - 1] != '\r')) {
+        return "\n";
+    }
+    return "\r\n";
+}
+
 } // namespace catalogue

@@ -34,4 +34,9 @@ std::string windows1252_text(std::string_view bytes, FileEncoding encoding);
 // file gets each character as its UTF-8 sequence. No byte order mark is added.
 std::string in_file_encoding(std::string_view windows1252, FileEncoding encoding);
 
+// The line end a rewrite writes every line with: the file's own, taken from
+// its first line end (a bare LF when that has no CR in front), and CR LF for a
+// file without any line end.
+std::string_view line_end_of(std::string_view bytes);
+
 } // namespace catalogue

@@ -143,6 +143,10 @@ std::string refusal_text(const FieldError& error, std::string_view label) {
     case Problem::NotWhole:
         text += "\u201C muss eine ganze Zahl sein (ohne Nachkommastellen).";
         break;
+    case Problem::ConversionName:
+        text += "\u201C darf nicht mit \u201EUmr\u00FCstungskalkulation\u201C beginnen: So "
+                "hei\u00DFt nur der Datensatz der Umr\u00FCstung.";
+        break;
     }
     text += " Es wurde nichts gespeichert.";
     return text;

@@ -54,4 +54,12 @@ TEST(InFileEncoding, WritesANewLineInTheFilesCodePage) {
     EXPECT_EQ(in_file_encoding(kMarkerCp1252, {}), kMarkerCp1252);
 }
 
+TEST(LineEndOf, TakesTheFilesFirstLineEnd) {
+    EXPECT_EQ(line_end_of("a;1\r\nb;2\r\n"), "\r\n");
+    EXPECT_EQ(line_end_of("a;1\nb;2\r\n"), "\n");
+    EXPECT_EQ(line_end_of("\nb;2"), "\n");
+    EXPECT_EQ(line_end_of("a;1"), "\r\n");
+    EXPECT_EQ(line_end_of(""), "\r\n");
+}
+
 } // namespace

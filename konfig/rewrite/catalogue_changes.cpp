@@ -3,6 +3,7 @@
 #include "catalogue/change_journal.h"
 #include "catalogue/records.h"
 #include "konfig/rewrite/atomic_replace.h"
+#include "konfig/rewrite/line_rewrite.h"
 #include "konfig/rewrite/rewrite.h"
 
 #include <sys/stat.h>
@@ -31,6 +32,15 @@ VehicleFiles checked_vehicle_files(const fs::path& directory, const Snapshot& sn
             snapshot.unchanged_bytes(kDieselFile)};
 }
 
+// A new vehicle may not carry the conversion record's mark: the inserts would
+// take it for the conversion record (or its counterpart), and konfig would
+// never offer to delete it.
+void refuse_conversion_name(std::string_view line) {
+    if (is_conversion_line(line)) {
+        throw catalogue::FieldError("manufacturer", catalogue::FieldError::Problem::ConversionName);
+    }
+}
+
 } // namespace
 
 void recover_catalogue(const fs::path& directory) {
@@ -54,11 +64,14 @@ void store_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, int 
 }
 
 void add_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
+    refuse_conversion_name(line);
     VehicleFiles files = checked_vehicle_files(directory, snapshot);
     GasInsertion inserted = insert_gas_vehicle(files.gas, line);
-    const ReferenceMove move = inserted.move;
-    std::string petrol = move_reference(files.petrol, move.old_line, move.new_line);
-    std::string diesel = move_reference(files.diesel, move.old_line, move.new_line);
+    // Every vehicle from the new line's place on moved down by one, so every
+    // reference to one of them follows, not only the conversion record's.
+    const int place = inserted.move.old_line;
+    std::string petrol = renumber_after_insert(files.petrol, place);
+    std::string diesel = renumber_after_insert(files.diesel, place);
     rewrite_together(directory,
                      {{kGasFile, kTempMain, std::move(files.gas), std::move(inserted.content)},
                       {kPetrolFile, kTempPetrolRefs, std::move(files.petrol), std::move(petrol)},
@@ -88,6 +101,7 @@ void store_comparison_vehicle(const fs::path& directory, const Snapshot& snapsho
 
 void add_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
                             catalogue::Comparison comparison, std::string_view line) {
+    refuse_conversion_name(line);
     const char* file = catalogue::describe(comparison).file;
     catalogue::finish_interrupted_change(directory);
     snapshot.unchanged_bytes(kGasFile);
@@ -107,10 +121,10 @@ void delete_comparison_vehicle(const fs::path& directory, const Snapshot& snapsh
 
 void store_fuel_prices(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
     catalogue::finish_interrupted_change(directory);
-    snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
+    const std::string before = snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
     // Written even when the bytes stay the same, so that a missing file is created.
     replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices,
-                       fuel_price_file(line));
+                       fuel_price_file(before, line));
 }
 
 } // namespace rewrite

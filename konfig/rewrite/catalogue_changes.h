@@ -28,8 +28,11 @@ void recover_catalogue(const std::filesystem::path& directory);
 void store_gas_vehicle(const std::filesystem::path& directory, const Snapshot& snapshot, int k,
                        std::string_view line);
 
-// Gas vehicle editor: a new vehicle in front of the conversion record; the
-// references in "benzin.txt" and "diesel.txt" follow the lines that move.
+// Gas vehicle editor: a new vehicle in front of the conversion record; every
+// reference in "benzin.txt" and "diesel.txt" to a line at or behind the new
+// one goes up by one, as those vehicles moved. A manufacturer beginning with
+// "Umrüstungskalkulation" is refused with catalogue::FieldError
+// (ConversionName) before anything is read or written.
 void add_gas_vehicle(const std::filesystem::path& directory, const Snapshot& snapshot,
                      std::string_view line);
 
@@ -45,7 +48,8 @@ void store_comparison_vehicle(const std::filesystem::path& directory, const Snap
 
 // Petrol and diesel editor: a new line of the comparison's file (in front of
 // the conversion counterpart in "benzin.txt", at the end of "diesel.txt");
-// relies on "gas.txt" as storing does.
+// relies on "gas.txt" as storing does. A manufacturer beginning with
+// "Umrüstungskalkulation" is refused as for a gas vehicle.
 void add_comparison_vehicle(const std::filesystem::path& directory, const Snapshot& snapshot,
                             catalogue::Comparison comparison, std::string_view line);
 

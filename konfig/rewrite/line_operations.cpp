@@ -20,18 +20,18 @@ void require_line(const char* file_name, int k, std::size_t line_count) {
 // Copies every line with new_line in front of the first conversion line, or at
 // the end when there is none. Returns the 0-based place of the new line.
 std::size_t insert_before_conversion_line(const std::vector<std::string_view>& lines,
-                                          std::string_view new_line, std::string& content) {
+                                          std::string_view new_line, NewContent& content) {
     std::optional<std::size_t> place;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!place && is_conversion_line(lines[i])) {
             place = i;
-            append_line(content, new_line);
+            content.add(new_line);
         }
-        append_line(content, lines[i]);
+        content.copy(lines[i]);
     }
     if (!place) {
         place = lines.size();
-        append_line(content, new_line);
+        content.add(new_line);
     }
     return *place;
 }
@@ -40,20 +40,24 @@ std::size_t insert_before_conversion_line(const std::vector<std::string_view>& l
 
 std::string replace_line(std::string_view bytes, const char* file_name, int k,
                          std::string_view new_line) {
-    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
+    return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            append_line(content, i + 1 == static_cast<std::size_t>(k) ? new_line : lines[i]);
+            if (i + 1 == static_cast<std::size_t>(k)) {
+                content.add(new_line);
+            } else {
+                content.copy(lines[i]);
+            }
         }
     });
 }
 
 std::string delete_line(std::string_view bytes, const char* file_name, int k) {
-    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
+    return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i + 1 != static_cast<std::size_t>(k)) {
-                append_line(content, lines[i]);
+                content.copy(lines[i]);
             }
         }
     });
@@ -62,7 +66,7 @@ std::string delete_line(std::string_view bytes, const char* file_name, int k) {
 GasInsertion insert_gas_vehicle(std::string_view bytes, std::string_view new_line) {
     GasInsertion insertion;
     ReferenceMove& move = insertion.move;
-    insertion.content = edit_lines(bytes, [&](const auto& lines, std::string& content) {
+    insertion.content = edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         const std::size_t place = insert_before_conversion_line(lines, new_line, content);
         move.moved = place < lines.size();
         move.old_line = static_cast<int>(place) + 1;
@@ -74,22 +78,28 @@ GasInsertion insert_gas_vehicle(std::string_view bytes, std::string_view new_lin
 std::string insert_comparison_vehicle(std::string_view bytes, catalogue::Comparison comparison,
                                       std::string_view new_line) {
     const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
-    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
+    return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         if (!described.counterpart_last) {
             for (const std::string_view line : lines) {
-                append_line(content, line);
+                content.copy(line);
             }
-            append_line(content, new_line);
+            content.add(new_line);
         } else {
             insert_before_conversion_line(lines, new_line, content);
         }
     });
 }
 
-std::string fuel_price_file(std::string_view line) {
-    std::string content;
-    append_line(content, line);
-    return content;
+std::string fuel_price_file(std::string_view old_bytes, std::string_view line) {
+    NewContent content(old_bytes);
+    content.add(line);
+    // Only the first line is read by anyone; whatever follows it (a note of the
+    // maintainer's) stays byte for byte.
+    const std::string_view body = without_byte_order_mark(old_bytes);
+    if (const std::size_t end = body.find('\n'); end != std::string_view::npos) {
+        content.append_as_is(body.substr(end + 1));
+    }
+    return content.take();
 }
 
 } // namespace rewrite

@@ -30,7 +30,7 @@ std::optional<std::size_t> gas_ref_start(std::string_view line) {
 // as it is. References that are not whole numbers name no gas line and stay.
 template <typename Renumber>
 std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
-    return edit_lines(bytes, [&](const auto& lines, std::string& content) {
+    return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         for (const std::string_view line : lines) {
             const std::optional<std::size_t> start = gas_ref_start(line);
             const double ref = start ? catalogue::read_number(line.substr(*start)) : 0;
@@ -39,10 +39,10 @@ std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
                     ? renumber(static_cast<int>(ref))
                     : std::nullopt;
             if (changed) {
-                content.append(line.substr(0, *start));
-                append_line(content, std::to_string(*changed));
+                content.append_as_is(line.substr(0, *start));
+                content.copy(std::to_string(*changed));
             } else {
-                append_line(content, line);
+                content.copy(line);
             }
         }
     });
@@ -72,6 +72,18 @@ std::string renumber_after_delete(std::string_view bytes, int k) {
         }
         if (ref > k) {
             return ref - 1;
+        }
+        return std::nullopt;
+    });
+}
+
+std::string renumber_after_insert(std::string_view bytes, int k) {
+    if (k < 1) {
+        return std::string(bytes);
+    }
+    return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
+        if (ref >= k) {
+            return ref + 1;
         }
         return std::nullopt;
     });

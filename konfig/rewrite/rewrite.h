@@ -3,7 +3,8 @@
 // the bytes of a catalogue file and gives the complete new content. They read
 // and write nothing; the operations of catalogue_changes.h check the files,
 // run these edits and put the results in place. Copied lines keep their
-// bytes; every written line ends with CR LF. A line number k counts from 1; a
+// bytes; every written line ends with the file's own line end, and a file saved
+// as UTF-8 stays UTF-8 (line_rewrite.h). A line number k counts from 1; a
 // k that the file does not hold is refused with catalogue::FileError.
 // A gas_ref is the whole last field of a line (the text behind its 15th ";"),
 // read with catalogue::read_number and written as bare digits; lines of fewer
@@ -63,6 +64,11 @@ std::string move_reference(std::string_view bytes, int old_line, int new_line);
 // changes nothing.
 std::string renumber_after_delete(std::string_view bytes, int k);
 
+// After a gas line was inserted as line k: every reference to line k or a later
+// one goes up by one (the vehicles there moved down), all others stay. A k
+// below 1 changes nothing.
+std::string renumber_after_insert(std::string_view bytes, int k);
+
 // A new line of the comparison's file: in "benzin.txt" in front of the
 // pseudo-record's counterpart (at the end when there is none), in
 // "diesel.txt" at the end, even should it hold a line with the conversion
@@ -70,7 +76,9 @@ std::string renumber_after_delete(std::string_view bytes, int k);
 std::string insert_comparison_vehicle(std::string_view bytes, catalogue::Comparison comparison,
                                       std::string_view new_line);
 
-// The content of "kraftstoff.txt" holding exactly `line` (plus CR LF).
-std::string fuel_price_file(std::string_view line);
+// The content of "kraftstoff.txt" with `line` as its first line and every
+// byte behind the old first line kept as it was (old_bytes empty for a
+// missing file).
+std::string fuel_price_file(std::string_view old_bytes, std::string_view line);
 
 } // namespace rewrite

@@ -270,6 +270,9 @@ void VehicleEditorScreen::save() {
         } else {
             storeNew(line);
         }
+    } catch (const catalogue::FieldError& error) { // a new vehicle named like the conversion record
+        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
+        return;
     } catch (const catalogue::FileError& error) {
         reportFailure(error);
         return;

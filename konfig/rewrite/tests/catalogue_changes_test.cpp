@@ -2,10 +2,12 @@
 // snapshot the screen was built from, changes every file it has to, and is
 // all or nothing.
 #include "catalogue/change_journal.h"
+#include "catalogue/file_encoding.h"
 #include "catalogue/records.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/rewrite/step_hook.h"
 #include "support/rewrite_cases.h"
+#include "testsupport/catalogue_lines.h"
 #include "testsupport/example_catalogues.h"
 #include "testsupport/temp_folder.h"
 
@@ -88,6 +90,67 @@ TEST(CatalogueChanges, AddGasVehicleMovesTheConversionReferences) {
     EXPECT_EQ(c.entries(), sorted(kFourFiles));
 }
 
+// A catalogue that does not keep the usual order: a gas line behind the
+// conversion record, referred to by a diesel vehicle. Its reference follows it.
+TEST(CatalogueChanges, AddGasVehicleMovesEveryReferenceBehindTheInsertPoint) {
+    Catalogue c;
+    const auto& files = c.files();
+    std::vector<std::string> gas = files.gas;
+    gas.push_back("Nachzuegler;x;Erdgas;1;1;0;0;0;0;0;0;0;0;0;0;0"); // line 6, behind line 5 P
+    std::vector<std::string> diesel = files.diesel;
+    diesel.push_back(testsupport::comparison_line({.fuel = "Diesel", .gas_ref = "6"}));
+    c.folder().write_lines(kGasFile, gas);
+    c.folder().write_lines(kDieselFile, diesel);
+    rewrite::add_gas_vehicle(c.dir(), snapshot_of(c.dir()), NEW_GAS);
+    EXPECT_EQ(catalogue::lines_of(c.read(kGasFile))[6], gas[5]);
+    EXPECT_EQ(references(c.read(kPetrolFile)), (std::vector<std::string>{"1", "2", "3", "4", "6"}));
+    EXPECT_EQ(references(c.read(kDieselFile)), (std::vector<std::string>{"1", "2", "4", "7"}));
+}
+
+// A new vehicle named like the conversion record would become a second one
+// that konfig never offers to delete; it is refused and nothing is written.
+TEST(CatalogueChanges, NewVehicleNamedLikeTheConversionRecordIsRefused) {
+    Catalogue c;
+    const std::vector<std::string> before = c.all();
+    const std::string named =
+        testsupport::kConversion + " 2;Gasauto;Erdgas;1;1;0;0;0;0;0;0;0;0;0;0;0";
+    for (const Operation& add : std::vector<Operation>{
+             [&](const fs::path&d, const Snapshot&s) { rewrite::add_gas_vehicle(d, s, named); },
+             [&](const fs::path&d, const Snapshot&s) {
+                 rewrite::add_comparison_vehicle(d, s, Comparison::Petrol, named);
+             }}) {
+        try {
+            add(c.dir(), snapshot_of(c.dir()));
+            ADD_FAILURE() << "stored";
+        } catch (const catalogue::FieldError& e) {
+            EXPECT_EQ(e.field(), "manufacturer");
+            EXPECT_EQ(e.problem(), catalogue::FieldError::Problem::ConversionName);
+        }
+    }
+    EXPECT_EQ(c.all(), before);
+    EXPECT_EQ(c.entries(), sorted(kFourFiles));
+}
+
+// A "gas.txt" saved as UTF-8 with a byte order mark: the new vehicle goes in
+// front of the conversion record and the counterpart's reference follows.
+TEST(CatalogueChanges, AddGasVehicleToAUtf8Catalogue) {
+    Catalogue c;
+    std::string utf8 = std::string(catalogue::kUtf8ByteOrderMark);
+    for (const std::string& line : c.files().gas) {
+        utf8 += catalogue::in_file_encoding(line, {catalogue::Encoding::Utf8, true}) + "\r\n";
+    }
+    c.folder().write(kGasFile, utf8);
+    rewrite::add_gas_vehicle(c.dir(), snapshot_of(c.dir()), NEW_GAS);
+    const std::string gas = c.read(kGasFile);
+    EXPECT_TRUE(gas.starts_with(catalogue::kUtf8ByteOrderMark));
+    const auto lines = catalogue::lines_of(gas);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], NEW_GAS);
+    EXPECT_EQ(lines[5].substr(0, catalogue::kConversionMarker.size()),
+              catalogue::kConversionMarker);
+    EXPECT_EQ(references(c.read(kPetrolFile)), (std::vector<std::string>{"1", "2", "3", "4", "6"}));
+}
+
 TEST(CatalogueChanges, DeleteGasVehicleRenumbersBothComparisonFiles) {
     Catalogue c;
     rewrite::delete_gas_vehicle(c.dir(), snapshot_of(c.dir()), 2);
@@ -116,6 +179,14 @@ TEST(CatalogueChanges, FuelPricesMissingWhenOpenedAreCreated) {
     const Snapshot opened = Snapshot::read(dir.path(), {kFuelPricesFile});
     rewrite::store_fuel_prices(dir.path(), opened, ".85;0.72;1.15;0.99");
     EXPECT_EQ(dir.read(kFuelPricesFile), crlf({".85;0.72;1.15;0.99"}));
+}
+
+TEST(CatalogueChanges, FuelPricesKeepTheLinesBehindTheFirst) {
+    testsupport::TempFolder dir;
+    dir.write(kFuelPricesFile, crlf({"1;2;3;4", "Stand: 1. M\xE4rz"}));
+    rewrite::store_fuel_prices(dir.path(), Snapshot::read(dir.path(), {kFuelPricesFile}),
+                               "0.85;0.72;1.15;0.99");
+    EXPECT_EQ(dir.read(kFuelPricesFile), crlf({"0.85;0.72;1.15;0.99", "Stand: 1. M\xE4rz"}));
 }
 
 TEST(CatalogueChanges, LineNumberOutsideTheFileWritesNothing) {

@@ -22,6 +22,8 @@ const std::string P = testsupport::gas_line({.manufacturer = testsupport::kConve
 const std::string C =
     testsupport::comparison_line({.manufacturer = testsupport::kConversion, .gas_ref = "4"});
 const std::string NEW = "Neu;Fahrzeug;Erdgas;999;1;2;3;4;0;0;0;0;0;0;0;0";
+// The pseudo-record as a text editor saves it in UTF-8 ("ü" as C3 BC).
+const std::string kUtf8P = "Umr\xC3\xBCstungskalkulation;Umbau;Erdgas;0;0;6;7;8;0;0;0;0;0;0;0;0";
 
 class LineOperation : public ::testing::TestWithParam<rewrite_test::RewriteCase> {};
 
@@ -31,6 +33,8 @@ TEST_P(LineOperation, GivesTheNewContent) {
 
 // Line ends as old files may have them: bare LF, and a last line without one.
 const std::string kMixedLineEnds = "A\nB\r\nC";
+// The first line end is a bare LF: the file is written with LF throughout.
+const std::string kMixedLineEndsAfterDelete = "A\nC\n";
 // "Müller" with the single byte 0xFC, and 0x81, which Windows-1252 leaves undefined.
 const std::string kOddBytes = "M\xFCller;\x81;x";
 
@@ -55,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     crlf({"B", "C"})},
         RewriteCase{"DeleteOnlyLineLeavesEmptyFile", crlf({"D1"}),
                     [](std::string_view b) { return rewrite::delete_line(b, kDieselFile, 1); }, ""},
-        RewriteCase{"CopiedLinesGetCrLf", kMixedLineEnds,
+        // Every line gets the file's own line end, the one of its first line.
+        RewriteCase{"CopiedLinesGetTheFilesLineEnd", kMixedLineEnds,
                     [](std::string_view b) { return rewrite::delete_line(b, kPetrolFile, 2); },
-                    crlf({"A", "C"})},
+                    kMixedLineEndsAfterDelete},
         RewriteCase{"GasInsertInFrontOfPseudoRecord", crlf({"A", "B", P}),
                     [](std::string_view b) { return rewrite::insert_gas_vehicle(b, NEW).content; },
                     crlf({"A", "B", NEW, P})},
@@ -97,10 +102,41 @@ INSTANTIATE_TEST_SUITE_P(
             [](std::string_view
                    b) { return rewrite::insert_comparison_vehicle(b, Comparison::Diesel, "N"); },
             crlf({"N"})},
+        // Only the first line is the prices; a note behind it stays byte for byte.
         RewriteCase{
-            "FuelPricesReplaceTheWholeFile", crlf({"1;2;3;4", "stray second line"}),
-            [](std::string_view) { return rewrite::fuel_price_file("0.85;0.72;1.15;0.99"); },
-            crlf({"0.85;0.72;1.15;0.99"})}),
+            "FuelPricesKeepEveryByteBehindTheFirstLine",
+            crlf({"1;2;3;4"}) + "Notiz: Preise vom M\xE4rz\nohne Zeilenende",
+            [](std::string_view b) { return rewrite::fuel_price_file(b, "0.85;0.72;1.15;0.99"); },
+            crlf({"0.85;0.72;1.15;0.99"}) + "Notiz: Preise vom M\xE4rz\nohne Zeilenende"},
+        RewriteCase{
+            "FuelPricesIntoAMissingOrOneLineFile", "1;2;3;4",
+            [](std::string_view b) { return rewrite::fuel_price_file(b, "0.85;0.72;1.15;0.99"); },
+            crlf({"0.85;0.72;1.15;0.99"})},
+        // A file a text editor saved with bare LF keeps them.
+        RewriteCase{"ReplaceKeepsBareLineFeeds", "A\nB\nC\n",
+                    [](std::string_view b) { return rewrite::replace_line(b, kGasFile, 2, "N"); },
+                    "A\nN\nC\n"},
+        // A file saved as UTF-8 stays UTF-8: the byte order mark is kept, the
+        // conversion record behind it recognised, the new line written in UTF-8.
+        RewriteCase{"InsertIntoAUtf8FileWithByteOrderMark", "\xEF\xBB\xBF" + crlf({"A", kUtf8P}),
+                    [](std::string_view b) {
+                        return rewrite::insert_gas_vehicle(b, "M\xFCller;x").content;
+                    },
+                    "\xEF\xBB\xBF" + crlf({"A", "M\xC3\xBCller;x", kUtf8P})},
+        RewriteCase{
+            "ReplaceInAUtf8FileWithoutByteOrderMark",
+            crlf({"S\xC3\xBC"
+                  "d;a",
+                  "B"}),
+            [](std::string_view b) { return rewrite::replace_line(b, kPetrolFile, 2, "\x80 5;x"); },
+            crlf({"S\xC3\xBC"
+                  "d;a",
+                  "\xE2\x82\xAC 5;x"})},
+        RewriteCase{"PetrolInsertFindsTheUtf8Counterpart", "\xEF\xBB\xBF" + crlf({"X", kUtf8P}),
+                    [](std::string_view b) {
+                        return rewrite::insert_comparison_vehicle(b, Comparison::Petrol, "N");
+                    },
+                    "\xEF\xBB\xBF" + crlf({"X", "N", kUtf8P})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InsertGasCase {
@@ -129,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, InsertGasVehicle,
                                            InsertGasCase{"OnlyP", crlf({P}), {1, 2, true}},
                                            InsertGasCase{
                                                "NoPseudoRecord", crlf({"A", "B"}), {3, 3, false}},
-                                           InsertGasCase{"EmptyFile", "", {1, 1, false}}),
+                                           InsertGasCase{"EmptyFile", "", {1, 1, false}},
+                                           InsertGasCase{"Utf8WithByteOrderMark",
+                                                         "\xEF\xBB\xBF" + crlf({"A", kUtf8P}),
+                                                         {2, 3, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

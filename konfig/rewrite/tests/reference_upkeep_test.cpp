@@ -29,6 +29,9 @@ std::function<std::string(std::string_view)> move(int old_line, int new_line) {
 std::function<std::string(std::string_view)> renumber(int k) {
     return [=](std::string_view b) { return rewrite::renumber_after_delete(b, k); };
 }
+std::function<std::string(std::string_view)> shift(int k) {
+    return [=](std::string_view b) { return rewrite::renumber_after_insert(b, k); };
+}
 
 class ReferenceUpkeep : public ::testing::TestWithParam<rewrite_test::RewriteCase> {};
 
@@ -51,6 +54,17 @@ const std::string kOddBytes = "M\xFCller\x81";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReferenceUpkeep,
     ::testing::Values(
+        // The mirror of a delete: a gas line inserted as line 3 moves the vehicles
+        // from line 3 on down by one, and every reference to them follows,
+        // whether it is the counterpart's or not, and one naming no line
+        // (5 of a four-line file) keeps naming none.
+        upkeep("InsertMovesEveryReferenceAtOrBehindIt",
+               crlf({ref("1"), ref("3"), ref("2"), ref("0"), ref("5"), counterpart("4")}), shift(3),
+               crlf({ref("1"), ref("4"), ref("2"), ref("0"), ref("6"), counterpart("5")})),
+        upkeep("InsertBelowLineOneChangesNothing", crlf({ref("1"), ref("2")}), shift(0),
+               crlf({ref("1"), ref("2")})),
+        upkeep("InsertKeepsFractionalAndShortLines", crlf({ref("3.5"), kShortLine}), shift(1),
+               crlf({ref("3.5"), kShortLine})),
         upkeep("InsertMovesCounterpartOnly", crlf({ref("2"), counterpart("3")}), move(3, 4),
                crlf({ref("2"), counterpart("4")})),
         upkeep("MoveChangesEveryMatchingLine", crlf({ref("3"), ref("1"), counterpart("3")}),
@@ -84,11 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                crlf({ref("3.5")}))),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file with bare LF keeps them; its last line gets one.
 TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
     const std::string diesel =
         "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2";
     EXPECT_EQ(rewrite::move_reference(diesel, 3, 4),
-              "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\r\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2\r\n");
+              "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2\n");
 }
 
 // Line numbers count from 1: a delete "of line 0" names no gas line, and the
