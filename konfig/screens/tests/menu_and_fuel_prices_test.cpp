@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "konfig/rewrite/step_hook.h"
+#include "konfig/screens/start.h"
 #include "support/konfig_session.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,35 @@ class MenuAndFuelPricesTest : public QObject {
         QVERIFY(KonfigSession::screen("Form3") == nullptr);
         QVERIFY(menu.isVisible());
         QCOMPARE(session.bytes("kraftstoff.txt"), before);
+    }
+
+    // Another program changed the prices since the screen read them: nothing is
+    // stored over them, the maintainer is told, and the boxes show the file anew.
+    void changedPriceFileIsReportedAndShownAnew() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        session.writeBytes("kraftstoff.txt", "1.5;1.4;1.3;1.2\r\n");
+        enterPrices({"9", "9", "9", "9"});
+        KonfigSession::click("Form3", "Command2");
+        QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("geändert")),
+                 qPrintable(desktop::MessageBox::last().text));
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.5;1.4;1.3;1.2\r\n"));
+        QCOMPARE(shownPrices(), QStringList({"1,5", "1,4", "1,3", "1,2"}));
+        QVERIFY(KonfigSession::screen("Form3")->isVisible());
+    }
+
+    // One maintainer at a time: a second konfig on the same folder says that
+    // the catalogue is being edited, by which process, and does not start.
+    void secondKonfigOnTheSameFolderEnds() {
+        KonfigSession session;
+        session.start();
+        desktop::MessageBox::clearShown();
+        QVERIFY(konfig::start(session.dir()) == nullptr);
+        const QString message = desktop::MessageBox::last().text;
+        QVERIFY2(message.contains(QStringLiteral("wird gerade mit konfig bearbeitet")) &&
+                     message.contains(QString::number(QCoreApplication::applicationPid())),
+                 qPrintable(message));
     }
 
     void missingOrEmptyPriceFileIsReportedAndCanBeWrittenAnew_data() {
