@@ -139,11 +139,15 @@ bool is_utf8_beyond_ascii(std::string_view text) {
     bool beyond_ascii = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t start = pos;
+        // ASCII bytes are most of a catalogue: step over them without decoding.
+        if ((static_cast<unsigned char>(text[pos]) & 0x80) == 0) {
+            ++pos;
+            continue;
+        }
         if (!next_code_point(text, pos)) {
             return false;
         }
-        beyond_ascii = beyond_ascii || pos - start > 1;
+        beyond_ascii = true;
     }
     return beyond_ascii;
 }

@@ -12,9 +12,11 @@ FileEncoding detect_encoding(std::string_view bytes) {
     }
     // Most catalogues are plain ASCII or Windows-1252 with umlauts, which are
     // told apart from UTF-8 at their first byte above 0x7F.
-    const bool ascii =
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii && is_utf8_beyond_ascii(bytes)) {
+    const auto first_beyond_ascii =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    // The ASCII before it is valid UTF-8 either way: only the rest decides.
+    if (first_beyond_ascii != bytes.end() &&
+        is_utf8_beyond_ascii(bytes.substr(first_beyond_ascii - bytes.begin()))) {
         return {Encoding::Utf8, false};
     }
     return {};
