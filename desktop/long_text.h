@@ -18,6 +18,10 @@ class NameList : public QComboBox {
   public:
     NameList(QWidget* parent, const QString& name, int visibleCharacters);
 
+    // The chosen entry as the field shows it: whole where it fits, else cut
+    // to the field's width, ending in "…".
+    QString shownText() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,7 +4,6 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,8 @@ constexpr int kWidth = 10530;
 constexpr int kHeight = 5760;
 constexpr int kPromptX = 840;
 constexpr int kIconX = 9480;
+// About as many average characters as the list's fixed width holds.
+constexpr int kListCharacters = 60;
 
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& text, int x,
                            int y) {
@@ -36,8 +37,9 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
     ExplanationWindows& windows = wizard.explanations();
 
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    // Its place is fixed: a name longer than the list is cut with "…" and
+    // shown whole as a tooltip.
+    combo1_ = new desktop::NameList(this, QStringLiteral("Combo1"), kListCharacters);
     combo1_->setEditable(false);
     combo1_->setFont(look::promptFont());
     combo1_->addItems(vehicleList);

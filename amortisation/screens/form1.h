@@ -6,11 +6,11 @@
 #include "amortisation/screens/wizard_screen.h"
 
 #include "catalogue/comparison.h"
+#include "desktop/long_text.h"
 
 #include <utility>
 #include <vector>
 
-class QComboBox;
 class QPushButton;
 class QRadioButton;
 
@@ -23,7 +23,7 @@ class Form1 : public WizardScreen {
   public:
     Form1(Wizard& wizard, const QStringList& vehicleList);
 
-    QComboBox* vehicleList() const { return combo1_; }
+    desktop::NameList* vehicleList() const { return combo1_; }
     // Refills the list and selects entry `current`.
     void setVehicleList(const QStringList& vehicleList, int current);
     // The option button of a comparison fuel: Option1 "Benzin", Option2
@@ -31,7 +31,7 @@ class Form1 : public WizardScreen {
     QRadioButton* option(catalogue::Comparison comparison) const;
 
   private:
-    QComboBox* combo1_;
+    desktop::NameList* combo1_;
     // The comparison fuels the user can choose, each with its option button.
     std::vector<std::pair<catalogue::Comparison, QRadioButton*>> options_;
 };

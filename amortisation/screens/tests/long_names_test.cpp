@@ -1,12 +1,16 @@
-// A vehicle name far longer than its place: Form2 and the result screens cut
-// it with "…" and show it whole as a tooltip, and keep their size.
+// A vehicle name far longer than its place: the start screen's list, Form2 and
+// the result screens cut it with "…" and show it whole as a tooltip, and keep
+// their size.
 
 #include "support/catalogue_fixture.h"
 
+#include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/wizard.h"
 #include "testsupport/example_catalogues.h"
 
+#include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -22,6 +26,30 @@ QString longModel() {
         model += QStringLiteral("Kompakt Erdgas Langversion ");
     }
     return model.left(300);
+}
+
+// gas.txt with `model` as the first vehicle's model, made by "Nordwerk".
+void writeLongName(const Catalogue& catalogue, const QString& model) {
+    auto files = testsupport::input_defaults_catalogue();
+    files.gas[0] = testsupport::gas_line({.manufacturer = "Nordwerk",
+                                          .model = catalogueBytes(model),
+                                          .price = "21500",
+                                          .h_gas = "4.7",
+                                          .liquid = "7.4",
+                                          .maintenance = "49.5"});
+    catalogue.writeLines("gas.txt", files.gas);
+}
+
+// The list shows the start of `whole` with "…" within its width, and `whole`
+// as the tooltip of the list and of its entry.
+void expectListCut(const desktop::NameList* list, const QString& whole) {
+    QCOMPARE(list->currentText(), whole);
+    const QString shown = list->shownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(shown));
+    QVERIFY(list->fontMetrics().horizontalAdvance(shown) < list->width());
+    QCOMPARE(list->toolTip(), whole);
+    QCOMPARE(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString(), whole);
 }
 
 void expectCut(const QWidget* window, const char* name, const QString& whole) {
@@ -42,14 +70,7 @@ class LongNamesTest : public QObject {
   private slots:
     void longNamesEndInAnEllipsisWithATooltip() {
         Catalogue catalogue;
-        auto files = testsupport::input_defaults_catalogue();
-        files.gas[0] = testsupport::gas_line({.manufacturer = "Nordwerk",
-                                              .model = catalogueBytes(longModel()),
-                                              .price = "21500",
-                                              .h_gas = "4.7",
-                                              .liquid = "7.4",
-                                              .maintenance = "49.5"});
-        catalogue.writeLines("gas.txt", files.gas);
+        writeLongName(catalogue, longModel());
         auto wizard = startOn(catalogue);
         const QSize form2Size = [&] {
             choose(*wizard, 0);
@@ -65,6 +86,33 @@ class LongNamesTest : public QObject {
         click(result, QStringLiteral("Command1"));
         choose(*wizard, 0);
         QCOMPARE(wizard->form2()->size(), form2Size);
+    }
+
+    void theStartListCutsALongNameAndKeepsItsPlace() {
+        Catalogue catalogue;
+        writeLongName(catalogue, longModel());
+        auto wizard = startOn(catalogue);
+        Form1& form1 = wizard->form1();
+        QVERIFY(form1.width() <= 1024 && form1.height() <= 768);
+        desktop::NameList* list = form1.vehicleList();
+        QCOMPARE(list->objectName(), QStringLiteral("Combo1"));
+        QVERIFY(form1.rect().contains(list->geometry()));
+        for (const QPushButton* button : form1.findChildren<QPushButton*>()) {
+            QVERIFY2(form1.rect().contains(button->geometry()), qPrintable(button->objectName()));
+        }
+        expectListCut(list, QStringLiteral("Nordwerk ") + longModel());
+        // A screen reader names the list by its prompt and reads the chosen entry whole.
+        QCOMPARE(list->accessibleName(),
+                 QStringLiteral("Bitte wählen Sie ein Erdgasfahrzeug aus:"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Nordwerk ") + longModel());
+
+        // The list read again after gas.txt changed cuts the new name alike.
+        const QString otherModel = QStringLiteral("Neu ") + longModel();
+        writeLongName(catalogue, otherModel);
+        QTRY_COMPARE(list->currentText(), QStringLiteral("Nordwerk ") + otherModel);
+        expectListCut(list, QStringLiteral("Nordwerk ") + otherModel);
     }
 };
 
