@@ -40,7 +40,8 @@ void Window::centre() {
     if (where == nullptr) {
         return;
     }
-    QRect area(QPoint(0, 0), size());
+    // The frame the window manager draws around it counts, once it is known.
+    QRect area(QPoint(0, 0), frameGeometry().size());
     area.moveCenter(where->availableGeometry().center());
     move(area.topLeft());
 }

@@ -7,7 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace konfig {
 
@@ -35,11 +38,38 @@ QLabel* heading(const char* text, int pointSize, const QColor& colour, QWidget* 
     return label;
 }
 
+// The frame's layout: the window takes the size its contents ask for, but
+// never more than the available area of its screen, less the window
+// manager's frame where that is known. Contents that ask for more are
+// squeezed into it, so the buttons stay on the screen whatever a catalogue holds.
+class ScreenBoundLayout : public QVBoxLayout {
+  public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize sizeHint() const override { return QVBoxLayout::sizeHint().boundedTo(room()); }
+    QSize minimumSize() const override { return QVBoxLayout::minimumSize().boundedTo(room()); }
+    int heightForWidth(int width) const override {
+        const int height = QVBoxLayout::heightForWidth(width);
+        return height < 0 ? height : std::min(height, room().height());
+    }
+
+  private:
+    QSize room() const {
+        const QWidget* window = parentWidget();
+        const QScreen* screen = window->screen();
+        if (screen == nullptr) {
+            return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        }
+        const QSize frame = window->frameGeometry().size() - window->size();
+        return screen->availableGeometry().size() - frame;
+    }
+};
+
 } // namespace
 
 KonfigWindow::KonfigWindow(const QString& name, CloseBox closeBox)
     : desktop::Window(nullptr, name, QString::fromUtf8(kCaption), closeBox) {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new ScreenBoundLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(10);
@@ -66,6 +96,17 @@ KonfigWindow::KonfigWindow(const QString& name, CloseBox closeBox)
     footer_->addWidget(credit);
     footer_->addStretch(1);
     layout->addLayout(footer_);
+}
+
+void KonfigWindow::showEvent(QShowEvent* event) {
+    desktop::Window::showEvent(event);
+    // Shown, the window has the frame of the window manager: it is fitted
+    // into the screen with it.
+    if (frameGeometry().size() != size()) {
+        layout()->invalidate();
+        layout()->activate();
+        centre();
+    }
 }
 
 QLabel* KonfigWindow::boldLabel(const QString& text, QWidget* parent) {

@@ -2,7 +2,9 @@
 // The look all konfig screens share, on the frame of desktop::Window: the
 // caption, the logo with the headline and the red subheading at the top, the
 // light-yellow panel with its amber border that holds the fields, and a
-// footer row that starts with the credit line. The window has a fixed size.
+// footer row that starts with the credit line. The window has a fixed size,
+// the size its contents ask for but never larger than its screen's available
+// area.
 
 #include "desktop/window.h"
 
@@ -24,6 +26,8 @@ class KonfigWindow : public desktop::Window {
     KonfigWindow(const QString& name, CloseBox closeBox);
 
   protected:
+    void showEvent(QShowEvent* event) override;
+
     QFrame* panel() const { return panel_; }
     // Holds the credit line; screens add their buttons behind it.
     QHBoxLayout* footer() const { return footer_; }

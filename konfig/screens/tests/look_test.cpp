@@ -1,6 +1,8 @@
 // What konfig's screens show: names that cannot be changed look so, and a
-// 300-character name keeps every window within 1024 × 768 with its buttons
-// inside, cut with "…" and shown whole as a tooltip.
+// 300-character name keeps every window within 1024 × 768 and within the
+// screen with its buttons inside, cut with "…" and shown whole as a tooltip.
+// CTest runs this test on an 800 × 600 screen (support/small_screen.json),
+// narrower than the gas editor asks to be.
 
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using desktop::MessageBox;
@@ -30,7 +33,8 @@ const QByteArray kLongModel = [] {
     return model.left(300);
 }();
 
-// The screen of that name fits 1024 × 768 and holds every shown button whole.
+// The screen of that name fits 1024 × 768, lies with its frame within the
+// available area of its screen and holds every shown button whole.
 void expectWithinScreen(const char* screenName) {
     QWidget* screen = KonfigSession::screen(screenName);
     QVERIFY2(screen, screenName);
@@ -39,6 +43,16 @@ void expectWithinScreen(const char* screenName) {
                             .arg(QString::fromUtf8(screenName))
                             .arg(screen->width())
                             .arg(screen->height())));
+    const QRect frame = screen->frameGeometry();
+    const QRect area = screen->screen()->availableGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4 × %5 on %6 × %7")
+                                                  .arg(QString::fromUtf8(screenName))
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(area.width())
+                                                  .arg(area.height())));
     for (const QPushButton* button : screen->findChildren<QPushButton*>()) {
         if (button->isVisibleTo(screen)) {
             const QRect where(button->mapTo(screen, QPoint(0, 0)), button->size());
