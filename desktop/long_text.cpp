@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -13,6 +14,9 @@ NameList::NameList(QWidget* parent, const QString& name, int visibleCharacters)
     setObjectName(name);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(visibleCharacters);
+    // A plain item delegate draws the open list's entries with the view's
+    // elide mode; the style's menu-like one would cut them in the middle.
+    setItemDelegate(new QStyledItemDelegate(this));
     view()->setTextElideMode(Qt::ElideRight);
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { showWholeTexts(first, last); });
@@ -36,6 +40,14 @@ QString NameList::shownText() const {
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 4);
+}
+
+void NameList::showPopup() {
+    QComboBox::showPopup();
+    // QComboBox widens the open list to its longest entry, up to the whole
+    // screen; it stays as wide as the list and under it.
+    QWidget* popup = view()->window();
+    popup->setGeometry(mapToGlobal(QPoint(0, 0)).x(), popup->y(), width(), popup->height());
 }
 
 void NameList::paintEvent(QPaintEvent*) {

@@ -11,8 +11,8 @@ namespace desktop {
 
 // A drop-down list as wide as `visibleCharacters` average characters,
 // however long its entries: the chosen entry and the entries of the open
-// list end in "…" where they do not fit, and each shows its whole text as a
-// tooltip.
+// list, which opens as wide as the list, end in "…" where they do not fit,
+// and each shows its whole text as a tooltip.
 class NameList : public QComboBox {
     Q_OBJECT
   public:
@@ -21,6 +21,8 @@ class NameList : public QComboBox {
     // The chosen entry as the field shows it: whole where it fits, else cut
     // to the field's width, ending in "…".
     QString shownText() const;
+
+    void showPopup() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

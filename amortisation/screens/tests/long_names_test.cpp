@@ -9,6 +9,7 @@
 #include "amortisation/screens/wizard.h"
 #include "testsupport/example_catalogues.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +108,15 @@ class LongNamesTest : public QObject {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Nordwerk ") + longModel());
+
+        // The open list keeps the list's width and place instead of widening
+        // to its longest entry.
+        list->showPopup();
+        const QWidget* open = list->view()->window();
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->width(), list->width());
+        QCOMPARE(open->x(), list->mapToGlobal(QPoint(0, 0)).x());
+        list->hidePopup();
 
         // The list read again after gas.txt changed cuts the new name alike.
         const QString otherModel = QStringLiteral("Neu ") + longModel();

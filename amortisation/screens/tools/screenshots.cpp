@@ -1,11 +1,14 @@
 // Walks the calculator through its screens on a catalogue folder and saves a
 // picture of each window: for reviewing the layout, not a test.
 //
-//   amortisation_screenshots <catalogue folder> <picture folder>
+//   amortisation_screenshots <catalogue folder> <picture folder> [<long-name folder>]
 //
 // The catalogue's first vehicle is used for the new-vehicle path, and its
 // conversion pseudo-record (the entry starting with "Umrüstungskalkulation")
-// for the conversion path.
+// for the conversion path. A long-name folder is a second catalogue whose
+// first vehicle has a model name far longer than its places: the start
+// screen (also with its list open and the name's tooltip), Form2 and the
+// petrol result are saved on it as well, as "…_lang".
 
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/start.h"
@@ -18,7 +21,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -60,29 +62,46 @@ bool saveChart(QWidget* result, const QDir& folder) {
     return saved;
 }
 
-// Shows a modal box or dialog through `open` and saves a picture of it
-// before it is closed unanswered.
 bool saveModal(const QDir& folder, const QString& name, const std::function<void()>& open) {
-    bool saved = false;
-    QTimer::singleShot(200, [&folder, &name, &saved] {
-        QWidget* modal = QApplication::activeModalWidget();
-        saved = save(modal, folder, name);
-        if (modal != nullptr) {
-            modal->close();
-        }
-    });
-    desktop::MessageBox::setQuiet(false);
-    open();
-    desktop::MessageBox::setQuiet(true);
-    return saved;
+    return desktop::saveModalScreenshot(folder.filePath(name + QStringLiteral(".png")), open);
+}
+
+// The start screen, Form2 and the petrol result on a catalogue whose first
+// vehicle has a very long name.
+bool saveLongName(const char* catalogueDir, const QDir& folder) {
+    auto wizard = start(catalogueDir);
+    if (!wizard) {
+        std::fprintf(stderr, "%s\n", qPrintable(desktop::MessageBox::last().text));
+        return false;
+    }
+    Form1& form1 = wizard->form1();
+    bool ok = save(&form1, folder, QStringLiteral("Form1_lang"));
+    ok = desktop::saveOpenListScreenshot(form1.vehicleList(),
+                                         folder.filePath(QStringLiteral("Form1_lang_Liste.png"))) &&
+         ok;
+    ok = desktop::saveTooltipScreenshot(
+             form1.vehicleList(), folder.filePath(QStringLiteral("Form1_lang_Tooltip.png"))) &&
+         ok;
+
+    choose(*wizard, 0, false);
+    ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2_lang")) && ok;
+    press(wizard->currentScreen(), "Command1(0)");
+    QWidget* result = wizard->resultScreen();
+    ok = save(result, folder,
+              result ? result->objectName() + QStringLiteral("_lang")
+                     : QStringLiteral("petrol_lang")) &&
+         ok;
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: %s <Katalogordner> <Bildordner>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "Aufruf: %s <Katalogordner> <Bildordner> [<Katalog mit langem Namen>]\n",
+                     argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[2]));
@@ -139,6 +158,10 @@ int main(int argc, char** argv) {
         ok = save(wizard->explanations().open(number), folder,
                   QStringLiteral("Form%1").arg(number)) &&
              ok;
+    }
+    if (argc == 4) {
+        wizard.reset();
+        ok = saveLongName(argv[3], folder) && ok;
     }
     return ok ? 0 : 1;
 }

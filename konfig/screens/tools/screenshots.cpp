@@ -1,9 +1,17 @@
 // Opens each of konfig's five screens on a catalogue folder and saves a PNG of
-// it: konfig_screenshots <catalogue folder> <picture folder>. Needs a display
-// (scripts/screenshots-konfig runs it under Xvfb). Messages are not shown, so
-// nothing waits for a click; nothing is stored.
+// it, with a question and a refusal as konfig shows them in German:
+//
+//   konfig_screenshots <catalogue folder> <picture folder> [<long-name folder>]
+//
+// A long-name folder is a second catalogue whose first vehicle of each file
+// has a model name far longer than its places: the pick list (also open and
+// with the name's tooltip), the gas vehicle editor and the diesel editor are
+// saved on it as well. Needs a display (scripts/screenshots-konfig runs it
+// under Xvfb). Messages are shown only for their pictures and closed
+// unanswered, so nothing waits for a click; nothing is stored.
 
 #include "desktop/message_box.h"
+#include "desktop/program.h"
 #include "desktop/screenshot.h"
 #include "konfig/screens/menu_screen.h"
 #include "konfig/screens/start.h"
@@ -12,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QThread>
 
 #include <cstdio>
@@ -36,11 +45,18 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool click(const char* screen, const char* button) {
+template <typename Control> Control* control(const char* screen, const char* name) {
     QWidget* window = screenNamed(screen);
-    auto* target = window ? window->findChild<QAbstractButton*>(QLatin1String(button)) : nullptr;
+    auto* found = window ? window->findChild<Control*>(QLatin1String(name)) : nullptr;
+    if (found == nullptr) {
+        std::fprintf(stderr, "%s: no %s\n", screen, name);
+    }
+    return found;
+}
+
+bool click(const char* screen, const char* button) {
+    auto* target = control<QAbstractButton>(screen, button);
     if (target == nullptr) {
-        std::fprintf(stderr, "%s: no button %s\n", screen, button);
         return false;
     }
     target->click();
@@ -49,8 +65,7 @@ bool click(const char* screen, const char* button) {
 }
 
 bool pick(int position) {
-    QWidget* window = screenNamed("Form2");
-    auto* list = window ? window->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
+    auto* list = control<QComboBox>("Form2", "Combo1");
     if (list == nullptr || position >= list->count()) {
         std::fprintf(stderr, "pick list has no position %d\n", position);
         return false;
@@ -64,28 +79,75 @@ bool save(const char* screen, const QDir& out, const QString& file) {
     return desktop::saveScreenshot(screenNamed(screen), out.filePath(file));
 }
 
+// The button pressed with its box shown, as the maintainer sees it.
+bool saveAnswer(const char* screen, const char* button, const QDir& out, const QString& file) {
+    return desktop::saveModalScreenshot(out.filePath(file),
+                                        [screen, button] { click(screen, button); });
+}
+
+// Every screen, the delete question and the refusal of a price typed with a
+// decimal point, on the example catalogue.
+bool saveScreens(const QDir& out) {
+    bool ok = save("Form1", out, QStringLiteral("konfig-1-menu.png")) &&
+              click("Form1", "Command2") &&
+              save("Form3", out, QStringLiteral("konfig-2-fuel-prices.png"));
+    if (auto* price = control<QLineEdit>("Form3", "Text3")) {
+        price->setText(QStringLiteral("1.15"));
+        ok = saveAnswer("Form3", "Command2", out,
+                        QStringLiteral("konfig-2-fuel-prices-refused.png")) &&
+             ok;
+    }
+    return click("Form3", "Command1") && click("Form1", "Command3") && pick(1) &&
+           save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) &&
+           click("Form2", "Command2") &&
+           save("Form4", out, QStringLiteral("konfig-4-gas-editor.png")) &&
+           saveAnswer("Form4", "Command3", out,
+                      QStringLiteral("konfig-4-gas-editor-delete-question.png")) &&
+           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
+           click("Form2", "Command2") &&
+           save("Form5", out, QStringLiteral("konfig-5-diesel-editor.png")) &&
+           click("Form5", "Command1") && ok;
+}
+
+// The first vehicle's long name in the pick list, the gas vehicle editor and
+// the diesel editor, whose list of gas vehicles shows it too.
+bool saveLongName(const QDir& out) {
+    const auto file = [&out](const char* name) { return out.filePath(QString::fromUtf8(name)); };
+    return click("Form1", "Command3") && pick(1) &&
+           save("Form2", out, QStringLiteral("konfig-6-long-name-pick-list.png")) &&
+           desktop::saveOpenListScreenshot(control<QComboBox>("Form2", "Combo1"),
+                                           file("konfig-6-long-name-pick-list-open.png")) &&
+           desktop::saveTooltipScreenshot(control<QComboBox>("Form2", "Combo1"),
+                                          file("konfig-6-long-name-pick-list-tooltip.png")) &&
+           click("Form2", "Command2") &&
+           save("Form4", out, QStringLiteral("konfig-7-long-name-gas-editor.png")) &&
+           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
+           click("Form2", "Command2") &&
+           save("Form5", out, QStringLiteral("konfig-8-long-name-diesel-editor.png")) &&
+           desktop::saveOpenListScreenshot(control<QComboBox>("Form5", "Combo1"),
+                                           file("konfig-8-long-name-diesel-editor-open.png")) &&
+           click("Form5", "Command1");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <catalogue folder> <picture folder>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <catalogue folder> <picture folder> [<long-name folder>]\n",
+                     argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     desktop::MessageBox::setQuiet(true);
-    const auto menu = konfig::start(argv[1]);
-
-    const bool ok = save("Form1", out, QStringLiteral("konfig-1-menu.png")) &&
-                    click("Form1", "Command2") &&
-                    save("Form3", out, QStringLiteral("konfig-2-fuel-prices.png")) &&
-                    click("Form3", "Command1") && click("Form1", "Command3") && pick(1) &&
-                    save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) &&
-                    click("Form2", "Command2") &&
-                    save("Form4", out, QStringLiteral("konfig-4-gas-editor.png")) &&
-                    click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
-                    click("Form2", "Command2") &&
-                    save("Form5", out, QStringLiteral("konfig-5-diesel-editor.png")) &&
-                    click("Form5", "Command1");
+    // Qt's own buttons in German, as konfig shows them.
+    desktop::installGermanTranslations(app);
+    auto konfig = konfig::start(argv[1]);
+    bool ok = konfig != nullptr && saveScreens(out);
+    if (argc == 4) {
+        konfig.reset();
+        konfig = konfig::start(argv[3]);
+        ok = konfig != nullptr && saveLongName(out) && ok;
+    }
     return ok ? 0 : 1;
 }
