@@ -97,9 +97,13 @@ class LongNamesTest : public QObject {
         QVERIFY(form1.width() <= 1024 && form1.height() <= 768);
         desktop::NameList* list = form1.vehicleList();
         QCOMPARE(list->objectName(), QStringLiteral("Combo1"));
-        QVERIFY(form1.rect().contains(list->geometry()));
+        const auto inside = [&form1](const QWidget* widget) {
+            return form1.rect().contains(
+                QRect(widget->mapTo(&form1, QPoint(0, 0)), widget->size()));
+        };
+        QVERIFY(inside(list));
         for (const QPushButton* button : form1.findChildren<QPushButton*>()) {
-            QVERIFY2(form1.rect().contains(button->geometry()), qPrintable(button->objectName()));
+            QVERIFY2(inside(button), qPrintable(button->objectName()));
         }
         expectListCut(list, QStringLiteral("Nordwerk ") + longModel());
         // A screen reader names the list by its prompt and reads the chosen entry whole.
