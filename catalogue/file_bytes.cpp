@@ -60,8 +60,16 @@ FileError file_error(const std::filesystem::path& directory, const char* file_na
     return FileError(file_name, "im Katalogordner " + folder_text(directory) + " " + what);
 }
 
-std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
-                                                      const char* file_name) {
+namespace {
+
+// The catalogue file opened for reading with its size; none when it is missing.
+struct OpenedFile {
+    FileDescriptor file;
+    std::size_t size;
+};
+
+std::optional<OpenedFile> open_regular_file(const std::filesystem::path& directory,
+                                            const char* file_name) {
     // Non-blocking, so that opening a FIFO does not wait for a writer; the
     // file type is checked before a single byte is read.
     FileDescriptor file(::open((directory / file_name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -78,28 +86,74 @@ std::optional<std::string> read_file_bytes_if_present(const std::filesystem::pat
     if (!S_ISREG(status.st_mode)) {
         throw file_error(directory, file_name, "ist keine Textdatei.");
     }
+    return OpenedFile{std::move(file), static_cast<std::size_t>(status.st_size)};
+}
+
+// Reads the file block by block, handing each block to `take(block)` until it
+// returns false; a read error throws the reader's wording.
+template <typename Take>
+void read_blocks(const std::filesystem::path& directory, const char* file_name, int fd,
+                 Take&& take) {
+    char block[kReadBlockSize];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got == 0) {
+            return;
+        }
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            throw unreadable(directory, file_name, errno);
+        }
+        if (!take(std::string_view(block, static_cast<std::size_t>(got)))) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
+                                                      const char* file_name) {
+    std::optional<OpenedFile> opened = open_regular_file(directory, file_name);
+    if (!opened) {
+        return std::nullopt;
+    }
     std::string bytes;
     try {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-        char block[kReadBlockSize];
-        for (;;) {
-            const ssize_t got = ::read(file.get(), block, sizeof block);
-            if (got == 0) {
-                return bytes;
-            }
-            if (got < 0) {
-                if (errno == EINTR || errno == EAGAIN) {
-                    continue;
-                }
-                throw unreadable(directory, file_name, errno);
-            }
-            bytes.append(block, static_cast<std::size_t>(got));
-        }
+        bytes.reserve(opened->size);
+        read_blocks(directory, file_name, opened->file.get(), [&bytes](std::string_view block) {
+            bytes.append(block);
+            return true;
+        });
     } catch (const std::bad_alloc&) {
         throw unreadable(directory, file_name, ENOMEM);
     } catch (const std::length_error&) {
         throw unreadable(directory, file_name, ENOMEM);
     }
+    return bytes;
+}
+
+bool file_holds(const std::filesystem::path& directory, const char* file_name,
+                const std::optional<std::string_view>& expected) {
+    std::optional<OpenedFile> opened = open_regular_file(directory, file_name);
+    if (!opened || !expected) {
+        return !opened && !expected;
+    }
+    // The size is only a quick answer for a file that plainly changed; the
+    // bytes decide, and a file that grows while it is read is caught by them.
+    if (opened->size != expected->size()) {
+        return false;
+    }
+    std::string_view rest = *expected;
+    bool same = true;
+    read_blocks(directory, file_name, opened->file.get(), [&](std::string_view block) {
+        same = rest.starts_with(block);
+        rest.remove_prefix(same ? block.size() : 0);
+        return same;
+    });
+    return same && rest.empty();
 }
 
 std::string read_file_bytes(const std::filesystem::path& directory, const char* file_name) {

@@ -34,6 +34,11 @@ std::string read_file_bytes(const std::filesystem::path& directory, const char* 
 std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
                                                       const char* file_name);
 
+// True when the file holds exactly `expected` (none: when it is missing), read
+// as read_file_bytes reads it but compared block by block, without a copy.
+bool file_holds(const std::filesystem::path& directory, const char* file_name,
+                const std::optional<std::string_view>& expected);
+
 // Calls `visit(line)` with each line of `bytes` without its line end (CR LF,
 // or a bare LF), until it returns false. A last line without a line end (or
 // with a CR alone) counts; nothing behind the last line end does.

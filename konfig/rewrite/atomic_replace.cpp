@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace rewrite {
@@ -24,21 +25,53 @@ using testing::injected_error;
 
 testing::StepHook step_hook = nullptr;
 
-// Writes all of `bytes`, returning 0 or the errno of the failed write.
-int write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t block = std::min(bytes.size(), kWriteBlockSize);
+// Writes all pieces, gathering up to kWriteBlockSize bytes into each write;
+// returns 0 or the errno of the failed write.
+int write_all(int fd, Pieces pieces) {
+    std::size_t piece = 0;
+    std::size_t offset = 0; // within pieces[piece]
+    while (piece < pieces.size()) {
+        iovec block[64];
+        int count = 0;
+        std::size_t gathered = 0;
+        std::size_t next = piece;
+        std::size_t next_offset = offset;
+        while (next < pieces.size() && count < 64 && gathered < kWriteBlockSize) {
+            const std::size_t length =
+                std::min(pieces[next].size() - next_offset, kWriteBlockSize - gathered);
+            block[count++] = {const_cast<char*>(pieces[next].data() + next_offset), length};
+            gathered += length;
+            next_offset += length;
+            if (next_offset == pieces[next].size()) {
+                ++next;
+                next_offset = 0;
+            }
+        }
         if (int error = injected_error(testing::Step::WriteTemp)) {
             return error;
         }
-        const ssize_t written = ::write(fd, bytes.data(), block);
+        ssize_t written = ::writev(fd, block, count);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return errno;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        // Steps over what was written, which may end inside a piece.
+        while (written > 0) {
+            const std::size_t rest = pieces[piece].size() - offset;
+            if (static_cast<std::size_t>(written) < rest) {
+                offset += static_cast<std::size_t>(written);
+                break;
+            }
+            written -= static_cast<ssize_t>(rest);
+            ++piece;
+            offset = 0;
+        }
+        while (piece < pieces.size() && pieces[piece].size() == offset) {
+            ++piece;
+            offset = 0;
+        }
     }
     return 0;
 }
@@ -140,6 +173,14 @@ int keep_identity(int fd, const struct stat& old) {
 
 } // namespace
 
+std::size_t total_size(Pieces pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    return size;
+}
+
 void testing::set_step_hook(StepHook hook) {
     step_hook = hook;
 }
@@ -157,7 +198,7 @@ PreparedFile plan_file(const fs::path& directory, const char* file_name, const c
     return planned;
 }
 
-void write_temp(const fs::path& directory, const PreparedFile& planned, std::string_view content) {
+void write_temp(const fs::path& directory, const PreparedFile& planned, Pieces content) {
     const fs::path& temp = planned.temp;
     const char* file_name = planned.file.c_str();
     int error = injected_error(testing::Step::OpenTemp);
@@ -196,8 +237,8 @@ void write_temp(const fs::path& directory, const PreparedFile& planned, std::str
 }
 
 PreparedFile prepare_file(const fs::path& directory, const char* file_name, const char* temp_name,
-                          std::string_view content) {
-    PreparedFile prepared = plan_file(directory, file_name, temp_name, content.size());
+                          Pieces content) {
+    PreparedFile prepared = plan_file(directory, file_name, temp_name, total_size(content));
     write_temp(directory, prepared, content);
     return prepared;
 }
@@ -219,6 +260,11 @@ void discard(const PreparedFile& prepared) {
 
 void replace_atomically(const fs::path& directory, const char* file_name, const char* temp_name,
                         std::string_view content) {
+    replace_atomically(directory, file_name, temp_name, Pieces(&content, 1));
+}
+
+void replace_atomically(const fs::path& directory, const char* file_name, const char* temp_name,
+                        Pieces content) {
     const PreparedFile prepared = prepare_file(directory, file_name, temp_name, content);
     try {
         put_in_place(directory, prepared);

@@ -10,13 +10,19 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace rewrite {
 
-// Blocks in which the temporary file is written.
+// Blocks in which the temporary file is written (a block may gather several pieces).
 inline constexpr std::size_t kWriteBlockSize = 16 * 1024;
+
+// A file's content as pieces written one after the other (NewContent::pieces()).
+using Pieces = std::span<const std::string_view>;
+
+std::size_t total_size(Pieces pieces);
 
 // A temporary file written completely and synced, ready to take the place of
 // `target`, the catalogue file (or the file its link points to).
@@ -37,17 +43,17 @@ struct PreparedFile {
 PreparedFile plan_file(const std::filesystem::path& directory, const char* file_name,
                        const char* temp_name, std::size_t size);
 
-// Writes `content` (of the planned size) into a new temporary file with the
+// Writes `content` (pieces of the planned size in all) into a new temporary file with the
 // catalogue file's mode, owner and group, and syncs it. A file of that
 // temporary name left over from an earlier run is removed first, a link of
 // that name too (never followed). Refused when the owner or group cannot be
 // kept; on every failure no temporary file is left.
 void write_temp(const std::filesystem::path& directory, const PreparedFile& planned,
-                std::string_view content);
+                Pieces content);
 
 // plan_file and write_temp.
 PreparedFile prepare_file(const std::filesystem::path& directory, const char* file_name,
-                          const char* temp_name, std::string_view content);
+                          const char* temp_name, Pieces content);
 
 // Renames the prepared file over its target. Throws catalogue::FileError.
 void put_in_place(const std::filesystem::path& directory, const PreparedFile& prepared);
@@ -57,6 +63,8 @@ void discard(const PreparedFile& prepared);
 
 // prepare_file, put_in_place and a sync of the folder; on failure the
 // catalogue file is untouched and no temporary file is left.
+void replace_atomically(const std::filesystem::path& directory, const char* file_name,
+                        const char* temp_name, Pieces content);
 void replace_atomically(const std::filesystem::path& directory, const char* file_name,
                         const char* temp_name, std::string_view content);
 

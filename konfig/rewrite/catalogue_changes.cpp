@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 // The three vehicle files, each checked, after an interrupted earlier change
 // has been finished.
 struct VehicleFiles {
-    std::string gas;
-    std::string petrol;
-    std::string diesel;
+    std::string_view gas;
+    std::string_view petrol;
+    std::string_view diesel;
 };
 
 VehicleFiles checked_vehicle_files(const fs::path& directory, const Snapshot& snapshot) {
@@ -58,35 +58,33 @@ void recover_catalogue(const fs::path& directory) {
 void store_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, int k,
                        std::string_view line) {
     catalogue::finish_interrupted_change(directory);
-    std::string gas = snapshot.unchanged_bytes(kGasFile);
-    std::string after = replace_line(gas, kGasFile, k, line);
-    rewrite_together(directory, {{kGasFile, kTempMain, std::move(gas), std::move(after)}});
+    const std::string_view gas = snapshot.unchanged_bytes(kGasFile);
+    const NewContent after = replace_line(gas, kGasFile, k, line);
+    rewrite_together(directory, {{kGasFile, kTempMain, gas, after.pieces()}});
 }
 
 void add_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
     refuse_conversion_name(line);
-    VehicleFiles files = checked_vehicle_files(directory, snapshot);
-    GasInsertion inserted = insert_gas_vehicle(files.gas, line);
+    const VehicleFiles files = checked_vehicle_files(directory, snapshot);
+    const GasInsertion inserted = insert_gas_vehicle(files.gas, line);
     // Every vehicle from the new line's place on moved down by one, so every
     // reference to one of them follows, not only the conversion record's.
     const int place = inserted.move.old_line;
-    std::string petrol = renumber_after_insert(files.petrol, place);
-    std::string diesel = renumber_after_insert(files.diesel, place);
-    rewrite_together(directory,
-                     {{kGasFile, kTempMain, std::move(files.gas), std::move(inserted.content)},
-                      {kPetrolFile, kTempPetrolRefs, std::move(files.petrol), std::move(petrol)},
-                      {kDieselFile, kTempDieselRefs, std::move(files.diesel), std::move(diesel)}});
+    const NewContent petrol = renumber_after_insert(files.petrol, place);
+    const NewContent diesel = renumber_after_insert(files.diesel, place);
+    rewrite_together(directory, {{kGasFile, kTempMain, files.gas, inserted.content.pieces()},
+                                 {kPetrolFile, kTempPetrolRefs, files.petrol, petrol.pieces()},
+                                 {kDieselFile, kTempDieselRefs, files.diesel, diesel.pieces()}});
 }
 
 void delete_gas_vehicle(const fs::path& directory, const Snapshot& snapshot, int k) {
-    VehicleFiles files = checked_vehicle_files(directory, snapshot);
-    std::string gas = delete_line(files.gas, kGasFile, k);
-    std::string petrol = renumber_after_delete(files.petrol, k);
-    std::string diesel = renumber_after_delete(files.diesel, k);
-    rewrite_together(directory,
-                     {{kGasFile, kTempMain, std::move(files.gas), std::move(gas)},
-                      {kPetrolFile, kTempPetrolRefs, std::move(files.petrol), std::move(petrol)},
-                      {kDieselFile, kTempDieselRefs, std::move(files.diesel), std::move(diesel)}});
+    const VehicleFiles files = checked_vehicle_files(directory, snapshot);
+    const NewContent gas = delete_line(files.gas, kGasFile, k);
+    const NewContent petrol = renumber_after_delete(files.petrol, k);
+    const NewContent diesel = renumber_after_delete(files.diesel, k);
+    rewrite_together(directory, {{kGasFile, kTempMain, files.gas, gas.pieces()},
+                                 {kPetrolFile, kTempPetrolRefs, files.petrol, petrol.pieces()},
+                                 {kDieselFile, kTempDieselRefs, files.diesel, diesel.pieces()}});
 }
 
 void store_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
@@ -94,9 +92,9 @@ void store_comparison_vehicle(const fs::path& directory, const Snapshot& snapsho
     const char* file = catalogue::describe(comparison).file;
     catalogue::finish_interrupted_change(directory);
     snapshot.unchanged_bytes(kGasFile);
-    std::string before = snapshot.unchanged_bytes(file);
-    std::string after = replace_line(before, file, k, line);
-    rewrite_together(directory, {{file, kTempMain, std::move(before), std::move(after)}});
+    const std::string_view before = snapshot.unchanged_bytes(file);
+    const NewContent after = replace_line(before, file, k, line);
+    rewrite_together(directory, {{file, kTempMain, before, after.pieces()}});
 }
 
 void add_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
@@ -105,26 +103,26 @@ void add_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
     const char* file = catalogue::describe(comparison).file;
     catalogue::finish_interrupted_change(directory);
     snapshot.unchanged_bytes(kGasFile);
-    std::string before = snapshot.unchanged_bytes(file);
-    std::string after = insert_comparison_vehicle(before, comparison, line);
-    rewrite_together(directory, {{file, kTempMain, std::move(before), std::move(after)}});
+    const std::string_view before = snapshot.unchanged_bytes(file);
+    const NewContent after = insert_comparison_vehicle(before, comparison, line);
+    rewrite_together(directory, {{file, kTempMain, before, after.pieces()}});
 }
 
 void delete_comparison_vehicle(const fs::path& directory, const Snapshot& snapshot,
                                catalogue::Comparison comparison, int k) {
     const char* file = catalogue::describe(comparison).file;
     catalogue::finish_interrupted_change(directory);
-    std::string before = snapshot.unchanged_bytes(file);
-    std::string after = delete_line(before, file, k);
-    rewrite_together(directory, {{file, kTempDelete, std::move(before), std::move(after)}});
+    const std::string_view before = snapshot.unchanged_bytes(file);
+    const NewContent after = delete_line(before, file, k);
+    rewrite_together(directory, {{file, kTempDelete, before, after.pieces()}});
 }
 
 void store_fuel_prices(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
     catalogue::finish_interrupted_change(directory);
-    const std::string before = snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
+    const std::string_view before = snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
     // Written even when the bytes stay the same, so that a missing file is created.
-    replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices,
-                       fuel_price_file(before, line));
+    const NewContent after = fuel_price_file(before, line);
+    replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices, after.pieces());
 }
 
 } // namespace rewrite

@@ -38,8 +38,8 @@ std::size_t insert_before_conversion_line(const std::vector<std::string_view>& l
 
 } // namespace
 
-std::string replace_line(std::string_view bytes, const char* file_name, int k,
-                         std::string_view new_line) {
+NewContent replace_line(std::string_view bytes, const char* file_name, int k,
+                        std::string_view new_line) {
     return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -52,7 +52,7 @@ std::string replace_line(std::string_view bytes, const char* file_name, int k,
     });
 }
 
-std::string delete_line(std::string_view bytes, const char* file_name, int k) {
+NewContent delete_line(std::string_view bytes, const char* file_name, int k) {
     return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         require_line(file_name, k, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -64,19 +64,18 @@ std::string delete_line(std::string_view bytes, const char* file_name, int k) {
 }
 
 GasInsertion insert_gas_vehicle(std::string_view bytes, std::string_view new_line) {
-    GasInsertion insertion;
-    ReferenceMove& move = insertion.move;
-    insertion.content = edit_lines(bytes, [&](const auto& lines, NewContent& content) {
+    ReferenceMove move;
+    NewContent inserted = edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         const std::size_t place = insert_before_conversion_line(lines, new_line, content);
         move.moved = place < lines.size();
         move.old_line = static_cast<int>(place) + 1;
         move.new_line = move.moved ? move.old_line + 1 : move.old_line;
     });
-    return insertion;
+    return {std::move(inserted), move};
 }
 
-std::string insert_comparison_vehicle(std::string_view bytes, catalogue::Comparison comparison,
-                                      std::string_view new_line) {
+NewContent insert_comparison_vehicle(std::string_view bytes, catalogue::Comparison comparison,
+                                     std::string_view new_line) {
     const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
     return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         if (!described.counterpart_last) {
@@ -90,7 +89,7 @@ std::string insert_comparison_vehicle(std::string_view bytes, catalogue::Compari
     });
 }
 
-std::string fuel_price_file(std::string_view old_bytes, std::string_view line) {
+NewContent fuel_price_file(std::string_view old_bytes, std::string_view line) {
     NewContent content(old_bytes);
     content.add(line);
     // Only the first line is read by anyone; whatever follows it (a note of the
@@ -99,7 +98,7 @@ std::string fuel_price_file(std::string_view old_bytes, std::string_view line) {
     if (const std::size_t end = body.find('\n'); end != std::string_view::npos) {
         content.append_as_is(body.substr(end + 1));
     }
-    return content.take();
+    return content;
 }
 
 } // namespace rewrite

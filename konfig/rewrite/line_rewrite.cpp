@@ -2,30 +2,78 @@
 
 #include "catalogue/records.h"
 
+#include <functional>
+
 namespace rewrite {
 
 NewContent::NewContent(std::string_view old_bytes)
-    : encoding_(catalogue::detect_encoding(old_bytes)),
+    : old_bytes_(old_bytes), encoding_(catalogue::detect_encoding(old_bytes)),
       line_end_(catalogue::line_end_of(old_bytes)) {
-    // Room for the old bytes, a CR for each line that had a bare LF, and a new line.
-    bytes_.reserve(old_bytes.size() + old_bytes.size() / 16 + 256);
     if (encoding_.byte_order_mark) {
-        bytes_.append(catalogue::kUtf8ByteOrderMark);
+        append_piece(catalogue::kUtf8ByteOrderMark);
+    }
+}
+
+NewContent NewContent::as_is(std::string_view old_bytes) {
+    NewContent content(old_bytes);
+    content.pieces_.clear();
+    content.size_ = 0;
+    content.append_piece(old_bytes);
+    return content;
+}
+
+void NewContent::append_piece(std::string_view piece) {
+    size_ += piece.size();
+    // A piece that goes on where the last one ends is the same bytes as both.
+    if (!pieces_.empty() && pieces_.back().data() + pieces_.back().size() == piece.data()) {
+        pieces_.back() =
+            std::string_view(pieces_.back().data(), pieces_.back().size() + piece.size());
+    } else if (!piece.empty()) {
+        pieces_.push_back(piece);
     }
 }
 
 void NewContent::copy(std::string_view line) {
-    bytes_.append(line);
-    bytes_.append(line_end_);
+    append_piece(line);
+    // The old line's own line end, when it is the file's, keeps the run of
+    // old bytes going.
+    const std::less<const char*> before;
+    const char* end = line.data() + line.size();
+    const char* old_end = old_bytes_.data() + old_bytes_.size();
+    if (!before(end, old_bytes_.data()) && !before(old_end, end) &&
+        std::string_view(end, static_cast<std::size_t>(old_end - end)).starts_with(line_end_)) {
+        append_piece(std::string_view(end, line_end_.size()));
+    } else {
+        append_piece(line_end_);
+    }
 }
 
 void NewContent::add(std::string_view windows1252_line) {
-    bytes_.append(catalogue::in_file_encoding(windows1252_line, encoding_));
-    bytes_.append(line_end_);
+    append_piece(added_.emplace_back(catalogue::in_file_encoding(windows1252_line, encoding_)));
+    append_piece(line_end_);
 }
 
 void NewContent::append_as_is(std::string_view bytes) {
-    bytes_.append(bytes);
+    append_piece(bytes);
+}
+
+std::string NewContent::str() const {
+    std::string whole;
+    whole.reserve(size_);
+    for (const std::string_view piece : pieces_) {
+        whole.append(piece);
+    }
+    return whole;
+}
+
+bool same_bytes(std::span<const std::string_view> pieces, std::string_view bytes) {
+    for (const std::string_view piece : pieces) {
+        if (!bytes.starts_with(piece)) {
+            return false;
+        }
+        bytes.remove_prefix(piece.size());
+    }
+    return bytes.empty();
 }
 
 std::string_view without_byte_order_mark(std::string_view bytes) {

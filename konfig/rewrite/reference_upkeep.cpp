@@ -29,7 +29,7 @@ std::optional<std::size_t> gas_ref_start(std::string_view line) {
 // a line whose gas_ref reads as the whole number r, or none to copy the line
 // as it is. References that are not whole numbers name no gas line and stay.
 template <typename Renumber>
-std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
+NewContent rewrite_references(std::string_view bytes, Renumber&& renumber) {
     return edit_lines(bytes, [&](const auto& lines, NewContent& content) {
         for (const std::string_view line : lines) {
             const std::optional<std::size_t> start = gas_ref_start(line);
@@ -40,7 +40,7 @@ std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
                     : std::nullopt;
             if (changed) {
                 content.append_as_is(line.substr(0, *start));
-                content.copy(std::to_string(*changed));
+                content.add(std::to_string(*changed));
             } else {
                 content.copy(line);
             }
@@ -50,9 +50,9 @@ std::string rewrite_references(std::string_view bytes, Renumber&& renumber) {
 
 } // namespace
 
-std::string move_reference(std::string_view bytes, int old_line, int new_line) {
+NewContent move_reference(std::string_view bytes, int old_line, int new_line) {
     if (old_line == new_line || old_line < 1) {
-        return std::string(bytes);
+        return NewContent::as_is(bytes);
     }
     return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
         if (ref == old_line) {
@@ -62,9 +62,9 @@ std::string move_reference(std::string_view bytes, int old_line, int new_line) {
     });
 }
 
-std::string renumber_after_delete(std::string_view bytes, int k) {
+NewContent renumber_after_delete(std::string_view bytes, int k) {
     if (k < 1) {
-        return std::string(bytes);
+        return NewContent::as_is(bytes);
     }
     return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
         if (ref == k) {
@@ -77,9 +77,9 @@ std::string renumber_after_delete(std::string_view bytes, int k) {
     });
 }
 
-std::string renumber_after_insert(std::string_view bytes, int k) {
+NewContent renumber_after_insert(std::string_view bytes, int k) {
     if (k < 1) {
-        return std::string(bytes);
+        return NewContent::as_is(bytes);
     }
     return rewrite_references(bytes, [&](int ref) -> std::optional<int> {
         if (ref >= k) {

@@ -3,6 +3,7 @@
 #include "catalogue/change_journal.h"
 #include "catalogue/file_bytes.h"
 #include "konfig/rewrite/atomic_replace.h"
+#include "konfig/rewrite/line_rewrite.h"
 #include "konfig/rewrite/step_hook.h"
 
 #include <cerrno>
@@ -137,21 +138,28 @@ class Journal {
     int published_fd_ = -1;
 };
 
+Pieces new_content(const FileRewrite& rewrite) {
+    return rewrite.after;
+}
+Pieces old_content(const FileRewrite& rewrite) {
+    return Pieces(&rewrite.before, 1);
+}
+
 // Plans the rewrites, records them in the journal's draft, writes every
 // temporary file and publishes the journal. On failure nothing is left.
 std::vector<PreparedFile> prepare_journalled(const fs::path& directory, Journal& journal,
                                              const std::vector<const FileRewrite*>& rewrites,
-                                             std::string FileRewrite::*content) {
+                                             Pieces (*content)(const FileRewrite&)) {
     std::vector<PreparedFile> prepared;
     for (const FileRewrite* rewrite : rewrites) {
         prepared.push_back(
-            plan_file(directory, rewrite->file, rewrite->temp, (rewrite->*content).size()));
+            plan_file(directory, rewrite->file, rewrite->temp, total_size(content(*rewrite))));
     }
     journal.begin(prepared);
     std::size_t written = 0;
     try {
         for (; written < prepared.size(); ++written) {
-            write_temp(directory, prepared[written], rewrites[written]->*content);
+            write_temp(directory, prepared[written], content(*rewrites[written]));
         }
         journal.publish();
     } catch (const catalogue::FileError&) {
@@ -183,7 +191,7 @@ std::size_t rename_all(const fs::path& directory, const std::vector<PreparedFile
 void rewrite_together(const fs::path& directory, const std::vector<FileRewrite>& rewrites) {
     std::vector<const FileRewrite*> changed;
     for (const FileRewrite& rewrite : rewrites) {
-        if (rewrite.after != rewrite.before) {
+        if (!same_bytes(rewrite.after, rewrite.before)) {
             changed.push_back(&rewrite);
         }
     }
@@ -196,7 +204,7 @@ void rewrite_together(const fs::path& directory, const std::vector<FileRewrite>&
     }
     Journal journal(directory);
     const std::vector<PreparedFile> prepared =
-        prepare_journalled(directory, journal, changed, &FileRewrite::after);
+        prepare_journalled(directory, journal, changed, new_content);
     std::optional<catalogue::FileError> failure;
     const std::size_t renamed = rename_all(directory, prepared, failure);
     if (!failure) {
@@ -210,7 +218,7 @@ void rewrite_together(const fs::path& directory, const std::vector<FileRewrite>&
                                                changed.begin() + static_cast<long>(renamed));
     try {
         const std::vector<PreparedFile> restores =
-            prepare_journalled(directory, journal, done, &FileRewrite::before);
+            prepare_journalled(directory, journal, done, old_content);
         discard_all(prepared, renamed);
         std::optional<catalogue::FileError> restore_failure;
         if (rename_all(directory, restores, restore_failure) != restores.size()) {

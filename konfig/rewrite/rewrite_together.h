@@ -9,20 +9,21 @@
 // wrong vehicle.
 
 #include "catalogue/errors.h"
+#include "konfig/rewrite/atomic_replace.h"
 
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace rewrite {
 
 // One file of a change: its bytes now and the bytes it is to hold, written
-// through the temporary file `temp`.
+// through the temporary file `temp`. The bytes belong to the caller.
 struct FileRewrite {
     const char* file;
     const char* temp;
-    std::string before;
-    std::string after;
+    std::string_view before;
+    Pieces after;
 };
 
 // A rename failed half-way and the files that already had their new content

@@ -38,22 +38,22 @@ std::vector<std::string> Snapshot::lines(const char* file) const {
     return catalogue::lines_of(*read);
 }
 
-std::string Snapshot::unchanged_bytes(const char* file, bool may_be_missing) const {
+std::string_view Snapshot::unchanged_bytes(const char* file, bool may_be_missing) const {
     const std::optional<std::string>& then = bytes(file);
-    std::optional<std::string> now = catalogue::read_file_bytes_if_present(directory_, file);
-    if (now != then) {
+    if (!catalogue::file_holds(directory_, file,
+                               then ? std::optional<std::string_view>(*then) : std::nullopt)) {
         throw CatalogueChanged(file, "im Katalogordner " + catalogue::folder_text(directory_) +
                                          " wurde geändert, seit sie geöffnet wurde; es wurde "
                                          "nichts gespeichert.");
     }
-    if (!now) {
+    if (!then) {
         if (!may_be_missing) {
             throw catalogue::FileError(file, "fehlt im Katalogordner " +
                                                  catalogue::folder_text(directory_) + ".");
         }
         return {};
     }
-    return std::move(*now);
+    return *then;
 }
 
 } // namespace rewrite

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rewrite {
@@ -43,10 +44,11 @@ class Snapshot {
     // catalogue::FileError when the file was missing.
     std::vector<std::string> lines(const char* file) const;
 
-    // The file's bytes now, when they are still the snapshot's; else
-    // CatalogueChanged, naming the file. A file missing then and now throws
-    // the reader's "fehlt" error unless `may_be_missing`, which gives "".
-    std::string unchanged_bytes(const char* file, bool may_be_missing = false) const;
+    // The file's bytes (the snapshot's own, valid as long as the snapshot),
+    // after checking that the file still holds them; else CatalogueChanged,
+    // naming the file. A file missing then and now throws the reader's
+    // "fehlt" error unless `may_be_missing`, which gives "".
+    std::string_view unchanged_bytes(const char* file, bool may_be_missing = false) const;
 
   private:
     std::filesystem::path directory_;

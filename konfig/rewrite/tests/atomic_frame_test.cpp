@@ -113,6 +113,25 @@ TEST(AtomicFrame, DirectorySyncFailureKeepsTheNewCatalogue) {
     EXPECT_EQ(dir.read(kGasFile), crlf({"B"}));
 }
 
+// A new content is written from its pieces: pieces far larger than a block,
+// blocks that end inside a piece, and more small pieces than one write takes.
+TEST(AtomicFrame, PiecesAreWrittenWholeAndInOrder) {
+    CatalogueDir dir;
+    dir.write(kGasFile, crlf({"A"}));
+    const std::string large(3 * rewrite::kWriteBlockSize + 7, 'a');
+    const std::string small = "b;";
+    std::vector<std::string_view> pieces{large, small, std::string_view(large).substr(5)};
+    for (int i = 0; i < 300; ++i) {
+        pieces.push_back(i % 2 == 0 ? "x" : "yz");
+    }
+    std::string whole;
+    for (const std::string_view piece : pieces) {
+        whole.append(piece);
+    }
+    rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", rewrite::Pieces(pieces));
+    EXPECT_EQ(dir.read(kGasFile), whole);
+}
+
 // A link planted under the temporary file's name is removed, never written
 // through: the file it points to keeps its bytes.
 TEST(AtomicFrame, PlantedLinkInPlaceOfTheTemporaryFileIsNotFollowed) {

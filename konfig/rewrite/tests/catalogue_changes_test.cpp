@@ -160,6 +160,25 @@ TEST(CatalogueChanges, DeleteGasVehicleRenumbersBothComparisonFiles) {
     EXPECT_EQ(c.entries(), sorted(kFourFiles));
 }
 
+// A large catalogue in which nearly every line changes: the new file is
+// written from many pieces (kept stretches and renumbered references) in
+// blocks, and must come out as the whole file, byte for byte.
+TEST(CatalogueChanges, DeleteInALargeCatalogueWritesEveryLineWhole) {
+    testsupport::TempFolder dir;
+    dir.write(kGasFile, testsupport::big_gas_file(199));
+    dir.write(kPetrolFile, testsupport::big_petrol_file(999, 200));
+    dir.write(kDieselFile, "");
+    rewrite::delete_gas_vehicle(dir.path(), Snapshot::read_vehicle_files(dir.path()), 1);
+    std::vector<std::string> expected;
+    for (std::string& line : catalogue::lines_of(testsupport::big_petrol_file(999, 200))) {
+        const std::size_t ref_start = line.rfind(';') + 1;
+        const int ref = std::stoi(line.substr(ref_start));
+        expected.push_back(line.replace(ref_start, std::string::npos, std::to_string(ref - 1)));
+    }
+    EXPECT_EQ(dir.read(kPetrolFile), crlf(expected));
+    EXPECT_EQ(catalogue::lines_of(dir.read(kGasFile)).size(), 199u);
+}
+
 TEST(CatalogueChanges, ComparisonOperationsChangeTheirFileOnly) {
     Catalogue c;
     rewrite::add_comparison_vehicle(c.dir(), snapshot_of(c.dir()), Comparison::Petrol, NEW_PETROL);

@@ -23,13 +23,13 @@ std::string counterpart(std::string_view gas_ref) {
         {.manufacturer = testsupport::kConversion, .gas_ref = std::string(gas_ref)});
 }
 
-std::function<std::string(std::string_view)> move(int old_line, int new_line) {
+std::function<rewrite::NewContent(std::string_view)> move(int old_line, int new_line) {
     return [=](std::string_view b) { return rewrite::move_reference(b, old_line, new_line); };
 }
-std::function<std::string(std::string_view)> renumber(int k) {
+std::function<rewrite::NewContent(std::string_view)> renumber(int k) {
     return [=](std::string_view b) { return rewrite::renumber_after_delete(b, k); };
 }
-std::function<std::string(std::string_view)> shift(int k) {
+std::function<rewrite::NewContent(std::string_view)> shift(int k) {
     return [=](std::string_view b) { return rewrite::renumber_after_insert(b, k); };
 }
 
@@ -41,7 +41,7 @@ TEST_P(ReferenceUpkeep, RenumbersTheGasRefs) {
 
 // A petrol file case: the file's bytes before, the upkeep, the bytes after.
 rewrite_test::RewriteCase upkeep(const char* name, std::string before,
-                                 std::function<std::string(std::string_view)> edit,
+                                 std::function<rewrite::NewContent(std::string_view)> edit,
                                  std::string after) {
     return {name, std::move(before), std::move(edit), std::move(after)};
 }
@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                crlf({ref("2"), counterpart("4")})),
         upkeep("MoveChangesEveryMatchingLine", crlf({ref("3"), ref("1"), counterpart("3")}),
                move(3, 4), crlf({ref("4"), ref("1"), counterpart("4")})),
-        upkeep(
-            "MoveGrowsToTwoAndThreeDigits", crlf({ref("9"), ref("99")}),
-            [](std::string_view b) { return move(99, 100)(move(9, 10)(b)); },
-            crlf({ref("10"), ref("100")})),
+        upkeep("MoveGrowsToTwoDigits", crlf({ref("9"), ref("99")}), move(9, 10),
+               crlf({ref("10"), ref("99")})),
+        upkeep("MoveGrowsToThreeDigits", crlf({ref("9"), ref("99")}), move(99, 100),
+               crlf({ref("9"), ref("100")})),
         upkeep("MoveKeepsOtherBytes",
                crlf({testsupport::comparison_line({.manufacturer = kOddBytes, .gas_ref = "3"})}),
                move(3, 4),
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
     const std::string diesel =
         "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2";
-    EXPECT_EQ(rewrite::move_reference(diesel, 3, 4),
+    EXPECT_EQ(rewrite::move_reference(diesel, 3, 4).str(),
               "D1;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;1\nD2;M;Diesel;1;2;0;0;5;0;0;0;0;0;0;0;2\n");
 }
 
@@ -110,8 +110,8 @@ TEST(MoveReference, DieselWithoutTheOldReferenceKeepsItsLines) {
 // bytes stay as they are (so the file is not rewritten).
 TEST(RenumberAfterDelete, LineBelowOneTouchesNothing) {
     const std::string petrol = ref("1") + "\n" + ref("0") + "\n";
-    EXPECT_EQ(rewrite::renumber_after_delete(petrol, 0), petrol);
-    EXPECT_EQ(rewrite::renumber_after_delete(petrol, -1), petrol);
+    EXPECT_EQ(rewrite::renumber_after_delete(petrol, 0).str(), petrol);
+    EXPECT_EQ(rewrite::renumber_after_delete(petrol, -1).str(), petrol);
 }
 
 // After an insertion into a "gas.txt" without pseudo-record, old and new are
@@ -120,7 +120,7 @@ TEST(RenumberAfterDelete, LineBelowOneTouchesNothing) {
 TEST(MoveReference, EqualNumbersKeepTheBytes) {
     const std::string petrol = ref("3") + "\n";
     const rewrite::ReferenceMove none{3, 3, false};
-    EXPECT_EQ(rewrite::move_reference(petrol, none.old_line, none.new_line), petrol);
+    EXPECT_EQ(rewrite::move_reference(petrol, none.old_line, none.new_line).str(), petrol);
 }
 
 } // namespace

@@ -9,7 +9,10 @@ void PrintTo(const RewriteCase& c, std::ostream* os) {
 }
 
 void expect_rewrite(const RewriteCase& c) {
-    EXPECT_EQ(c.edit(c.before), c.after);
+    const rewrite::NewContent content = c.edit(c.before);
+    EXPECT_EQ(content.str(), c.after);
+    // The size is what the journal records for the temporary file.
+    EXPECT_EQ(content.size(), c.after.size());
 }
 
 ScopedStepHook::ScopedStepHook(rewrite::testing::StepHook hook) {

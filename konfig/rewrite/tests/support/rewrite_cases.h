@@ -2,6 +2,7 @@
 // What the rewrite tests share beyond the common test support: a line edit as
 // a case of a table, and the step hook set for the length of a test.
 
+#include "konfig/rewrite/line_rewrite.h"
 #include "konfig/rewrite/step_hook.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace rewrite_test {
 struct RewriteCase {
     const char* name;
     std::string before;
-    std::function<std::string(std::string_view)> edit;
+    std::function<rewrite::NewContent(std::string_view)> edit;
     std::string after;
 };
 
