@@ -89,6 +89,31 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos)
     return cp;
 }
 
+// UTF-8 text in Windows-1252. Without a replacement, a malformed sequence or a
+// character the code page lacks gives none; with one, it takes their place
+// (one for each byte of a malformed sequence).
+std::optional<std::string> to_cp1252(std::string_view text, std::optional<char> replacement) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto cp = next_code_point(text, pos); // steps over the character it read
+        const auto byte = cp ? byte_of(*cp) : std::nullopt;
+        if (byte) {
+            out += static_cast<char>(*byte);
+            continue;
+        }
+        if (!replacement) {
+            return std::nullopt;
+        }
+        if (!cp) {
+            ++pos;
+        }
+        out += *replacement;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string cp1252_to_utf8(std::string_view bytes) {
@@ -101,38 +126,11 @@ std::string cp1252_to_utf8(std::string_view bytes) {
 }
 
 std::optional<std::string> utf8_to_cp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto cp = next_code_point(text, pos);
-        if (!cp) {
-            return std::nullopt;
-        }
-        const auto byte = byte_of(*cp);
-        if (!byte) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(*byte);
-    }
-    return out;
+    return to_cp1252(text, std::nullopt);
 }
 
 std::string utf8_to_cp1252_replacing(std::string_view text, char replacement) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto cp = next_code_point(text, pos);
-        if (!cp) {
-            ++pos; // a malformed sequence: one replacement for each of its bytes
-            out += replacement;
-            continue;
-        }
-        const auto byte = byte_of(*cp);
-        out += byte ? static_cast<char>(*byte) : replacement;
-    }
-    return out;
+    return *to_cp1252(text, replacement);
 }
 
 bool is_utf8_beyond_ascii(std::string_view text) {
