@@ -33,16 +33,6 @@ Points points(const QList<double>& costs) {
 }
 
 // The result screen of the named worked example, its inputs typed.
-QWidget* openExample(Wizard& wizard, const char* name) {
-    const testsupport::WorkedExample& example = testsupport::worked_example(name);
-    QMap<QString, QString> typed;
-    for (const auto& [field, input] : example.inputs) {
-        typed.insert(QString::fromStdString(field), QString::fromStdString(input));
-    }
-    return openResult(wizard, positionOf(example),
-                      example.comparison == catalogue::Comparison::Diesel, typed);
-}
-
 QWidget* chartWindowOf(const QWidget* result) {
     const auto windows = result->findChildren<ChartWindow*>();
     return windows.size() == 1 ? windows.front() : nullptr;

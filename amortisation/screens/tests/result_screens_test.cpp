@@ -123,13 +123,7 @@ void ResultScreensTest::workedExamples_data() {
 void ResultScreensTest::workedExamples() {
     QFETCH(QString, name);
     const testsupport::WorkedExample& example = testsupport::worked_example(name.toStdString());
-    // Every input typed as the example has it, over what the screen loaded.
-    QMap<QString, QString> typed;
-    for (const auto& [field, input] : example.inputs) {
-        typed.insert(QString::fromStdString(field), QString::fromStdString(input));
-    }
-    QWidget* result = openResult(*wizard_, positionOf(example),
-                                 example.comparison == catalogue::Comparison::Diesel, typed);
+    QWidget* result = openExample(*wizard_, example.name);
     QVERIFY(result);
     QCOMPARE(result->objectName(),
              QString::fromUtf8(catalogue::describe(example.comparison).result_screen));

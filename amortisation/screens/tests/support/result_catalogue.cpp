@@ -51,6 +51,16 @@ QWidget* openResult(Wizard& wizard, int position, bool diesel,
     return wizard.resultScreen();
 }
 
+QWidget* openExample(Wizard& wizard, const std::string& name) {
+    const testsupport::WorkedExample& example = testsupport::worked_example(name);
+    QMap<QString, QString> typed;
+    for (const auto& [field, input] : example.inputs) {
+        typed.insert(QString::fromStdString(field), QString::fromStdString(input));
+    }
+    return openResult(wizard, positionOf(example),
+                      example.comparison == catalogue::Comparison::Diesel, typed);
+}
+
 void clickLink(const QWidget* window) {
     auto* link = child<QWidget>(window, QStringLiteral("Label99"));
     QVERIFY(link != nullptr);

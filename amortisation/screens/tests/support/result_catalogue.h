@@ -31,6 +31,10 @@ int positionOf(const testsupport::WorkedExample& example);
 QWidget* openResult(Wizard& wizard, int position, bool diesel,
                     const QMap<QString, QString>& inputs = {});
 
+// openResult for the worked example `name`: its vehicle and fuel, every input
+// typed as the example has it over what the screen loaded.
+QWidget* openExample(Wizard& wizard, const std::string& name);
+
 // Clicks the link "Label99" of a result screen.
 void clickLink(const QWidget* window);
 
