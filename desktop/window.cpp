@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -41,8 +43,13 @@ void Window::centre() {
         return;
     }
     // The frame the window manager draws around it counts, once it is known.
+    const QRect available = where->availableGeometry();
     QRect area(QPoint(0, 0), frameGeometry().size());
-    area.moveCenter(where->availableGeometry().center());
+    area.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar on it, so that it
+    // can still be moved to reach what lies below.
+    area.moveTop(std::max(area.top(), available.top()));
+    area.moveLeft(std::max(area.left(), available.left()));
     move(area.topLeft());
 }
 

@@ -156,6 +156,16 @@ class ProgramTest : public QObject {
         QVERIFY(window.isVisible());
     }
 
+    // A result screen is taller than a 1024 x 768 screen once the title bar
+    // counts: its top stays on the screen, not its middle.
+    void windowLargerThanTheScreenKeepsItsTopOnIt() {
+        desktop::Window window(nullptr, QStringLiteral("Form3"), QString(), desktop::CloseBox::No);
+        const QRect area = window.screen()->availableGeometry();
+        window.setFixedSize(area.width() + 100, area.height() + 60);
+        window.centre();
+        QCOMPARE(window.frameGeometry().topLeft(), area.topLeft());
+    }
+
     void panelShowsItsFillInsideItsBorder() {
         QWidget ground;
         ground.resize(100, 100);
