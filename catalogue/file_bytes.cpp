@@ -17,51 +17,6 @@ FileError unreadable(const std::filesystem::path& directory, const char* file_na
                       "kann nicht gelesen werden (" + error_text(error) + ").");
 }
 
-} // namespace
-
-std::string folder_text(const std::filesystem::path& directory) {
-    return "\u201E" + directory.string() + "\u201C";
-}
-
-std::string error_text(int error) {
-    switch (error) {
-    case ENOENT:
-        return "nicht vorhanden";
-    case EACCES:
-    case EPERM:
-        return "keine Berechtigung";
-    case ENOSPC:
-    case EDQUOT:
-        return "Datenträger voll";
-    case EROFS:
-        return "Datenträger schreibgeschützt";
-    case EISDIR:
-        return "ist ein Ordner";
-    case ENOTDIR:
-        return "Ordner fehlt";
-    case EBUSY:
-    case ETXTBSY:
-        return "in Gebrauch";
-    case EIO:
-        return "Ein-/Ausgabefehler";
-    case EXDEV:
-        return "liegt auf einem anderen Datenträger";
-    case ELOOP:
-        return "zu viele verkettete Verknüpfungen";
-    case ENOMEM:
-        return "zu wenig Speicher";
-    default:
-        return "Systemfehler " + std::to_string(error);
-    }
-}
-
-FileError file_error(const std::filesystem::path& directory, const char* file_name,
-                     const std::string& what) {
-    return FileError(file_name, "im Katalogordner " + folder_text(directory) + " " + what);
-}
-
-namespace {
-
 // The catalogue file opened for reading with its size; none when it is missing.
 struct OpenedFile {
     FileDescriptor file;
@@ -113,6 +68,47 @@ void read_blocks(const std::filesystem::path& directory, const char* file_name, 
 }
 
 } // namespace
+
+std::string folder_text(const std::filesystem::path& directory) {
+    return "\u201E" + directory.string() + "\u201C";
+}
+
+std::string error_text(int error) {
+    switch (error) {
+    case ENOENT:
+        return "nicht vorhanden";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case ENOSPC:
+    case EDQUOT:
+        return "Datenträger voll";
+    case EROFS:
+        return "Datenträger schreibgeschützt";
+    case EISDIR:
+        return "ist ein Ordner";
+    case ENOTDIR:
+        return "Ordner fehlt";
+    case EBUSY:
+    case ETXTBSY:
+        return "in Gebrauch";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EXDEV:
+        return "liegt auf einem anderen Datenträger";
+    case ELOOP:
+        return "zu viele verkettete Verknüpfungen";
+    case ENOMEM:
+        return "zu wenig Speicher";
+    default:
+        return "Systemfehler " + std::to_string(error);
+    }
+}
+
+FileError file_error(const std::filesystem::path& directory, const char* file_name,
+                     const std::string& what) {
+    return FileError(file_name, "im Katalogordner " + folder_text(directory) + " " + what);
+}
 
 std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
                                                       const char* file_name) {

@@ -173,14 +173,6 @@ int keep_identity(int fd, const struct stat& old) {
 
 } // namespace
 
-std::size_t total_size(Pieces pieces) {
-    std::size_t size = 0;
-    for (const std::string_view piece : pieces) {
-        size += piece.size();
-    }
-    return size;
-}
-
 void testing::set_step_hook(StepHook hook) {
     step_hook = hook;
 }

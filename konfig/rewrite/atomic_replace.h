@@ -6,11 +6,12 @@
 // catalogue that is a symbolic link keeps being one, its target is replaced
 // (the temporary file lives beside the target, in the target's folder).
 
+#include "konfig/rewrite/pieces.h"
+
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,6 @@ namespace rewrite {
 
 // Blocks in which the temporary file is written (a block may gather several pieces).
 inline constexpr std::size_t kWriteBlockSize = 16 * 1024;
-
-// A file's content as pieces written one after the other (NewContent::pieces()).
-using Pieces = std::span<const std::string_view>;
-
-std::size_t total_size(Pieces pieces);
 
 // A temporary file written completely and synced, ready to take the place of
 // `target`, the catalogue file (or the file its link points to).

@@ -17,13 +17,11 @@ NewContent::NewContent(std::string_view old_bytes)
 NewContent NewContent::as_is(std::string_view old_bytes) {
     NewContent content(old_bytes);
     content.pieces_.clear();
-    content.size_ = 0;
     content.append_piece(old_bytes);
     return content;
 }
 
 void NewContent::append_piece(std::string_view piece) {
-    size_ += piece.size();
     // A piece that goes on where the last one ends is the same bytes as both.
     if (!pieces_.empty() && pieces_.back().data() + pieces_.back().size() == piece.data()) {
         pieces_.back() =
@@ -59,21 +57,11 @@ void NewContent::append_as_is(std::string_view bytes) {
 
 std::string NewContent::str() const {
     std::string whole;
-    whole.reserve(size_);
+    whole.reserve(size());
     for (const std::string_view piece : pieces_) {
         whole.append(piece);
     }
     return whole;
-}
-
-bool same_bytes(std::span<const std::string_view> pieces, std::string_view bytes) {
-    for (const std::string_view piece : pieces) {
-        if (!bytes.starts_with(piece)) {
-            return false;
-        }
-        bytes.remove_prefix(piece.size());
-    }
-    return bytes.empty();
 }
 
 std::string_view without_byte_order_mark(std::string_view bytes) {

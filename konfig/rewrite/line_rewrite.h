@@ -4,9 +4,9 @@
 
 #include "catalogue/file_bytes.h"
 #include "catalogue/file_encoding.h"
+#include "konfig/rewrite/pieces.h"
 
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +39,7 @@ class NewContent {
     void append_as_is(std::string_view bytes);
 
     const std::vector<std::string_view>& pieces() const { return pieces_; }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return total_size(pieces_); }
     // The whole content in one string.
     std::string str() const;
 
@@ -51,11 +51,7 @@ class NewContent {
     std::string_view line_end_;
     std::deque<std::string> added_; // a deque keeps its strings where they are
     std::vector<std::string_view> pieces_;
-    std::size_t size_ = 0;
 };
-
-// True when `pieces` one after the other are exactly `bytes`.
-bool same_bytes(std::span<const std::string_view> pieces, std::string_view bytes);
 
 // A file's bytes behind its UTF-8 byte order mark (all of them when it has none).
 std::string_view without_byte_order_mark(std::string_view bytes);

@@ -3,7 +3,7 @@
 #include "catalogue/change_journal.h"
 #include "catalogue/file_bytes.h"
 #include "konfig/rewrite/atomic_replace.h"
-#include "konfig/rewrite/line_rewrite.h"
+#include "konfig/rewrite/pieces.h"
 #include "konfig/rewrite/step_hook.h"
 
 #include <cerrno>
