@@ -2,7 +2,7 @@
 
 #include "amortisation/payback/input_defaults.h"
 
-#include "catalogue/change_journal.h"
+#include "catalogue/catalogue_state.h"
 #include "catalogue/records.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@ namespace payback {
 
 std::vector<std::string> gas_vehicle_entries(const std::filesystem::path& directory) {
     // A change konfig could not finish is completed before anything is read.
-    catalogue::finish_interrupted_change(directory);
-    auto entries = catalogue::vehicle_list(catalogue::read_lines(directory, catalogue::kGasFile),
+    const auto state = catalogue::CatalogueState::read(directory, {catalogue::kGasFile});
+    auto entries = catalogue::vehicle_list(state.lines(catalogue::kGasFile),
                                            catalogue::ListRule::StopAtNonRecord);
     if (entries.empty()) {
         throw no_vehicle_error(directory);

@@ -152,7 +152,8 @@ void Wizard::route() {
         const std::string chosen = n >= 1 && static_cast<std::size_t>(n) <= entries_.size()
                                        ? entries_[n - 1]
                                        : std::string();
-        const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
+        const auto lines = catalogue::CatalogueState::read(catalogueDir_, {catalogue::kGasFile})
+                               .lines(catalogue::kGasFile);
         if (catalogue::vehicle_list(lines, catalogue::ListRule::StopAtNonRecord).empty()) {
             throw payback::no_vehicle_error(catalogueDir_);
         }
@@ -172,7 +173,7 @@ void Wizard::route() {
         case payback::ChosenLine::Unchanged:
             break;
         }
-        const bool conversion = payback::is_conversion_record(catalogueDir_, n);
+        const bool conversion = payback::is_conversion_record(lines, n, catalogueDir_);
         if (conversion && comparison() == catalogue::Comparison::Diesel) {
             form4_ = new Form4(*this);
             showOnly(form4_);
