@@ -20,6 +20,11 @@ CatalogueState::CatalogueState(std::filesystem::path directory, FileContents con
     }
 }
 
+bool CatalogueState::has(const char* file) const {
+    const auto found = texts_.find(file);
+    return found != texts_.end() && found->second.has_value();
+}
+
 const std::string& CatalogueState::text(const char* file) const {
     const auto found = texts_.find(file);
     if (found == texts_.end() || !found->second) {
@@ -44,6 +49,11 @@ std::optional<GasVehicle> CatalogueState::gas_vehicle(int n) const {
 std::optional<ComparisonVehicle> CatalogueState::comparison_vehicle(Comparison comparison,
                                                                     int n) const {
     return comparison_vehicle_in(text(describe(comparison).file), n);
+}
+
+std::optional<std::string> CatalogueState::comparison_line(Comparison comparison, int n) const {
+    const auto found = comparison_line_in(text(describe(comparison).file), n);
+    return found ? std::optional<std::string>(found->line) : std::nullopt;
 }
 
 FuelPrices CatalogueState::fuel_prices() const {

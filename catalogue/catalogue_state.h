@@ -30,6 +30,8 @@ class CatalogueState {
 
     const std::filesystem::path& directory() const { return directory_; }
 
+    // Whether the file was read and present.
+    bool has(const char* file) const;
     // The file's text; throws the readers' "fehlt" FileError when it was missing.
     const std::string& text(const char* file) const;
     std::vector<std::string> lines(const char* file) const;
@@ -38,6 +40,8 @@ class CatalogueState {
     std::optional<GasVehicle> gas_vehicle(int n) const;
     std::optional<ComparisonVehicle> comparison_vehicle(Comparison comparison, int n) const;
     FuelPrices fuel_prices() const;
+    // The comparison line of gas line n as it stands, none without one.
+    std::optional<std::string> comparison_line(Comparison comparison, int n) const;
 
   private:
     std::filesystem::path directory_;

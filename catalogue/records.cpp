@@ -154,8 +154,8 @@ std::optional<GasVehicle> gas_vehicle_in(std::string_view text, int n) {
     return result;
 }
 
-std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n) {
-    std::optional<ComparisonVehicle> result;
+std::optional<NumberedLine> comparison_line_in(std::string_view text, int n) {
+    std::optional<NumberedLine> result;
     int number = 0;
     for_each_line(text, [&](std::string_view line) {
         ++number;
@@ -165,10 +165,19 @@ std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, in
         if (read_number(gas_ref_text(line)) != n) {
             return true;
         }
-        result = parse_comparison_vehicle(line);
-        result->line = number;
+        result = NumberedLine{number, line};
         return false;
     });
+    return result;
+}
+
+std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n) {
+    const auto found = comparison_line_in(text, n);
+    if (!found) {
+        return std::nullopt;
+    }
+    ComparisonVehicle result = parse_comparison_vehicle(found->line);
+    result.line = found->number;
     return result;
 }
 

@@ -21,13 +21,8 @@ constexpr int kIconX = 9480;
 
 } // namespace
 
-std::unique_ptr<Form2> Form2::load(Wizard& wizard) {
-    return std::make_unique<Form2>(
-        wizard, payback::new_vehicle_defaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
-}
-
 Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
-    : InputScreen(QStringLiteral("Form2"), 9120, wizard) {
+    : InputScreen(QStringLiteral("Form2"), 9120, wizard), defaults_(defaults) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 7320));
     ExplanationWindows& windows = wizard.explanations();
     addVehicle(QStringLiteral("Sie haben folgendes Erdgasfahrzeug gewählt:"),
@@ -134,6 +129,13 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
 
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 8520, 4200);
     addButtons(7800);
+}
+
+std::vector<payback::FigureChange> Form2::refresh(const payback::NewVehicleDefaults& now) {
+    auto changes = payback::figure_changes(defaults_, now);
+    applyFigureChanges(changes);
+    defaults_ = now;
+    return changes;
 }
 
 void Form2::next() {

@@ -9,13 +9,8 @@
 
 namespace amortisation {
 
-std::unique_ptr<Form5> Form5::load(Wizard& wizard) {
-    return std::make_unique<Form5>(
-        wizard, payback::conversion_defaults(wizard.catalogueDir(), wizard.gasRecordNumber()));
-}
-
 Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
-    : InputScreen(QStringLiteral("Form5"), 10800, wizard) {
+    : InputScreen(QStringLiteral("Form5"), 10800, wizard), defaults_(defaults) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 9135));
     addVehicle(QStringLiteral("Sie wollen Ihren Benziner umrüsten lassen:"),
                QString::fromStdString(defaults.vehicle));
@@ -115,6 +110,17 @@ Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
 
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 10200, 4200);
     addButtons(9480);
+}
+
+std::vector<payback::FigureChange> Form5::refresh(const payback::ConversionDefaults& now) {
+    auto changes = payback::figure_changes(defaults_, now);
+    applyFigureChanges(changes);
+    setNote(QString::fromUtf8(payback::kConversionCostField.name),
+            QString::fromStdString(now.conversionCostNote));
+    setNote(QString::fromUtf8(payback::kPetrolBeforeField.name),
+            QString::fromStdString(now.petrolBeforeNote));
+    defaults_ = now;
+    return changes;
 }
 
 void Form5::next() {

@@ -42,6 +42,28 @@ QString InputScreen::fieldText(const QString& name) const {
     return {};
 }
 
+void InputScreen::applyFigureChanges(std::vector<payback::FigureChange>& changes) {
+    for (payback::FigureChange& change : changes) {
+        const QString name = QString::fromUtf8(change.field);
+        for (const CheckedField& input : inputs_) {
+            if (input.field->objectName() != name) {
+                continue;
+            }
+            const QString typed = look::boxText(input.field);
+            if (typed != QString::fromStdString(change.before)) {
+                change.kept = typed.toStdString();
+            } else {
+                input.field->setText(QString::fromStdString(change.now));
+            }
+        }
+        for (QTextEdit* box : shown_) {
+            if (box->objectName() == name) {
+                look::setBoxText(box, QString::fromStdString(change.now));
+            }
+        }
+    }
+}
+
 void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) {
     QTextEdit* box =
         look::displayBox(this, QStringLiteral("Text1"), look::rect(4200, 1200, 3975, 615));
@@ -88,6 +110,18 @@ void InputScreen::addNote(QLineEdit* field, const QString& note) {
     label->setVisible(field->text().isEmpty());
     connect(field, &QLineEdit::textChanged, label,
             [label](const QString& text) { label->setVisible(text.isEmpty()); });
+}
+
+void InputScreen::setNote(const QString& name, const QString& note) {
+    delete findChild<QLabel*>(QStringLiteral("Note(%1)").arg(name));
+    for (const CheckedField& input : inputs_) {
+        if (input.field->objectName() == name) {
+            input.field->setAccessibleDescription(note);
+            if (!note.isEmpty()) {
+                addNote(input.field, note);
+            }
+        }
+    }
 }
 
 void InputScreen::addToTabOrder(QWidget* widget) {

@@ -7,9 +7,11 @@
 #include "amortisation/screens/input_check.h"
 #include "amortisation/screens/wizard_screen.h"
 
+#include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_fields.h"
 
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QTextEdit;
@@ -47,6 +49,11 @@ class InputScreen : public WizardScreen {
     // The text of field `name` ("Text9"), empty when the screen has no such field.
     QString fieldText(const QString& name) const;
 
+    // Puts new figures from the catalogue in place. An editable field whose
+    // text is no longer the old figure was typed over by the user: it keeps
+    // the entry, which the change then names.
+    void applyFigureChanges(std::vector<payback::FigureChange>& changes);
+
   protected:
     InputScreen(const QString& name, int heightUnits, Wizard& wizard);
 
@@ -61,6 +68,8 @@ class InputScreen : public WizardScreen {
     void addInput(const InputRow& row);
     // The row's note under its prompt, shown while the field is empty.
     void addNote(QLineEdit* field, const QString& note);
+    // The note of field `name` replaced (added, or removed with an empty text).
+    void setNote(const QString& name, const QString& note);
     // Help icons beside looked-up figures also join the Tab order.
     void addToTabOrder(QWidget* widget);
 

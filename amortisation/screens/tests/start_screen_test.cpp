@@ -87,7 +87,6 @@ void StartScreenTest::startsWithFirstEntryAndPetrol() {
     auto wizard = startOn(catalogue);
     QVERIFY(wizard->form1().isVisible());
     QCOMPARE(wizard->listPosition(), 0);
-    QCOMPARE(wizard->gasRecordNumber(), 1);
     QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
     QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
@@ -341,15 +340,23 @@ void StartScreenTest::listFollowsTheFileWhileOpen() {
     QCOMPARE(list->currentText(), QStringLiteral("Solo Ohne Vergleich"));
 
     // Replaced by a rename, as the maintainer's tool stores it, twice: the
-    // watch follows the new file. The chosen entry is gone: the first is chosen.
+    // watch follows the new file. The chosen entry is gone: the user is told,
+    // and the first is chosen.
     for (const QString& first : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
+        const QString chosen = list->currentText();
+        desktop::MessageBox::clearShown();
         catalogue.write("neu.tmp", {first + QStringLiteral(";Wagen;Erdgas")});
         std::filesystem::rename(catalogue.dir() / "neu.tmp", catalogue.dir() / "gas.txt");
         QTRY_COMPARE(entries(list), QStringList{first + QStringLiteral(" Wagen")});
         QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(desktop::MessageBox::shown().size(), 1);
+        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„%1“ ist nicht mehr im "
+                                                                         "Fahrzeugkatalog")
+                                                              .arg(chosen)));
     }
 
     // A file that cannot be read for a moment keeps the list shown.
+    desktop::MessageBox::clearShown();
     catalogue.remove("gas.txt");
     QTest::qWait(300);
     QCOMPARE(entries(list), QStringList{QStringLiteral("Zweiter Wagen")});
