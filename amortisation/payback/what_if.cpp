@@ -16,6 +16,10 @@ using catalogue::AmountText;
 using catalogue::Carry15;
 using catalogue::CountText;
 
+// Joins a figure and its unit, so that a sentence never breaks its line
+// between them ("0,90 € je kg", "12.575 km").
+const std::string kNoBreak = "\u00a0";
+
 // The table's inputs with the panel's values in place of the result's.
 TableInputs changed_inputs(const WhatIfBasis& basis, const WhatIfValues& values) {
     TableInputs in = basis.table;
@@ -135,12 +139,14 @@ std::string cents_text(double value) {
 }
 
 std::string euros(double value) {
-    return cents_text(value) + " €";
+    return cents_text(value) + kNoBreak + "€";
 }
 
+// The comparison line's name says when it carries the vehicle tax the
+// comparison vehicle costs more than the gas vehicle.
 std::string vehicle_tax_fuel(const WhatIfBasis& basis, const WhatIfValues& values) {
     const std::string fuel = described(basis).fuel;
-    return counted_tax(basis, values) ? fuel + ", mit Kfz-Steuer-Mehrkosten" : fuel;
+    return counted_tax(basis, values) ? fuel + ", mit Kfz-Steuer" : fuel;
 }
 
 // Each vehicle's whole cost at the end of the period, per 100 km driven.
@@ -151,7 +157,8 @@ CostPer100Km cost_per_100_km(const WhatIfBasis& basis, const WhatIfValues& value
     const std::string years = std::to_string(values.years);
     const double km = Carry15(values.mileage * values.years);
     if (!(km > 0)) {
-        cost.sentence = "Kosten je 100 km: ohne Kilometerleistung nicht zu berechnen.";
+        cost.sentence =
+            "Kosten je 100" + kNoBreak + "km: ohne Kilometerleistung nicht zu berechnen.";
         return cost;
     }
     const auto per_100_km = [&](double line_end) {
@@ -167,9 +174,9 @@ CostPer100Km cost_per_100_km(const WhatIfBasis& basis, const WhatIfValues& value
     const std::string gas = how.conversion ? "mit Erdgas" : "Erdgasfahrzeug";
     const std::string other =
         how.conversion ? std::string("mit ") + how.fuel : std::string(how.fuel) + "fahrzeug";
-    cost.sentence = "Kosten je 100 km in " + years + " Jahren (" + what + ", Kraftstoff" + tax +
-                    "): " + gas + " " + euros(*cost.gas) + ", " + other + " " +
-                    euros(*cost.comparison) + ".";
+    cost.sentence = "Kosten je 100" + kNoBreak + "km in " + years + " Jahren (" + what +
+                    ", Kraftstoff" + tax + "): " + gas + " " + euros(*cost.gas) + ", " + other +
+                    " " + euros(*cost.comparison) + ".";
     return cost;
 }
 
@@ -224,16 +231,16 @@ TippingPoint mileage_tipping_point(const WhatIfBasis& basis, const WhatIfValues&
     word(point, values,
          {.from = "ab ",
           .up_to = "nur bis ",
-          .unit = " km im Jahr",
-          .always = "bei jeder Kilometerleistung bis " + most + " km im Jahr",
-          .never = "auch bei " + most + " km im Jahr nicht"},
+          .unit = kNoBreak + "km im Jahr",
+          .always = "bei jeder Kilometerleistung bis " + most + kNoBreak + "km im Jahr",
+          .never = "auch bei " + most + kNoBreak + "km im Jahr nicht"},
          CountText(point.value));
     return point;
 }
 
 TippingPoint gas_price_tipping_point(const WhatIfBasis& basis, const WhatIfValues& values) {
     TippingPoint point = search(cents(kGasPriceField), values, &WhatIfValues::gas_price, basis);
-    const std::string unit = " € je kg";
+    const std::string unit = kNoBreak + "€" + kNoBreak + "je" + kNoBreak + "kg";
     word(point, values,
          {.from = "ab einem Erdgaspreis von ",
           .up_to = "bis zu einem Erdgaspreis von ",
@@ -249,7 +256,7 @@ TippingPoint comparison_price_tipping_point(const WhatIfBasis& basis, const What
     const InputField& field = input_field(described(basis).price_field);
     TippingPoint point = search(cents(field), values, &WhatIfValues::comparison_price, basis);
     const std::string price = std::string(described(basis).fuel) + "preis";
-    const std::string unit = " € je Liter";
+    const std::string unit = kNoBreak + "€" + kNoBreak + "je" + kNoBreak + "Liter";
     word(point, values,
          {.from = "ab einem " + price + " von ",
           .up_to = "bis zu einem " + price + " von ",
