@@ -1,11 +1,15 @@
 // One full petrol calculation, from the input texts to the result, against the
 // catalogue lookup that feeds it (gas record and petrol comparison record from
 // a small catalogue). The calculation reports its time as the counter
-// "per_lookup": calculation time / lookup time of the same run.
+// "per_lookup": calculation time / lookup time of the same run. The three
+// tipping points of the same result ("Was wäre, wenn …": mileage, gas price
+// and petrol price for the result's own period) report theirs against that
+// calculation as "per_calculation".
 
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/loader.h"
 #include "amortisation/payback/payback.h"
+#include "amortisation/payback/what_if.h"
 #include "catalogue/records.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/temp_folder.h"
@@ -56,6 +60,7 @@ double seconds_per_iteration(std::chrono::steady_clock::duration elapsed,
 }
 
 double lookup_seconds = 0;
+double calculation_seconds = 0;
 
 void BM_CatalogueLookup(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
@@ -65,6 +70,14 @@ void BM_CatalogueLookup(benchmark::State& state) {
             small_catalogue().path(), catalogue::Comparison::Petrol, kChosen));
     }
     lookup_seconds = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
+}
+
+payback::Outcome petrol_calculation() {
+    const payback::Records records =
+        payback::load_records(small_catalogue().path(), payback::Comparison::Petrol, kChosen);
+    const payback::InputTexts inputs = payback::inputs_for(
+        payback::Comparison::Petrol, [](std::string_view field) { return example().input(field); });
+    return payback::calculate(payback::Comparison::Petrol, inputs, records);
 }
 
 void BM_PetrolCalculation(benchmark::State& state) {
@@ -77,8 +90,30 @@ void BM_PetrolCalculation(benchmark::State& state) {
         benchmark::DoNotOptimize(payback::calculate(payback::Comparison::Petrol, inputs, records));
     }
     const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
+    calculation_seconds = own;
     if (lookup_seconds > 0) {
         state.counters["per_lookup"] = own / lookup_seconds;
+    }
+}
+
+void BM_TippingPoints(benchmark::State& state) {
+    const payback::Outcome outcome = petrol_calculation();
+    const auto* result = std::get_if<payback::PaybackResult>(&outcome);
+    if (result == nullptr) {
+        state.SkipWithError("the worked example gave no result");
+        return;
+    }
+    const payback::WhatIfBasis& basis = result->what_if;
+    const payback::WhatIfValues values = payback::starting_values(basis);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payback::mileage_tipping_point(basis, values));
+        benchmark::DoNotOptimize(payback::gas_price_tipping_point(basis, values));
+        benchmark::DoNotOptimize(payback::comparison_price_tipping_point(basis, values));
+    }
+    const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
+    if (calculation_seconds > 0) {
+        state.counters["per_calculation"] = own / calculation_seconds;
     }
 }
 
@@ -86,3 +121,4 @@ void BM_PetrolCalculation(benchmark::State& state) {
 
 BENCHMARK(BM_CatalogueLookup);
 BENCHMARK(BM_PetrolCalculation);
+BENCHMARK(BM_TippingPoints);
