@@ -4,7 +4,9 @@
 // "per_lookup": calculation time / lookup time of the same run. The three
 // tipping points of the same result ("Was wäre, wenn …": mileage, gas price
 // and petrol price for the result's own period) report theirs against that
-// calculation as "per_calculation".
+// calculation as "per_calculation", and so does everything one change of the
+// panel recomputes (the table, the chart's lines, the payback year, the
+// balance, the three tipping points, the cost per 100 km).
 
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/loader.h"
@@ -117,8 +119,29 @@ void BM_TippingPoints(benchmark::State& state) {
     }
 }
 
+void BM_PanelRecalculation(benchmark::State& state) {
+    const payback::Outcome outcome = petrol_calculation();
+    const auto* result = std::get_if<payback::PaybackResult>(&outcome);
+    if (result == nullptr) {
+        state.SkipWithError("the worked example gave no result");
+        return;
+    }
+    const payback::WhatIfBasis& basis = result->what_if;
+    payback::WhatIfValues values = payback::starting_values(basis);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        values.mileage = values.mileage == 30000 ? 31000 : 30000;
+        benchmark::DoNotOptimize(payback::what_if(basis, values));
+    }
+    const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
+    if (calculation_seconds > 0) {
+        state.counters["per_calculation"] = own / calculation_seconds;
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_CatalogueLookup);
 BENCHMARK(BM_PetrolCalculation);
 BENCHMARK(BM_TippingPoints);
+BENCHMARK(BM_PanelRecalculation);
