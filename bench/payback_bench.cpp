@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -74,12 +75,38 @@ void BM_CatalogueLookup(benchmark::State& state) {
     lookup_seconds = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
 }
 
-payback::Outcome petrol_calculation() {
+// What the worked example's result keeps for "Was wäre, wenn …"; none when
+// the example gave no result.
+std::optional<payback::WhatIfBasis> petrol_basis() {
     const payback::Records records =
         payback::load_records(small_catalogue().path(), payback::Comparison::Petrol, kChosen);
     const payback::InputTexts inputs = payback::inputs_for(
         payback::Comparison::Petrol, [](std::string_view field) { return example().input(field); });
-    return payback::calculate(payback::Comparison::Petrol, inputs, records);
+    const payback::Outcome outcome =
+        payback::calculate(payback::Comparison::Petrol, inputs, records);
+    if (const auto* result = std::get_if<payback::PaybackResult>(&outcome)) {
+        return result->what_if;
+    }
+    return std::nullopt;
+}
+
+// Runs `step` on the worked example's basis and reports its time against the
+// calculation's.
+template <typename Step> void against_calculation(benchmark::State& state, Step step) {
+    const std::optional<payback::WhatIfBasis> basis = petrol_basis();
+    if (!basis) {
+        state.SkipWithError("the worked example gave no result");
+        return;
+    }
+    payback::WhatIfValues values = payback::starting_values(*basis);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        step(*basis, values);
+    }
+    const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
+    if (calculation_seconds > 0) {
+        state.counters["per_calculation"] = own / calculation_seconds;
+    }
 }
 
 void BM_PetrolCalculation(benchmark::State& state) {
@@ -99,44 +126,21 @@ void BM_PetrolCalculation(benchmark::State& state) {
 }
 
 void BM_TippingPoints(benchmark::State& state) {
-    const payback::Outcome outcome = petrol_calculation();
-    const auto* result = std::get_if<payback::PaybackResult>(&outcome);
-    if (result == nullptr) {
-        state.SkipWithError("the worked example gave no result");
-        return;
-    }
-    const payback::WhatIfBasis& basis = result->what_if;
-    const payback::WhatIfValues values = payback::starting_values(basis);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(payback::mileage_tipping_point(basis, values));
-        benchmark::DoNotOptimize(payback::gas_price_tipping_point(basis, values));
-        benchmark::DoNotOptimize(payback::comparison_price_tipping_point(basis, values));
-    }
-    const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
-    if (calculation_seconds > 0) {
-        state.counters["per_calculation"] = own / calculation_seconds;
-    }
+    against_calculation(
+        state, [](const payback::WhatIfBasis& basis, const payback::WhatIfValues& values) {
+            benchmark::DoNotOptimize(payback::mileage_tipping_point(basis, values));
+            benchmark::DoNotOptimize(payback::gas_price_tipping_point(basis, values));
+            benchmark::DoNotOptimize(payback::comparison_price_tipping_point(basis, values));
+        });
 }
 
+// A change of the mileage, as the panel's box makes it.
 void BM_PanelRecalculation(benchmark::State& state) {
-    const payback::Outcome outcome = petrol_calculation();
-    const auto* result = std::get_if<payback::PaybackResult>(&outcome);
-    if (result == nullptr) {
-        state.SkipWithError("the worked example gave no result");
-        return;
-    }
-    const payback::WhatIfBasis& basis = result->what_if;
-    payback::WhatIfValues values = payback::starting_values(basis);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        values.mileage = values.mileage == 30000 ? 31000 : 30000;
-        benchmark::DoNotOptimize(payback::what_if(basis, values));
-    }
-    const double own = seconds_per_iteration(std::chrono::steady_clock::now() - start, state);
-    if (calculation_seconds > 0) {
-        state.counters["per_calculation"] = own / calculation_seconds;
-    }
+    against_calculation(state,
+                        [](const payback::WhatIfBasis& basis, payback::WhatIfValues& values) {
+                            values.mileage = values.mileage == 30000 ? 31000 : 30000;
+                            benchmark::DoNotOptimize(payback::what_if(basis, values));
+                        });
 }
 
 } // namespace
