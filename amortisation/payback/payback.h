@@ -7,6 +7,7 @@
 // value). No file access and no side effects; loader.h reads the records.
 
 #include "amortisation/payback/chart.h"
+#include "amortisation/payback/what_if.h"
 #include "catalogue/comparison.h"
 #include "catalogue/records.h"
 
@@ -150,6 +151,9 @@ struct PaybackResult {
     PaybackYear payback;
     // The cost of both vehicles year by year, for the chart.
     PaybackChart chart;
+    // What the table was computed from, for computing it again with other
+    // figures ("Was wäre, wenn …").
+    WhatIfBasis what_if;
     // The link to the other comparison and its help icon; never on the conversion.
     bool link_visible = false;
 };

@@ -47,4 +47,14 @@ std::string payback_year_text(double year) {
     return std::string(digits, written.ptr);
 }
 
+std::string payback_year_phrase(std::optional<double> year) {
+    if (!year) {
+        return "nicht";
+    }
+    if (*year <= 10) {
+        return "im " + payback_year_text(*year) + " Jahr";
+    }
+    return "im " + payback_year_text(*year) + ". Jahr";
+}
+
 } // namespace payback

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace amortisation {
 
 namespace {
@@ -65,13 +68,39 @@ bool drawWindowsOnPages(const QList<QWidget*>& windows, QPrinter& printer) {
     return painter.end();
 }
 
-void setButtonsVisible(QWidget& screen, bool visible) {
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
-        if (auto* button = screen.findChild<QPushButton*>(QString::fromUtf8(name))) {
-            button->setVisible(visible);
+// A page as it is printed: without its buttons ("Neu berechnen", "Drucken",
+// "Grafik", "PDF speichern"; "Zurücksetzen" on the chart's page), and without
+// a focus frame. Hiding the focused button would hand the focus, and its focus
+// frame, to a help icon on the page; the window keeps it meanwhile.
+class WithoutButtons {
+  public:
+    explicit WithoutButtons(QWidget& page) : focused_(page.window()->focusWidget()) {
+        page.window()->setFocus();
+        for (QPushButton* button : page.findChildren<QPushButton*>()) {
+            // The chart window belongs to the result screen but is a page of its own.
+            if (!button->isHidden() && button->window() == page.window()) {
+                hidden_.append(button);
+                button->hide();
+            }
         }
     }
-}
+    ~WithoutButtons() {
+        for (const QPointer<QPushButton>& button : hidden_) {
+            if (button) {
+                button->show();
+            }
+        }
+        if (focused_) {
+            focused_->setFocus();
+        }
+    }
+    WithoutButtons(const WithoutButtons&) = delete;
+    WithoutButtons& operator=(const WithoutButtons&) = delete;
+
+  private:
+    QPointer<QWidget> focused_;
+    QList<QPointer<QPushButton>> hidden_;
+};
 
 // No printer, or one that refused the page: offer the same pages as a PDF file.
 void offerPdf(QWidget& screen, const QString& vehicle, QWidget* chart, const QString& question) {
@@ -121,21 +150,15 @@ void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart) {
 
 bool printResultScreenOn(QWidget& screen, QPrinter& printer, QWidget* chart) {
     prepareA4(printer);
-    // Hiding the focused button would hand the focus, and its focus frame, to
-    // a help icon on the page; the window keeps it meanwhile.
-    const QPointer<QWidget> focused = screen.focusWidget();
-    screen.setFocus();
-    setButtonsVisible(screen, false);
     QList<QWidget*> pages{&screen};
     if (chart != nullptr) {
         pages.append(chart);
     }
-    const bool printed = drawWindowsOnPages(pages, printer);
-    setButtonsVisible(screen, true);
-    if (focused) {
-        focused->setFocus();
+    std::vector<std::unique_ptr<WithoutButtons>> prepared;
+    for (QWidget* page : pages) {
+        prepared.push_back(std::make_unique<WithoutButtons>(*page));
     }
-    return printed;
+    return drawWindowsOnPages(pages, printer);
 }
 
 void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart) {

@@ -17,8 +17,9 @@ class QWidget;
 namespace amortisation {
 
 // Prints `screen`: hides its buttons ("Neu berechnen", "Drucken", "Grafik",
-// "PDF speichern"), puts the window on the first page and `chart`, when
-// given, on the second, and shows the buttons again. Tells the user when no
+// "PDF speichern"), puts the window on the first page and `chart` (the chart
+// window's page, its "Zurücksetzen" hidden as well), when given, on the
+// second, and shows the buttons again. Tells the user when no
 // printer is set up, the job cannot start or the printer refuses it; without
 // a printer and after a refusal it offers the pages as a PDF file named
 // after `vehicle`.

@@ -65,7 +65,7 @@ ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::Payb
                            Wizard& wizard)
     : WizardScreen(text(resultLayout(comparison).name), resultLayout(comparison).width,
                    resultLayout(comparison).height, CloseBox::No),
-      chart_(result.chart) {
+      whatIf_(result.what_if) {
     const ResultLayout& layout = resultLayout(comparison);
     addHead(QStringLiteral("Label1(0)"), 240, 2520);
     look::amberFrame(this, QStringLiteral("Shape1"),
@@ -293,9 +293,9 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
     connect(print, &QPushButton::clicked, this,
-            [this, vehicle] { printResultScreen(*this, vehicle, &chartWindow()); });
+            [this, vehicle] { printResultScreen(*this, vehicle, &chartWindow().page()); });
     connect(pdf, &QPushButton::clicked, this,
-            [this, vehicle] { saveResultAsPdf(*this, vehicle, &chartWindow()); });
+            [this, vehicle] { saveResultAsPdf(*this, vehicle, &chartWindow().page()); });
     // The keyboard starts on the window itself, which has no default button:
     // an Enter still pressed from the input screen then triggers nothing, and
     // "Drucken" is reached by Tab.
@@ -305,7 +305,7 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
 ChartWindow& ResultScreen::chartWindow() {
     // Built on first use: the start of the program does not wait for Qt Charts.
     if (!chartWindow_) {
-        chartWindow_ = new ChartWindow(this, chart_);
+        chartWindow_ = new ChartWindow(this, whatIf_);
     }
     return *chartWindow_;
 }

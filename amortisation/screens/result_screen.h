@@ -62,7 +62,7 @@ class ResultScreen : public WizardScreen {
     // its unit label along.
     static void fitOnOneLine(const Red& red);
 
-    payback::PaybackChart chart_;
+    payback::WhatIfBasis whatIf_;
     QPointer<ChartWindow> chartWindow_;
 };
 

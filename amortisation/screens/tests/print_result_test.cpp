@@ -5,6 +5,7 @@
 
 #include "support/result_catalogue.h"
 
+#include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 #include "desktop/message_box.h"
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +157,7 @@ class PrintResultTest : public QObject {
     void savesBothPagesAsPdf();
     void savingCanBeCancelled();
     void savingToAFolderThatIsNotThereIsReported();
+    void chartPageShowsTheWhatIfValuesAsSet();
 
   private:
     void expectButtonsShown();
@@ -354,6 +357,47 @@ void PrintResultTest::savingToAFolderThatIsNotThereIsReported() {
     click(screen_, "Command4");
     QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printFailedMessage(file)});
     expectButtonsShown();
+}
+
+void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
+    click(screen_, "Command3");
+    auto* chart = screen_->findChild<ChartWindow*>(kChartWindowName);
+    QVERIFY(chart);
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    // Typed and left with Tab, as the user goes on to the next box.
+    for (const auto& [box, typed] : {std::pair{kMileageBoxName, QStringLiteral("12345")},
+                                     std::pair{kPeriodBoxName, QStringLiteral("8")}}) {
+        auto* spinBox = chart->findChild<QSpinBox*>(box);
+        spinBox->setFocus();
+        spinBox->selectAll();
+        QTest::keyClicks(spinBox, typed);
+        QTest::keyClick(spinBox, Qt::Key_Tab);
+    }
+    QCOMPARE(chart->values().mileage, 12345.0);
+    const auto before = fieldTexts(screen_);
+
+    const QString file = out_->filePath("Was-waere-wenn.pdf");
+    desktop::MessageBox::setNextSaveFileName(file);
+    click(screen_, "Command4");
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(pageCount(file), 2);
+    // The result page as computed, the chart page as set.
+    expectPrintedPage(pdfText(file, 1));
+    QCOMPARE(fieldTexts(screen_), before);
+    // No-break spaces join figures and units; read as blanks here.
+    const QString page = pdfText(file, 2).replace(QChar(0x00A0), u' ');
+    // 12.345 km: B1 = 1.036,36275 - 2.958,36985, and 527,9929 a year more.
+    for (const char* text :
+         {"Was wäre, wenn", "12.345 km", "8 Jahre", "Bilanz nach 8 Jahren: 1.773,94 €",
+          "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
+          "Kosten je 100 km in 8 Jahren"}) {
+        QVERIFY2(page.contains(QString::fromUtf8(text)),
+                 qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, page)));
+    }
+    QVERIFY2(!page.contains(QStringLiteral("30.000 km")), qPrintable(page));
+    QVERIFY2(!page.contains(QStringLiteral("Zurücksetzen")), qPrintable(page));
+    QVERIFY(chart->findChild<QWidget*>(kResetButtonName)->isVisibleTo(chart));
 }
 
 QTEST_MAIN(PrintResultTest)
