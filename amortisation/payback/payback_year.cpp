@@ -47,4 +47,9 @@ std::string payback_year_text(double year) {
     return std::string(digits, written.ptr);
 }
 
+std::string payback_year_ordinal(double year) {
+    const std::string text = payback_year_text(year);
+    return year > 10 ? text + "." : text;
+}
+
 } // namespace payback
