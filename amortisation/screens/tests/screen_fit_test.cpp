@@ -213,6 +213,7 @@ void ScreenFitTest::staysOnAScreenAtAHigherScale() {
     QVERIFY(scaled);
     QWidget* window = openWindow(*wizard_, name);
     QVERIFY(window);
+    const QSize full = window->size();
     window->hide();
     window->setScreen(scaled);
     window->show();
@@ -224,6 +225,13 @@ void ScreenFitTest::staysOnAScreenAtAHigherScale() {
                             .arg(framed(window).width())
                             .arg(framed(window).height())));
     expectEveryControlInReach(window);
+    // A page that scrolls keeps its full size: a printout shows it whole.
+    if (auto* wizardScreen = qobject_cast<WizardScreen*>(window); wizardScreen != nullptr) {
+        QCOMPARE(wizardScreen->page()->size(), full);
+        QCOMPARE(wizardScreen->scrolls(), full.height() > room.height() -
+                                                              desktop::kAssumedFrame.top() -
+                                                              desktop::kAssumedFrame.bottom());
+    }
 
     // The logo and the help icons are drawn for the screen's pixels, not
     // enlarged from a picture of their logical size.
