@@ -69,8 +69,13 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
                      look::rect(kPromptX, item.top, kWideFieldX - kPromptX - 240, 720), box);
         QLabel* euro = look::label(this, QStringLiteral("Label3(%1)").arg(unit++),
                                    QStringLiteral("€"), kUnitX, item.top + 30);
-        // "€" belongs to an amount, not to the note that there is no comparison vehicle.
-        euro->setVisible(catalogue::LocaleNumber(item.text).has_value());
+        // "€" belongs to an amount, not to the note that there is no comparison
+        // vehicle, also when the figure is looked up afresh.
+        const auto showEuro = [euro, box] {
+            euro->setVisible(catalogue::LocaleNumber(box->toPlainText().toStdString()).has_value());
+        };
+        showEuro();
+        connect(box, &QTextEdit::textChanged, euro, showEuro);
         addShown(box);
         if (item.icon != nullptr) {
             addToTabOrder(helpIcon(this, QString::fromUtf8(item.icon),
