@@ -27,7 +27,7 @@ struct CatalogueNumber {
 
 // A vehicle's price. Together with the input ranges (input_fields.h) it
 // keeps every balance below ten million euros: a price difference of two
-// million and five years of the dearest fuel bill stay inside "-9999.999,99".
+// million and five years of the dearest fuel bill stay inside "-9.999.999,99".
 inline constexpr CatalogueNumber kCataloguePrice{"price_eur", "Preis", 0, 2000000,
                                                  "0 bis 2.000.000 €"};
 inline constexpr CatalogueNumber kCatalogueDisplacement{"displacement_ccm", "Hubraum", 0, 99999,
