@@ -7,6 +7,7 @@
 
 #include "support/result_catalogue.h"
 
+#include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
@@ -59,7 +60,8 @@ QSize framed(const QWidget* window) {
 }
 
 QStringList windowNames() {
-    QStringList names{"Form1", "Form2", "Form4", "Form5", "Form3", "Form33", "Form333"};
+    QStringList names{"Form1",   "Form2", "Form4", "Form5", "Form3", "Form33",
+                      "Form333", kChartWindowName};
     for (int number = ExplanationWindows::kFirst; number <= ExplanationWindows::kLast; ++number) {
         names.append(QStringLiteral("Form%1").arg(number));
     }
@@ -88,6 +90,11 @@ QWidget* openWindow(Wizard& wizard, const QString& name) {
     }
     if (name == QStringLiteral("Form333")) {
         return openResult(wizard, kConversion, false);
+    }
+    if (name == kChartWindowName) {
+        QWidget* diesel = openResult(wizard, kZafira, true);
+        click(diesel, QStringLiteral("Command3"));
+        return diesel->findChild<QWidget*>(kChartWindowName);
     }
     return wizard.explanations().open(name.mid(4).toInt());
 }
