@@ -52,13 +52,16 @@ Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entr
 
 void Wizard::watchCatalogue() {
     const QString folder = QString::fromStdString(catalogueDir_.string());
-    const QString gasFile = QString::fromStdString((catalogueDir_ / catalogue::kGasFile).string());
     if (!watcher_.directories().contains(folder)) {
         watcher_.addPath(folder);
     }
     // A file replaced by a rename drops out of the watch; take the new one.
-    if (!watcher_.files().contains(gasFile)) {
-        watcher_.addPath(gasFile);
+    for (const char* file : {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile,
+                             catalogue::kFuelPricesFile}) {
+        const QString path = QString::fromStdString((catalogueDir_ / file).string());
+        if (!watcher_.files().contains(path) && std::filesystem::exists(catalogueDir_ / file)) {
+            watcher_.addPath(path);
+        }
     }
 }
 
