@@ -51,11 +51,14 @@ struct FieldRule {
 };
 
 // The longest new maker and model names: a name of that many of the widest
-// letters still shows uncut on the calculator's cost-input screen and on
-// every result screen, measured with their fonts and fields. A longer name
-// of an older catalogue stays as it is; the screens cut it with "…".
-inline constexpr std::size_t kMaxManufacturerLength = 12;
-inline constexpr std::size_t kMaxModelLength = 24;
+// letter Windows-1252 holds ("Œ", 13 pixels in the calculator's bold Arial)
+// still shows uncut on the calculator's cost-input screen and on both result
+// screens of a vehicle, measured with their fonts and fields. The diesel
+// result's maker field holds 11, Form2's two lines of maker and model
+// 11 + 20. A longer name of an older catalogue stays as it is; the screens
+// cut it with "…".
+inline constexpr std::size_t kMaxManufacturerLength = 11;
+inline constexpr std::size_t kMaxModelLength = 20;
 
 inline constexpr FieldRule kManufacturerRule{.field = "manufacturer",
                                              .position = 1,

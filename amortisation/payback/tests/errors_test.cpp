@@ -334,6 +334,28 @@ const CatalogueErrorCase kCatalogueErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The H-gas consumption's row of the rulebook bounds the calculator: its
+// edges compute, one hundredth beyond is the catalogue fault naming the row's
+// range. (konfig's test of the same row: konfig_screens' field_entries_test.)
+TEST(CatalogueFieldError, TheCalculatorKeepsToTheRulebooksRow) {
+    const catalogue::FieldRule& rule = catalogue::kHGasConsumptionRule;
+    for (const double value : {rule.min, rule.max, rule.min - 0.01, rule.max + 0.01}) {
+        Records records = records_of("Petrol");
+        records.gas.consumption_h_gas = value;
+        const auto outcome = calculate(Comparison::Petrol, inputs_of("Petrol"), records);
+        if (value >= rule.min && value <= rule.max) {
+            EXPECT_TRUE(std::holds_alternative<PaybackResult>(outcome)) << value;
+            continue;
+        }
+        const CalculationError error = error_of(outcome);
+        EXPECT_EQ(error.kind, Kind::CatalogueRange) << value;
+        EXPECT_EQ(error.name, rule.name);
+        EXPECT_NE(error.message().find(std::string("zulässig sind ") + rule.range),
+                  std::string::npos)
+            << error.message();
+    }
+}
+
 TEST(CatalogueFieldError, PetrolShowsTheDisplacementAsStored) {
     Records records = records_of("Petrol");
     records.gas.displacement_ccm = "1,6 l";
