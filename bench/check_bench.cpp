@@ -1,7 +1,8 @@
 // `konfig --pruefen` on a catalogue of 20,000 lines (4,000 gas, 8,000 petrol
 // and 8,000 diesel vehicles) against a baseline that reads the same four
-// files as the programs read them. The interesting figure is the ratio of
-// the check to its baseline (target: at most 2).
+// files into lines as the programs read them (target: at most 2), and, for
+// comparison, against reading every line into its record, as the
+// calculator's readers read a vehicle.
 
 #include "catalogue/catalogue_check.h"
 #include "catalogue/records.h"
@@ -56,6 +57,18 @@ void BM_ReadFourFiles(benchmark::State& state) {
     }
 }
 
+void BM_ReadFourFilesAsRecords(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* file :
+             {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile}) {
+            for (const std::string& line : catalogue::read_lines(benchCatalogue(), file)) {
+                benchmark::DoNotOptimize(catalogue::parse_comparison_vehicle(line));
+            }
+        }
+        benchmark::DoNotOptimize(catalogue::read_fuel_prices(benchCatalogue()));
+    }
+}
+
 // What `konfig --pruefen` does after its start: the check and its output.
 void BM_CheckCatalogue(benchmark::State& state) {
     std::size_t problems = 0;
@@ -75,4 +88,5 @@ void BM_CheckCatalogue(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReadFourFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFourFilesAsRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckCatalogue)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,15 @@
 #include "catalogue/change_journal.h"
 #include "catalogue/cp1252.h"
 #include "catalogue/errors.h"
+#include "catalogue/file_bytes.h"
+#include "catalogue/file_encoding.h"
 #include "catalogue/records.h"
 #include "catalogue/rulebook.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 
 namespace catalogue {
 
@@ -24,45 +26,60 @@ struct Fields {
     int count = 0; // the fields the line has: its ";" plus one
 };
 
+// One pass over the line: the check cuts every line of a catalogue.
 Fields cut(std::string_view line, int wanted) {
     Fields fields;
-    fields.count = static_cast<int>(std::count(line.begin(), line.end(), ';')) + 1;
-    std::string_view rest = line;
-    for (int i = 0; i < wanted; ++i) {
-        const auto end = i == wanted - 1 ? std::string_view::npos : rest.find(';');
-        fields.field[static_cast<std::size_t>(i)] = rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            break;
+    std::string_view* field = fields.field.data();
+    std::string_view* const last = field + (wanted - 1);
+    const char* start = line.data();
+    const char* const end = start + line.size();
+    int separators = 0;
+    for (const char* c = start; c != end; ++c) {
+        if (*c == ';') {
+            ++separators;
+            if (field != last) {
+                *field++ = std::string_view(start, static_cast<std::size_t>(c - start));
+                start = c + 1;
+            }
         }
-        rest.remove_prefix(end + 1);
     }
+    *field = std::string_view(start, static_cast<std::size_t>(end - start));
+    fields.count = separators + 1;
     return fields;
 }
 
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && blank(text[first])) {
+        ++first;
     }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (end > first && blank(text[end - 1])) {
+        --end;
+    }
+    return std::string_view(text.data() + first, end - first);
 }
 
 // Windows-1252 letters in lower case: A-Z, À-Þ but ×, and Š Œ Ž Ÿ.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int lower = byte;
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+            lower = byte + 0x20;
+        } else if (byte == 0x8A || byte == 0x8C || byte == 0x8E) {
+            lower = byte + 0x10;
+        } else if (byte == 0x9F) {
+            lower = 0xFF;
+        }
+        table[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(lower);
+    }
+    return table;
+}();
+
 unsigned char folded(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
-        return static_cast<unsigned char>(byte + 0x20);
-    }
-    switch (byte) {
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-        return static_cast<unsigned char>(byte + 0x10);
-    case 0x9F:
-        return 0xFF;
-    default:
-        return byte;
-    }
+    return kFolded[static_cast<unsigned char>(c)];
 }
 
 // A vehicle's maker and model, trimmed, compared without regard to case: two
@@ -77,23 +94,55 @@ bool same_text(std::string_view a, std::string_view b) {
                       [](char x, char y) { return folded(x) == folded(y); });
 }
 
-struct NameHash {
-    std::size_t operator()(const Name& name) const {
-        std::size_t hash = 14695981039346656037ULL;
-        for (const auto part : {name.manufacturer, name.model}) {
-            for (const char c : part) {
-                hash = (hash ^ folded(c)) * 1099511628211ULL;
-            }
-            hash = (hash ^ ';') * 1099511628211ULL;
+// A cheap hash (a rotate and an exclusive or a byte): equal names are told
+// apart by comparing them anyway.
+std::size_t name_hash(const Name& name) {
+    std::size_t hash = name.manufacturer.size();
+    for (const auto part : {name.manufacturer, name.model}) {
+        for (const char c : part) {
+            hash = ((hash << 5) | (hash >> 59)) ^ folded(c);
         }
-        return hash;
     }
-};
+    return hash * 0x9E3779B97F4A7C15ULL >> 16;
+}
 
-struct NameEqual {
-    bool operator()(const Name& a, const Name& b) const {
-        return same_text(a.manufacturer, b.manufacturer) && same_text(a.model, b.model);
+bool same_name(const Name& a, const Name& b) {
+    return same_text(a.manufacturer, b.manufacturer) && same_text(a.model, b.model);
+}
+
+// The names of one file seen so far: an open-addressing table of line
+// numbers, so that a file of thousands of lines costs no allocation per line.
+class SeenNames {
+  public:
+    explicit SeenNames(std::size_t lines) {
+        std::size_t size = 16;
+        while (size < 2 * lines) {
+            size *= 2;
+        }
+        slots_.assign(size, 0);
+        names_.resize(lines + 1);
     }
+
+    // The line that had the name before, or 0 when it is new (and recorded
+    // for line `number`).
+    int first_with(const Name& name, int number) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = name_hash(name) & mask;; slot = (slot + 1) & mask) {
+            const int seen = slots_[slot];
+            if (seen == 0) {
+                slots_[slot] = number;
+                names_[static_cast<std::size_t>(number)] = name;
+                return 0;
+            }
+            if (same_name(names_[static_cast<std::size_t>(seen)], name)) {
+                return seen;
+            }
+        }
+    }
+
+  private:
+    std::vector<int> slots_;
+    std::vector<Name> names_; // by line number
 };
 
 std::string fault_reason(const FieldRule& rule, FieldFault fault, std::string_view text) {
@@ -123,7 +172,7 @@ struct GasFacts {
 
 class Check {
   public:
-    explicit Check(const CatalogueLines& catalogue) : catalogue_(catalogue) {}
+    explicit Check(const CatalogueTexts& catalogue) : catalogue_(catalogue) {}
 
     std::vector<CatalogueProblem> run() {
         read_gas_facts();
@@ -142,8 +191,8 @@ class Check {
 
   private:
     int file_order(const std::string& file) const {
-        const FileLines* order[] = {&catalogue_.gas, &catalogue_.petrol, &catalogue_.diesel,
-                                    &catalogue_.fuel_prices};
+        const CatalogueText* order[] = {&catalogue_.gas, &catalogue_.petrol, &catalogue_.diesel,
+                                        &catalogue_.fuel_prices};
         for (int i = 0; i < 4; ++i) {
             if (file == order[i]->file) {
                 return i;
@@ -156,8 +205,8 @@ class Check {
         problems_.push_back({file, line, std::move(vehicle), std::move(reason)});
     }
 
-    bool readable(const FileLines& file) {
-        if (!file.lines) {
+    bool readable(const CatalogueText& file) {
+        if (!file.text) {
             add(file.file, 0, {}, file.unreadable);
             return false;
         }
@@ -165,28 +214,28 @@ class Check {
     }
 
     void read_gas_facts() {
-        const auto& lines = catalogue_.gas.lines;
-        if (!lines) {
+        const auto& text = catalogue_.gas.text;
+        if (!text) {
             return;
         }
         gas_.known = true;
-        gas_.lines = static_cast<int>(lines->size());
-        gas_.referred.assign(lines->size() + 1, 0);
-        for (std::size_t i = 0; i < lines->size(); ++i) {
-            if (cut((*lines)[i], 2).field[0] == kConversionMarker) {
-                gas_.conversion_line = static_cast<int>(i + 1);
-                break;
+        for_each_line(*text, [this](std::string_view line) {
+            ++gas_.lines;
+            if (gas_.conversion_line == 0 && cut(line, 2).field[0] == kConversionMarker) {
+                gas_.conversion_line = gas_.lines;
             }
-        }
+            return true;
+        });
+        gas_.referred.assign(static_cast<std::size_t>(gas_.lines) + 1, 0);
     }
 
-    void vehicle_file(const FileLines& file) {
+    void vehicle_file(const CatalogueText& file) {
         if (!readable(file)) {
             return;
         }
         const bool gas = file.file == std::string_view(kGasFile);
         const bool petrol = file.file == std::string_view(kPetrolFile);
-        if (gas && file.lines->empty()) {
+        if (gas && gas_.lines == 0) {
             add(file.file, 0, {}, "Die Datei enthält kein Fahrzeug.");
         }
         if (gas && gas_.conversion_line == 0) {
@@ -194,32 +243,35 @@ class Check {
                 "Der Datensatz „Umrüstungskalkulation“ für die Umrüstung fehlt (er gehört in die "
                 "letzte Zeile).");
         }
-        std::unordered_map<Name, int, NameHash, NameEqual> names;
-        names.reserve(file.lines->size());
+        // About 70 bytes a line.
+        SeenNames names(file.text->size() / 32);
+        const auto rules = line_rules(file.file);
+        const auto conversion_rules = line_rules(file.file, true);
         bool counterpart = false;
         int number = 0;
-        for (const std::string& line : *file.lines) {
+        for_each_line(*file.text, [&](std::string_view line) {
             ++number;
             const Fields fields = cut(line, kVehicleFieldCount);
-            if (!vehicle_line(file.file, number, line, fields)) {
-                continue;
-            }
             const bool conversion = fields.field[0] == kConversionMarker;
+            if (!vehicle_line(file.file, number, line, fields,
+                              conversion ? conversion_rules : rules)) {
+                return true;
+            }
             if (petrol && conversion && !counterpart) {
                 counterpart = true;
                 counterpart_reference(number, fields);
             }
-            const auto [first, fresh] =
-                names.try_emplace(Name{trimmed(fields.field[0]), trimmed(fields.field[1])}, number);
-            if (!fresh) {
+            if (const int first = names.first_with(
+                    Name{trimmed(fields.field[0]), trimmed(fields.field[1])}, number)) {
                 add(file.file, number, vehicle_text(fields),
-                    "Hersteller und Fahrzeugtyp stehen schon in Zeile " +
-                        std::to_string(first->second) + ".");
+                    "Hersteller und Fahrzeugtyp stehen schon in Zeile " + std::to_string(first) +
+                        ".");
             }
             if (!gas) {
                 reference(file.file, number, fields, petrol && conversion);
             }
-        }
+            return true;
+        });
         if (petrol && !counterpart && gas_.conversion_line > 0) {
             add(file.file, 0, {},
                 "Das Gegenstück „Umrüstungskalkulation“ zum Umrüstungsdatensatz (Zeile " +
@@ -229,7 +281,8 @@ class Check {
 
     // The line's form and every field against its rule; false when the line
     // has not the fields of a vehicle, so that nothing else can be read from it.
-    bool vehicle_line(const char* file, int number, std::string_view line, const Fields& fields) {
+    bool vehicle_line(const char* file, int number, std::string_view line, const Fields& fields,
+                      std::span<const FieldRule> rules) {
         if (trimmed(line).empty()) {
             add(file, number, {}, "Die Zeile ist leer.");
             return false;
@@ -240,9 +293,10 @@ class Check {
                     std::to_string(kVehicleFieldCount) + " Felder.");
             return false;
         }
-        const bool conversion = fields.field[0] == kConversionMarker;
-        for (const FieldRule& rule : line_rules(file, conversion)) {
-            field(file, number, fields, rule);
+        for (const FieldRule& rule : rules) {
+            if (rule.kind != FieldKind::Fixed) {
+                field(file, number, fields, rule);
+            }
         }
         return true;
     }
@@ -296,35 +350,42 @@ class Check {
     }
 
     void gas_vehicles_without_comparison() {
-        if (!gas_.known || !catalogue_.petrol.lines || !catalogue_.diesel.lines) {
+        if (!gas_.known || !catalogue_.petrol.text || !catalogue_.diesel.text) {
             return;
         }
         int number = 0;
-        for (const std::string& line : *catalogue_.gas.lines) {
+        for_each_line(*catalogue_.gas.text, [this, &number](std::string_view line) {
             ++number;
-            const Fields fields = cut(line, kVehicleFieldCount);
-            if (number == gas_.conversion_line || fields.count != kVehicleFieldCount ||
+            if (number == gas_.conversion_line ||
                 gas_.referred[static_cast<std::size_t>(number)] != 0) {
-                continue;
+                return true;
             }
-            add(kGasFile, number, vehicle_text(fields),
-                "Kein Benzin- und kein Dieselfahrzeug ist diesem Erdgasfahrzeug zugeordnet; der "
-                "Rechner kann es mit nichts vergleichen.");
-        }
+            const Fields fields = cut(line, kVehicleFieldCount);
+            if (fields.count == kVehicleFieldCount) {
+                add(kGasFile, number, vehicle_text(fields),
+                    "Kein Benzin- und kein Dieselfahrzeug ist diesem Erdgasfahrzeug zugeordnet; "
+                    "der Rechner kann es mit nichts vergleichen.");
+            }
+            return true;
+        });
     }
 
     void fuel_prices() {
-        const FileLines& file = catalogue_.fuel_prices;
+        const CatalogueText& file = catalogue_.fuel_prices;
         if (!readable(file)) {
             return;
         }
-        if (file.lines->empty()) {
+        std::optional<std::string_view> first;
+        for_each_line(*file.text, [&first](std::string_view line) {
+            first = line;
+            return false;
+        });
+        if (!first) {
             add(file.file, 0, {},
-                "Die Datei ist leer; ihre erste Zeile muss die vier Preise "
-                "enthalten.");
+                "Die Datei ist leer; ihre erste Zeile muss die vier Preise enthalten.");
             return;
         }
-        const std::string& line = file.lines->front();
+        const std::string_view line = *first;
         const Fields fields = cut(line, kFuelPriceFieldCount);
         if (fields.count != kFuelPriceFieldCount) {
             add(file.file, 1, {},
@@ -341,15 +402,20 @@ class Check {
         }
     }
 
-    const CatalogueLines& catalogue_;
+    const CatalogueTexts& catalogue_;
     GasFacts gas_;
     std::vector<CatalogueProblem> problems_;
 };
 
-FileLines read_file_lines(const fs::path& directory, const char* file) {
-    FileLines result{file, std::nullopt, {}};
+// The file's text as read_lines reads it, without copying it into lines.
+CatalogueText read_text(const fs::path& directory, const char* file) {
+    CatalogueText result{file, std::nullopt, {}};
     try {
-        result.lines = read_lines(directory, file);
+        std::string bytes = read_file_bytes(directory, file);
+        const FileEncoding encoding = detect_encoding(bytes);
+        result.text = encoding.encoding == Encoding::Windows1252
+                          ? std::move(bytes)
+                          : windows1252_text(bytes, encoding);
     } catch (const FileError& error) {
         result.unreadable = error.what();
     }
@@ -358,12 +424,12 @@ FileLines read_file_lines(const fs::path& directory, const char* file) {
 
 } // namespace
 
-CatalogueLines read_catalogue_lines(const fs::path& directory) {
-    return {read_file_lines(directory, kGasFile), read_file_lines(directory, kPetrolFile),
-            read_file_lines(directory, kDieselFile), read_file_lines(directory, kFuelPricesFile)};
+CatalogueTexts read_catalogue_texts(const fs::path& directory) {
+    return {read_text(directory, kGasFile), read_text(directory, kPetrolFile),
+            read_text(directory, kDieselFile), read_text(directory, kFuelPricesFile)};
 }
 
-std::vector<CatalogueProblem> check_catalogue(const CatalogueLines& catalogue) {
+std::vector<CatalogueProblem> check_catalogue(const CatalogueTexts& catalogue) {
     return Check(catalogue).run();
 }
 
@@ -373,7 +439,7 @@ std::vector<CatalogueProblem> check_catalogue_folder(const fs::path& directory) 
     } catch (const FileError& error) {
         return {{error.file(), 0, {}, error.what()}};
     }
-    return check_catalogue(read_catalogue_lines(directory));
+    return check_catalogue(read_catalogue_texts(directory));
 }
 
 std::string problem_line(const CatalogueProblem& problem) {

@@ -20,24 +20,25 @@ struct CatalogueProblem {
     bool operator==(const CatalogueProblem&) const = default;
 };
 
-// One catalogue file as the check reads it: its lines (Windows-1252 bytes,
-// as read_lines gives them), or none and why it could not be read.
-struct FileLines {
+// One catalogue file as the check reads it: its text as Windows-1252 bytes
+// (a file saved as UTF-8 converted, as read_lines reads it), cut into lines
+// as the check goes; or none and why it could not be read.
+struct CatalogueText {
     const char* file;
-    std::optional<std::vector<std::string>> lines;
+    std::optional<std::string> text;
     std::string unreadable; // the reader's German message (UTF-8)
 };
 
-struct CatalogueLines {
-    FileLines gas;
-    FileLines petrol;
-    FileLines diesel;
-    FileLines fuel_prices;
+struct CatalogueTexts {
+    CatalogueText gas;
+    CatalogueText petrol;
+    CatalogueText diesel;
+    CatalogueText fuel_prices;
 };
 
-// The four files of `directory`, each as read_lines reads it; a file that is
-// missing or cannot be read is recorded with the reason.
-CatalogueLines read_catalogue_lines(const std::filesystem::path& directory);
+// The four files of `directory`; a file that is missing or cannot be read is
+// recorded with the reason.
+CatalogueTexts read_catalogue_texts(const std::filesystem::path& directory);
 
 // Every problem, in the order gas.txt, benzin.txt, diesel.txt,
 // kraftstoff.txt and by line, a file's own problems first:
@@ -52,7 +53,7 @@ CatalogueLines read_catalogue_lines(const std::filesystem::path& directory);
 //  - no conversion record in "gas.txt", or no counterpart of it in
 //    "benzin.txt", or a petrol line other than the counterpart that refers to
 //    the conversion record (the calculator would take it for the counterpart).
-std::vector<CatalogueProblem> check_catalogue(const CatalogueLines& catalogue);
+std::vector<CatalogueProblem> check_catalogue(const CatalogueTexts& catalogue);
 
 // Finishes a change an earlier konfig left interrupted (as both programs do
 // before they read), reads the four files and checks them. A change that

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace catalogue {
@@ -51,13 +53,15 @@ bool is_blank(char c) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && is_blank(text[first])) {
+        ++first;
     }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
+    while (end > first && is_blank(text[end - 1])) {
+        --end;
     }
-    return text;
+    return text.substr(first, end - first);
 }
 
 FieldValue fault(FieldFault kind) {
@@ -84,9 +88,55 @@ bool is_plain_decimal(std::string_view text) {
     return digit;
 }
 
+// The value of a short plain decimal ("4.7", "-12", ".85"), exactly as
+// from_chars gives it: at most 15 digits make a whole number below 2^53,
+// which divided by a power of ten up to 10^15 (both exact) is correctly
+// rounded. None for any other text, which takes the general way. The check
+// of a whole catalogue reads some 100,000 such figures.
+std::optional<double> quick_decimal(std::string_view text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 16) {
+        return std::nullopt;
+    }
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1; // digits behind the point, once there is one
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || count > 15) {
+        return std::nullopt;
+    }
+    double value = static_cast<double>(digits);
+    if (decimals > 0) {
+        value /= kPowers[static_cast<std::size_t>(decimals)];
+    }
+    return negative ? -value : value;
+}
+
 // A figure read as a German number text (N1), as typed or as the price and
 // engine size are stored.
 FieldValue german_number(const FieldRule& rule, std::string_view text) {
+    // Bare digits, as konfig writes them, read the same by N1.
+    if (const std::string_view number = trimmed(text);
+        !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) {
+        if (const auto value = quick_decimal(number)) {
+            return check_value(rule, *value);
+        }
+    }
     const NumberReading reading = ReadLocaleNumber(text);
     switch (reading.fault) {
     case NumberFault::None:
@@ -172,6 +222,9 @@ FieldValue read_stored(const FieldRule& rule, std::string_view text) {
     const std::string_view number = trimmed(text);
     if (number.empty()) {
         return rule.required ? fault(FieldFault::Empty) : FieldValue{};
+    }
+    if (const auto value = quick_decimal(number)) {
+        return check_value(rule, *value);
     }
     if (!is_plain_decimal(number)) {
         return fault(FieldFault::NoNumber);
