@@ -48,19 +48,6 @@ Fields cut(std::string_view line, int wanted) {
     return fields;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t first = 0;
-    std::size_t end = text.size();
-    while (first < end && blank(text[first])) {
-        ++first;
-    }
-    while (end > first && blank(text[end - 1])) {
-        --end;
-    }
-    return std::string_view(text.data() + first, end - first);
-}
-
 // Windows-1252 letters in lower case: A-Z, À-Þ but ×, and Š Œ Ž Ÿ.
 constexpr std::array<unsigned char, 256> kFolded = [] {
     std::array<unsigned char, 256> table{};

@@ -52,18 +52,6 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view trimmed(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t end = text.size();
-    while (first < end && is_blank(text[first])) {
-        ++first;
-    }
-    while (end > first && is_blank(text[end - 1])) {
-        --end;
-    }
-    return text.substr(first, end - first);
-}
-
 FieldValue fault(FieldFault kind) {
     return FieldValue{0, kind};
 }
@@ -254,6 +242,18 @@ FieldValue read_typed(const FieldRule& rule, std::string_view text, bool new_nam
         return fault(FieldFault::NotWhole);
     }
     return value;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && is_blank(text[first])) {
+        ++first;
+    }
+    while (end > first && is_blank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 std::string quoted_text(std::string_view text) {

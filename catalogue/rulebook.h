@@ -186,6 +186,9 @@ FieldValue read_typed(const FieldRule& rule, std::string_view text, bool new_nam
 // double) against the rule's range and kind.
 FieldValue check_value(const FieldRule& rule, double value);
 
+// The text without the blanks and tabs around it, as the rules read a field.
+std::string_view trimmed(std::string_view text);
+
 // A text as messages quote it: in „…“, cut after 40 characters.
 std::string quoted_text(std::string_view text);
 
