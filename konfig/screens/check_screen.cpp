@@ -2,10 +2,11 @@
 
 #include "catalogue/rulebook.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace konfig {
@@ -33,20 +34,23 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
 
-    list_ = new QTreeWidget(panel());
+    // A table rather than a list, so that a long reason wraps within its row.
+    list_ = new QTableWidget(0, 4, panel());
     list_->setObjectName(QStringLiteral("List1"));
-    list_->setHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Zeile"),
-                            QStringLiteral("Fahrzeug"), QStringLiteral("Grund")});
-    list_->setRootIsDecorated(false);
-    list_->setAllColumnsShowFocus(true);
+    list_->setHorizontalHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Zeile"),
+                                      QStringLiteral("Fahrzeug"), QStringLiteral("Grund")});
+    list_->verticalHeader()->hide();
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false); // Tab leaves the list for the buttons
     list_->setWordWrap(true);
-    list_->setUniformRowHeights(false);
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->header()->setStretchLastSection(true);
+    list_->setShowGrid(false);
+    list_->horizontalHeader()->setStretchLastSection(true);
     list_->setColumnWidth(FileColumn, 95);
-    list_->setColumnWidth(LineColumn, 50);
-    list_->setColumnWidth(VehicleColumn, 190);
-    list_->setMinimumSize(780, 340);
+    list_->setColumnWidth(LineColumn, 45);
+    list_->setColumnWidth(VehicleColumn, 200);
+    list_->setMinimumSize(860, 340);
     list_->setAccessibleName(QStringLiteral("Probleme des Katalogs"));
     layout->addWidget(list_);
     summary_->setBuddy(list_);
@@ -60,23 +64,32 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     connect(open, &QPushButton::clicked, this, &CheckScreen::openChosen);
     connect(again, &QPushButton::clicked, this, &CheckScreen::load);
     connect(back, &QPushButton::clicked, this, &CheckScreen::backChosen);
-    connect(list_, &QTreeWidget::itemActivated, this, &CheckScreen::openChosen);
+    connect(list_, &QTableWidget::itemActivated, this, &CheckScreen::openChosen);
+    // A reason wraps within the width its column has, once it has it.
+    connect(list_->horizontalHeader(), &QHeaderView::sectionResized, list_,
+            &QTableWidget::resizeRowsToContents);
     setCancelButton(back); // Escape
 }
 
 void CheckScreen::load() {
     problems_ = catalogue::check_catalogue_folder(catalogueDir_);
-    list_->clear();
+    list_->setRowCount(static_cast<int>(problems_.size()));
+    int row = 0;
     for (const auto& problem : problems_) {
-        const QString reason = QString::fromStdString(problem.reason);
-        auto* item = new QTreeWidgetItem(
-            list_, {QString::fromStdString(problem.file),
-                    problem.line > 0 ? QString::number(problem.line) : QString(),
-                    QString::fromStdString(problem.vehicle), reason});
-        item->setToolTip(VehicleColumn, item->text(VehicleColumn));
-        item->setToolTip(ReasonColumn, reason);
-        item->setTextAlignment(LineColumn, Qt::AlignRight | Qt::AlignTop);
+        const QString texts[] = {QString::fromStdString(problem.file),
+                                 problem.line > 0 ? QString::number(problem.line) : QString(),
+                                 QString::fromStdString(problem.vehicle),
+                                 QString::fromStdString(problem.reason)};
+        for (int column = FileColumn; column <= ReasonColumn; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setToolTip(texts[column]);
+            item->setTextAlignment((column == LineColumn ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignTop);
+            list_->setItem(row, column, item);
+        }
+        ++row;
     }
+    list_->resizeRowsToContents();
     if (problems_.empty()) {
         summary_->setText(QStringLiteral("Keine Probleme gefunden: Der Rechner kann jede Zeile des "
                                          "Katalogs lesen."));
@@ -86,14 +99,14 @@ void CheckScreen::load() {
                            "Fahrzeug (oder die Kraftstoffpreise) zum Korrigieren.")
                 .arg(problems_.size() == 1 ? QStringLiteral("1 Problem")
                                            : QStringLiteral("%1 Probleme").arg(problems_.size())));
-        list_->setCurrentItem(list_->topLevelItem(0));
+        list_->setCurrentCell(0, FileColumn);
     }
     findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(!problems_.empty());
     list_->setFocus(Qt::OtherFocusReason);
 }
 
 void CheckScreen::openChosen() {
-    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    const int row = list_->currentRow();
     if (row < 0 || row >= static_cast<int>(problems_.size())) {
         return;
     }

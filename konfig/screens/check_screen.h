@@ -12,7 +12,7 @@
 #include <vector>
 
 class QLabel;
-class QTreeWidget;
+class QTableWidget;
 
 namespace konfig {
 
@@ -39,7 +39,7 @@ class CheckScreen : public KonfigWindow {
 
     std::filesystem::path catalogueDir_;
     QLabel* summary_;
-    QTreeWidget* list_;
+    QTableWidget* list_;
     std::vector<catalogue::CatalogueProblem> problems_;
 };
 

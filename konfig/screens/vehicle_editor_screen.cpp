@@ -202,8 +202,13 @@ QLabel* VehicleEditorScreen::lengthHint(QWidget* box, std::size_t maxLength) {
     hint->setObjectName(box->objectName() + QStringLiteral("Hint"));
     QFont small(QStringLiteral("Arial"), 8);
     hint->setFont(small);
-    const int row = box == manufacturer_ ? 0 : 1;
-    leftColumn_->addWidget(hint, row, 2, Qt::AlignTop);
+    // Beside its box, where other rows show their unit.
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    leftColumn_->getItemPosition(leftColumn_->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    leftColumn_->addWidget(hint, row, 2, box == model_ ? Qt::AlignTop : Qt::AlignVCenter);
     const auto count = [this, box] {
         return box == manufacturer_ ? manufacturer_->text().trimmed().size()
                                     : modelText().trimmed().size();

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 using desktop::MessageBox;
 using konfig_test::KonfigSession;
@@ -39,8 +39,8 @@ void write(KonfigSession& session, const testsupport::FaultyCatalogue& catalogue
     }
 }
 
-QTreeWidget* problemList() {
-    return KonfigSession::control<QTreeWidget>("Form6", "List1");
+QTableWidget* problemList() {
+    return KonfigSession::control<QTableWidget>("Form6", "List1");
 }
 
 // The installed way a script runs it: konfig with --pruefen, without any
@@ -89,22 +89,22 @@ class CatalogueCheckTest : public QObject {
         write(session, catalogue);
         session.start();
         KonfigSession::click("Form1", "Command6");
-        QTreeWidget* list = problemList();
+        QTableWidget* list = problemList();
         QVERIFY(list != nullptr);
-        QCOMPARE(list->topLevelItemCount(), static_cast<int>(catalogue.problems.size()));
+        QCOMPARE(list->rowCount(), static_cast<int>(catalogue.problems.size()));
         const Run run = pruefen(session.dir());
         QCOMPARE(run.exitCode, 1);
         const QStringList printed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(printed.size(), static_cast<int>(catalogue.problems.size()));
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        for (int i = 0; i < list->rowCount(); ++i) {
             const auto& expected = catalogue.problems[static_cast<std::size_t>(i)];
             const QString file = QString::fromStdString(expected.file);
             const QString line = expected.line > 0 ? QString::number(expected.line) : QString();
             const QString reason = QString::fromStdString(expected.reason);
-            const QTreeWidgetItem* row = list->topLevelItem(i);
-            QCOMPARE(row->text(0), file);
-            QCOMPARE(row->text(1), line);
-            QVERIFY2(row->text(3).contains(reason), qPrintable(row->text(3)));
+            QCOMPARE(list->item(i, 0)->text(), file);
+            QCOMPARE(list->item(i, 1)->text(), line);
+            QVERIFY2(list->item(i, 3)->text().contains(reason),
+                     qPrintable(list->item(i, 3)->text()));
             const QString place = line.isEmpty()
                                       ? file + QStringLiteral(": ")
                                       : file + QLatin1Char(':') + line + QStringLiteral(": ");
@@ -118,7 +118,7 @@ class CatalogueCheckTest : public QObject {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command6");
-        QCOMPARE(problemList()->topLevelItemCount(), 0);
+        QCOMPARE(problemList()->rowCount(), 0);
         QVERIFY(KonfigSession::control<QLabel>("Form6", "Label2")
                     ->text()
                     .startsWith(QStringLiteral("Keine Probleme gefunden")));
@@ -144,8 +144,8 @@ class CatalogueCheckTest : public QObject {
         }
         session.start();
         KonfigSession::click("Form1", "Command6");
-        QTreeWidget* list = problemList();
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QTableWidget* list = problemList();
+        QCOMPARE(list->rowCount(), 1);
         QTest::keyClick(list, Qt::Key_Return);
         auto* consumption = KonfigSession::control<QLineEdit>("Form4", "Text6");
         QVERIFY(consumption != nullptr);
@@ -157,7 +157,7 @@ class CatalogueCheckTest : public QObject {
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form4") == nullptr);
         QVERIFY(KonfigSession::screen("Form6")->isVisible());
-        QCOMPARE(problemList()->topLevelItemCount(), 0);
+        QCOMPARE(problemList()->rowCount(), 0);
     }
 
     void rowsOfOtherFilesOpenWhatTheyName() {
@@ -169,15 +169,15 @@ class CatalogueCheckTest : public QObject {
         session.remove("benzin.txt");
         session.start();
         KonfigSession::click("Form1", "Command6");
-        QTreeWidget* list = problemList();
-        QCOMPARE(list->topLevelItemCount(), 3);
+        QTableWidget* list = problemList();
+        QCOMPARE(list->rowCount(), 3);
         // benzin.txt as a whole: only explained.
-        list->setCurrentItem(list->topLevelItem(0));
+        list->setCurrentCell(0, 0);
         KonfigSession::click("Form6", "Command2");
         QVERIFY(MessageBox::last().text.contains(QStringLiteral("„benzin.txt“ als Ganzes")));
         QVERIFY(KonfigSession::screen("Form6")->isVisible());
         // diesel.txt line 4: the diesel editor on it; Abbrechen leads back.
-        list->setCurrentItem(list->topLevelItem(1));
+        list->setCurrentCell(1, 0);
         KonfigSession::click("Form6", "Command2");
         QCOMPARE(KonfigSession::control<QLineEdit>("Form5", "Text1")->text(),
                  QStringLiteral("Solo"));
@@ -186,7 +186,7 @@ class CatalogueCheckTest : public QObject {
         QVERIFY(KonfigSession::screen("Form6")->isVisible());
         // kraftstoff.txt: the fuel prices.
         list = problemList();
-        list->setCurrentItem(list->topLevelItem(2));
+        list->setCurrentCell(2, 0);
         KonfigSession::click("Form6", "Command2");
         QCOMPARE(KonfigSession::control<QLineEdit>("Form3", "Text1")->text(), QStringLiteral("9"));
         KonfigSession::click("Form3", "Command1");
