@@ -10,6 +10,7 @@
 #include "amortisation/payback/what_if.h"
 #include "catalogue/comparison.h"
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 
 #include <array>
 #include <optional>
@@ -129,6 +130,8 @@ struct CalculationError {
     std::string file;  // catalogue file name
     int line = 0;      // line in that file
     int n = 0;         // gas record number (MissingComparison)
+    // What is wrong with the catalogue field (CatalogueField, CatalogueRange).
+    catalogue::FieldFault catalogue_fault = catalogue::FieldFault::NoNumber;
 
     bool is_input() const {
         return kind == Kind::Input || kind == Kind::EmptyInput || kind == Kind::DecimalPoint ||

@@ -8,6 +8,7 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
 #include "amortisation/screens/form5.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 
@@ -173,9 +174,7 @@ QString Wizard::inputText(const QString& field) const {
 }
 
 QString catalogueErrorText(const catalogue::FileError& error) {
-    return desktop::fileErrorText(
-        error, QStringLiteral("Bitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm "
-                              "prüfen."));
+    return desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice));
 }
 
 void Wizard::route() {

@@ -23,6 +23,7 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     void storeOver(const std::string& line) override;
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
+    const char* file() const override { return file_; }
 
     // Selects the entry of the gas line that `gasRef` names. A reference that
     // names no line of the list (beyond it, negative, or not a whole number)

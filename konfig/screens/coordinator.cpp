@@ -1,5 +1,9 @@
 #include "konfig/screens/coordinator.h"
 
+#include "catalogue/records.h"
+#include "desktop/catalogue_text.h"
+#include "desktop/message_box.h"
+#include "konfig/screens/check_screen.h"
 #include "konfig/screens/comparison_editor_screen.h"
 #include "konfig/screens/fuel_price_screen.h"
 #include "konfig/screens/gas_editor_screen.h"
@@ -12,24 +16,35 @@ Coordinator::Coordinator(std::filesystem::path catalogueDir,
                          std::unique_ptr<rewrite::CatalogueLock> lock)
     : lock_(std::move(lock)), catalogueDir_(std::move(catalogueDir)),
       menu_(std::make_unique<MenuScreen>()) {
-    connect(menu_.get(), &MenuScreen::fuelPricesChosen, this, &Coordinator::openFuelPrices);
+    connect(menu_.get(), &MenuScreen::fuelPricesChosen, this,
+            [this] { openFuelPrices(Origin::Menu); });
     connect(menu_.get(), &MenuScreen::catalogueChosen, this, &Coordinator::openPickList);
+    connect(menu_.get(), &MenuScreen::checkChosen, this, &Coordinator::openCheck);
     connect(menu_.get(), &MenuScreen::closed, this, &Coordinator::end);
 }
 
 Coordinator::~Coordinator() {
+    delete check_.data();
     delete editor_.data();
     delete pickList_.data();
     delete fuelPrices_.data();
 }
 
-void Coordinator::openFuelPrices() {
+void Coordinator::openFuelPrices(Origin origin) {
+    pricesOrigin_ = origin;
     fuelPrices_ = new FuelPriceScreen(catalogueDir_);
     connect(fuelPrices_, &FuelPriceScreen::done, this, [this] {
         unload(fuelPrices_);
-        backToMenu();
+        if (pricesOrigin_ == Origin::Check) {
+            backToCheck();
+        } else {
+            backToMenu();
+        }
     });
     menu_->hide();
+    if (check_) {
+        check_->hide();
+    }
     fuelPrices_->showCentred();
     fuelPrices_->load();
 }
@@ -58,14 +73,24 @@ void Coordinator::leavePickList() {
 void Coordinator::openEditor(int selection) {
     // The pick list stays loaded, hidden, while the editor works on its selection.
     pickList_->hide();
-    const CatalogueMode& mode = describe(menu_->mode());
-    if (mode.comparison) {
-        editor_ = new ComparisonEditorScreen(pickList_->snapshot(), mode, selection);
+    openEditorOn(pickList_->snapshot(), menu_->mode(), selection, Origin::PickList);
+}
+
+void Coordinator::openEditorOn(rewrite::Snapshot snapshot, Mode mode, int selection,
+                               Origin origin) {
+    editorOrigin_ = origin;
+    const CatalogueMode& described = describe(mode);
+    if (described.comparison) {
+        editor_ = new ComparisonEditorScreen(std::move(snapshot), described, selection);
     } else {
-        editor_ = new GasEditorScreen(pickList_->snapshot(), selection);
+        editor_ = new GasEditorScreen(std::move(snapshot), selection);
     }
     if (!editor_->load()) {
         delete editor_.data();
+        if (origin == Origin::Check) {
+            backToCheck();
+            return;
+        }
         unload(pickList_);
         backToMenu();
         return;
@@ -75,7 +100,64 @@ void Coordinator::openEditor(int selection) {
     editor_->showCentred();
 }
 
+void Coordinator::openCheck() {
+    check_ = new CheckScreen(catalogueDir_);
+    connect(check_, &CheckScreen::backChosen, this, [this] {
+        unload(check_);
+        backToMenu();
+    });
+    connect(check_, &CheckScreen::problemChosen, this, &Coordinator::openProblem);
+    menu_->hide();
+    check_->load();
+    check_->showCentred();
+}
+
+void Coordinator::openProblem(const QString& file, int line) {
+    const std::string name = file.toStdString();
+    if (name == catalogue::kFuelPricesFile) {
+        openFuelPrices(Origin::Check);
+        return;
+    }
+    const CatalogueMode* mode = nullptr;
+    for (const CatalogueMode& described : catalogueModes()) {
+        if (name == catalogueFile(described)) {
+            mode = &described;
+        }
+    }
+    if (mode == nullptr || line < 1) {
+        desktop::MessageBox::information(
+            check_, QStringLiteral("Dieses Problem betrifft die Datei „%1“ als Ganzes; es lässt "
+                                   "sich nicht in einem Fahrzeug korrigieren. Bitte die Datei im "
+                                   "Katalogordner mit einem Texteditor prüfen.")
+                        .arg(file));
+        return;
+    }
+    rewrite::Snapshot snapshot;
+    try {
+        snapshot = rewrite::Snapshot::read_vehicle_files(catalogueDir_);
+    } catch (const catalogue::FileError& error) {
+        desktop::MessageBox::warning(
+            check_, desktop::fileErrorText(error, QStringLiteral("Das Fahrzeug kann nicht geöffnet "
+                                                                 "werden.")));
+        return;
+    }
+    menu_->setMode(mode->mode);
+    check_->hide();
+    openEditorOn(std::move(snapshot), mode->mode, line, Origin::Check);
+}
+
+void Coordinator::backToCheck() {
+    menu_->setMode(Mode::None);
+    check_->load();
+    check_->showCentred();
+}
+
 void Coordinator::leaveEditor(bool cancelled) {
+    if (editorOrigin_ == Origin::Check) {
+        unload(editor_);
+        backToCheck();
+        return;
+    }
     if (cancelled && menu_->mode() == Mode::Gas) {
         menu_->setMode(Mode::None);
     }
@@ -86,6 +168,10 @@ void Coordinator::leaveEditor(bool cancelled) {
 
 void Coordinator::pickAgain() {
     unload(editor_);
+    if (editorOrigin_ == Origin::Check) {
+        backToCheck();
+        return;
+    }
     if (!pickList_->load()) {
         unload(pickList_);
         menu_->setMode(Mode::None);
@@ -109,6 +195,7 @@ void Coordinator::backToMenu() {
 }
 
 void Coordinator::end() {
+    unload(check_);
     unload(editor_);
     unload(pickList_);
     unload(fuelPrices_);

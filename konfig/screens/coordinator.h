@@ -7,6 +7,7 @@
 
 #include "desktop/program.h"
 #include "konfig/rewrite/catalogue_lock.h"
+#include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/catalogue_mode.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@
 
 namespace konfig {
 
+class CheckScreen;
 class FuelPriceScreen;
 class MenuScreen;
 class PickListScreen;
@@ -32,9 +34,21 @@ class Coordinator : public desktop::Session {
     MenuScreen& menu() const { return *menu_; }
 
   private:
-    void openFuelPrices();
+    // The screen an editor or the fuel prices lead back to.
+    enum class Origin { Menu, PickList, Check };
+
+    void openFuelPrices(Origin origin);
     void openPickList(Mode mode);
     void openEditor(int selection);
+    // The editor of `mode` on line `selection` of the files in `snapshot`.
+    void openEditorOn(rewrite::Snapshot snapshot, Mode mode, int selection, Origin origin);
+    // "Katalog prüfen": the list of every problem of the catalogue.
+    void openCheck();
+    // A row of that list: the editor of the vehicle on `line` of `file`, or
+    // the fuel prices; a problem of a file as a whole is only explained.
+    void openProblem(const QString& file, int line);
+    // Back to the list of problems, checked afresh.
+    void backToCheck();
     // The pick list's "<<<<<<zurück": back to the menu, no catalogue chosen.
     void leavePickList();
     // The editor stored, deleted or was cancelled: back to the menu; the gas
@@ -55,6 +69,9 @@ class Coordinator : public desktop::Session {
     QPointer<FuelPriceScreen> fuelPrices_;
     QPointer<PickListScreen> pickList_;
     QPointer<VehicleEditorScreen> editor_;
+    QPointer<CheckScreen> check_;
+    Origin editorOrigin_ = Origin::PickList;
+    Origin pricesOrigin_ = Origin::Menu;
 };
 
 } // namespace konfig

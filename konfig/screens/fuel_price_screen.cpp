@@ -2,6 +2,7 @@
 
 #include "catalogue/line_writers.h"
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 #include "konfig/rewrite/catalogue_changes.h"
@@ -18,7 +19,7 @@ namespace konfig {
 
 namespace {
 
-// Box name, label, and the FuelPrices field the line writer names in its errors.
+// Box name, label, and the FuelPrices field, whose rule the entry follows.
 struct PriceBox {
     const char* name;
     const char* label;
@@ -29,8 +30,8 @@ constexpr PriceBox kPriceBoxes[] = {{"Text1", "H-Gas:", "price_h_gas"},
                                     {"Text3", "Benzin:", "price_petrol"},
                                     {"Text4", "Diesel:", "price_diesel"}};
 
-QString fieldLabel(const PriceBox& box) {
-    return QString::fromUtf8(box.label).chopped(1);
+QString fieldName(const PriceBox& box) {
+    return QString::fromUtf8(catalogue::field_rule(catalogue::kFuelPricesFile, box.field).name);
 }
 
 } // namespace
@@ -87,24 +88,29 @@ void FuelPriceScreen::load() {
     }
 }
 
+void FuelPriceScreen::refuse(const QString& message, const std::string& field) {
+    desktop::MessageBox::warning(this, message);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (field == kPriceBoxes[i].field) {
+            boxes_[i]->setFocus(Qt::OtherFocusReason);
+            boxes_[i]->selectAll();
+        }
+    }
+}
+
 void FuelPriceScreen::save() {
     try {
         std::array<std::string, 4> entries;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            entries[i] = toCatalogue(boxes_[i]->text(), fieldLabel(kPriceBoxes[i]));
+            entries[i] =
+                toCatalogue(boxes_[i]->text(), kPriceBoxes[i].field, fieldName(kPriceBoxes[i]));
         }
         rewrite::store_fuel_prices(catalogueDir_, snapshot_, catalogue::fuel_price_line(entries));
     } catch (const EntryRefused& refused) {
-        desktop::MessageBox::warning(this, refused.message);
+        refuse(refused.message, refused.field);
         return;
     } catch (const catalogue::FieldError& error) {
-        QString label = QString::fromStdString(error.field());
-        for (const auto& box : kPriceBoxes) {
-            if (error.field() == box.field) {
-                label = fieldLabel(box);
-            }
-        }
-        desktop::MessageBox::warning(this, refusedText(error, label));
+        refuse(refusedText(error), error.field());
         return;
     } catch (const rewrite::CatalogueChanged& changed) {
         desktop::MessageBox::warning(

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 class QLineEdit;
 
@@ -29,6 +30,8 @@ class FuelPriceScreen : public KonfigWindow {
 
   private:
     void save();
+    // The message for a refused entry; the refused box gets the focus.
+    void refuse(const QString& message, const std::string& field);
 
     std::filesystem::path catalogueDir_;
     // "kraftstoff.txt" as the boxes were filled from it.

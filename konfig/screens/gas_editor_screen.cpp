@@ -1,6 +1,7 @@
 #include "konfig/screens/gas_editor_screen.h"
 
 #include "catalogue/line_writers.h"
+#include "catalogue/references.h"
 #include "desktop/catalogue_text.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_mode.h"
@@ -30,18 +31,42 @@ void GasEditorScreen::fill() {
     maintenance_->setText(desktop::numberText(record.maintenance_extra_eur));
 }
 
-QString GasEditorScreen::labelOf(const std::string& field) const {
-    if (field == "maintenance_extra_eur") {
-        return QStringLiteral("Mehrkosten Wartung");
+const char* GasEditorScreen::file() const {
+    return catalogue::kGasFile;
+}
+
+QWidget* GasEditorScreen::boxOf(const std::string& field) const {
+    return field == "maintenance_extra_eur" ? maintenance_ : VehicleEditorScreen::boxOf(field);
+}
+
+QString GasEditorScreen::deleteQuestion() const {
+    QStringList losing;
+    for (const CatalogueMode& mode : catalogueModes()) {
+        if (!mode.comparison) {
+            continue;
+        }
+        const auto lines = snapshot().lines(catalogueFile(mode));
+        const auto names = catalogue::vehicle_list(lines, catalogue::ListRule::EveryLine);
+        for (const int line : catalogue::lines_referring_to(lines, selection())) {
+            losing << QStringLiteral("%1: %2").arg(
+                QString::fromUtf8(catalogue::describe(*mode.comparison).fuel),
+                desktop::fromCatalogue(names[static_cast<std::size_t>(line - 1)]).trimmed());
+        }
     }
-    return VehicleEditorScreen::labelOf(field);
+    QString question = VehicleEditorScreen::deleteQuestion();
+    if (!losing.isEmpty()) {
+        question +=
+            QStringLiteral("\n\n%1 %2 ihre Zuordnung zu diesem Erdgasfahrzeug.")
+                .arg(losing.join(QStringLiteral(", ")),
+                     losing.size() == 1 ? QStringLiteral("verliert") : QStringLiteral("verlieren"));
+    }
+    return question;
 }
 
 std::string GasEditorScreen::buildLine() const {
     catalogue::GasVehicleEntry entry;
     fillSharedEntries(entry);
-    entry.maintenance_extra_eur =
-        toCatalogue(maintenance_->text(), labelOf("maintenance_extra_eur"));
+    entry.maintenance_extra_eur = entryText(maintenance_->text(), "maintenance_extra_eur");
     return catalogue::gas_vehicle_line(entry);
 }
 

@@ -19,7 +19,10 @@ class GasEditorScreen : public VehicleEditorScreen {
     void storeOver(const std::string& line) override;
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
-    QString labelOf(const std::string& field) const override;
+    const char* file() const override;
+    QWidget* boxOf(const std::string& field) const override;
+    // Names the petrol and diesel vehicles that lose their gas vehicle.
+    QString deleteQuestion() const override;
 
     QLineEdit* maintenance_;
 };

@@ -1,6 +1,7 @@
 #include "konfig/screens/menu_screen.h"
 
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 #include "desktop/look.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,9 @@ MenuScreen::MenuScreen() : KonfigWindow(QStringLiteral("Form1"), CloseBox::Yes) 
         const Mode mode = described.mode;
         connect(button, &QPushButton::clicked, this, [this, mode] { emit catalogueChosen(mode); });
     }
+    QPushButton* check = choiceButton("Command6", catalogue::kCheckMenuEntry, panel());
+    buttons->addWidget(check);
+    connect(check, &QPushButton::clicked, this, &MenuScreen::checkChosen);
 
     auto* end = commandButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), this,
                               desktop::kLightBlue);

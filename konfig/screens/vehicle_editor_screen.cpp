@@ -1,5 +1,6 @@
 #include "konfig/screens/vehicle_editor_screen.h"
 
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/look.h"
 #include "desktop/message_box.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -173,47 +173,73 @@ QLineEdit* VehicleEditorScreen::lineBox(const QString& name, const QString& text
     return box;
 }
 
-QString VehicleEditorScreen::plainLabel(const QLabel* label) {
-    return label->text().chopped(1);
+QString VehicleEditorScreen::nameOf(const char* field) const {
+    const bool conversion =
+        manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
+    return QString::fromUtf8(catalogue::field_rule(file(), field, conversion).name);
 }
 
-QString VehicleEditorScreen::labelOf(const std::string& field) const {
-    if (field == "manufacturer") {
-        return QStringLiteral("Hersteller");
+std::string VehicleEditorScreen::entryText(const QString& text, const char* field) const {
+    return toCatalogue(text, field, nameOf(field));
+}
+
+QWidget* VehicleEditorScreen::boxOf(const std::string& field) const {
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"manufacturer", manufacturer_},     {"model", model_},
+        {"displacement_ccm", displacement_}, {"price_eur", price_},
+        {"consumption_h_gas", hGas_},        {"consumption_l_gas", lGas_},
+        {"consumption_liquid", liquid_}};
+    for (const auto& [name, box] : boxes) {
+        if (field == name) {
+            return box;
+        }
     }
-    if (field == "model") {
-        return QStringLiteral("Fahrzeugtyp");
+    return nullptr;
+}
+
+QLabel* VehicleEditorScreen::lengthHint(QWidget* box, std::size_t maxLength) {
+    auto* hint = new QLabel(panel());
+    hint->setObjectName(box->objectName() + QStringLiteral("Hint"));
+    QFont small(QStringLiteral("Arial"), 8);
+    hint->setFont(small);
+    // Beside its box, where other rows show their unit.
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    leftColumn_->getItemPosition(leftColumn_->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    leftColumn_->addWidget(hint, row, 2, box == model_ ? Qt::AlignTop : Qt::AlignVCenter);
+    const auto count = [this, box] {
+        return box == manufacturer_ ? manufacturer_->text().trimmed().size()
+                                    : modelText().trimmed().size();
+    };
+    const auto show = [hint, box, count, maxLength] {
+        const auto length = static_cast<std::size_t>(count());
+        const bool tooLong = length > maxLength;
+        const QString text = tooLong ? QStringLiteral("%1 Zeichen zu viel").arg(length - maxLength)
+                                     : QStringLiteral("noch %1 Zeichen").arg(maxLength - length);
+        hint->setText(text);
+        desktop::setColours(hint, tooLong ? desktop::kRed : desktop::kDarkBlue);
+        // A screen reader says it with the box.
+        box->setAccessibleDescription(
+            QStringLiteral("höchstens %1 Zeichen, %2").arg(maxLength).arg(text));
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textChanged, hint, show);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        connect(text, &QPlainTextEdit::textChanged, hint, show);
     }
-    if (field == "displacement_ccm") {
-        return QStringLiteral("Hubraum");
-    }
-    if (field == "price_eur") {
-        return QStringLiteral("Preis");
-    }
-    if (field == "consumption_h_gas") {
-        return QStringLiteral("H-Gas");
-    }
-    if (field == "consumption_l_gas") {
-        return QStringLiteral("L-Gas");
-    }
-    if (field == "consumption_liquid") {
-        return plainLabel(liquidLabel_);
-    }
-    return QString::fromStdString(field);
+    show();
+    return hint;
 }
 
 void VehicleEditorScreen::prepareNew() {
     delete_->hide();
-    // A new name is kept short enough for the calculator's screens to show it.
-    manufacturer_->setMaxLength(kMaxManufacturerLength);
-    connect(model_, &QPlainTextEdit::textChanged, this, [this] {
-        if (model_->document()->characterCount() - 1 > kMaxModelLength) {
-            QTextCursor cursor(model_->document());
-            cursor.setPosition(kMaxModelLength);
-            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
-    });
+    // A new name is held to what the calculator's screens show uncut; a
+    // longer one is not cut while it is typed or pasted, the hint says how
+    // many characters are too many, and storing refuses it.
+    lengthHint(manufacturer_, catalogue::kManufacturerRule.max_length);
+    lengthHint(model_, catalogue::kModelRule.max_length);
     lockBox(manufacturer_, false);
     lockBox(model_, false);
 }
@@ -235,8 +261,10 @@ void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
     hGas_->setText(desktop::numberText(record.consumption_h_gas));
     lGas_->setText(desktop::numberText(record.consumption_l_gas));
     liquid_->setText(desktop::numberText(record.consumption_liquid));
-    lockBox(manufacturer_, true);
-    lockBox(model_, true);
+    // A stored name cannot be changed, unless it is empty: then the
+    // maintainer must be able to give the vehicle a name before storing it.
+    lockBox(manufacturer_, !manufacturer_->text().trimmed().isEmpty());
+    lockBox(model_, !model_->toPlainText().trimmed().isEmpty());
     // A stored name may be longer than its box; it shows whole as a tooltip.
     manufacturer_->setToolTip(manufacturer_->text());
     model_->setToolTip(model_->toPlainText());
@@ -247,15 +275,25 @@ QString VehicleEditorScreen::modelText() const {
     return plainText(model_);
 }
 
+void VehicleEditorScreen::refuse(const QString& message, const std::string& field) {
+    desktop::MessageBox::warning(this, message);
+    if (QWidget* box = boxOf(field)) {
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->selectAll();
+        }
+    }
+}
+
 void VehicleEditorScreen::save() {
     std::string line;
     try {
         line = buildLine();
     } catch (const EntryRefused& refused) {
-        desktop::MessageBox::warning(this, refused.message);
+        refuse(refused.message, refused.field);
         return;
     } catch (const catalogue::FieldError& error) {
-        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
+        refuse(refusedText(error), error.field());
         return;
     }
     if (selection_ > 0 &&
@@ -271,7 +309,7 @@ void VehicleEditorScreen::save() {
             storeNew(line);
         }
     } catch (const catalogue::FieldError& error) { // a new vehicle named like the conversion record
-        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
+        refuse(refusedText(error), error.field());
         return;
     } catch (const catalogue::FileError& error) {
         reportFailure(error);
@@ -291,9 +329,12 @@ bool VehicleEditorScreen::reportFailure(const catalogue::FileError& error) {
     return false;
 }
 
+QString VehicleEditorScreen::deleteQuestion() const {
+    return QStringLiteral("Möchten Sie wirklich löschen ?");
+}
+
 void VehicleEditorScreen::remove() {
-    if (desktop::MessageBox::question(this, QStringLiteral("Löschen"),
-                                      QStringLiteral("Möchten Sie wirklich löschen ?")) !=
+    if (desktop::MessageBox::question(this, QStringLiteral("Löschen"), deleteQuestion()) !=
         desktop::MessageBox::Answer::Yes) {
         return;
     }

@@ -27,11 +27,6 @@ class VehicleEditorScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
-    // The longest names a new vehicle may get: what the calculator's input and
-    // result screens show on their lines without cutting them.
-    static constexpr int kMaxManufacturerLength = 20;
-    static constexpr int kMaxModelLength = 40;
-
     // Runs the load step: fills the boxes from the selected line. False after
     // a message when a catalogue file cannot be read.
     bool load();
@@ -58,8 +53,13 @@ class VehicleEditorScreen : public KonfigWindow {
     virtual void storeOver(const std::string& line) = 0;
     virtual void storeNew(const std::string& line) = 0;
     virtual void deleteSelected() = 0;
-    // The box's label for a field name of the line writers.
-    virtual QString labelOf(const std::string& field) const;
+    // The editor's catalogue file, whose rules (rulebook.h) its boxes follow.
+    virtual const char* file() const = 0;
+    // The box of a record field ("price_eur"), which gets the focus when its
+    // entry is refused; nullptr for a field the editor has no box for.
+    virtual QWidget* boxOf(const std::string& field) const;
+    // The field as the rulebook names it ("Preis").
+    QString nameOf(const char* field) const;
 
     // 0 for a new vehicle, k for line k of the editor's file.
     int selection() const { return selection_; }
@@ -78,14 +78,17 @@ class VehicleEditorScreen : public KonfigWindow {
     // writer's entry (GasVehicleEntry or ComparisonVehicleEntry). Throws
     // EntryRefused.
     template <typename Entry> void fillSharedEntries(Entry& entry) const {
-        entry.manufacturer = toCatalogue(manufacturer_->text(), labelOf("manufacturer"));
-        entry.model = toCatalogue(modelText(), labelOf("model"));
-        entry.displacement_ccm = toCatalogue(displacement_->text(), labelOf("displacement_ccm"));
-        entry.price_eur = toCatalogue(price_->text(), labelOf("price_eur"));
-        entry.consumption_h_gas = toCatalogue(hGas_->text(), labelOf("consumption_h_gas"));
-        entry.consumption_l_gas = toCatalogue(lGas_->text(), labelOf("consumption_l_gas"));
-        entry.consumption_liquid = toCatalogue(liquid_->text(), labelOf("consumption_liquid"));
+        entry.manufacturer = entryText(manufacturer_->text(), "manufacturer");
+        entry.model = entryText(modelText(), "model");
+        entry.displacement_ccm = entryText(displacement_->text(), "displacement_ccm");
+        entry.price_eur = entryText(price_->text(), "price_eur");
+        entry.consumption_h_gas = entryText(hGas_->text(), "consumption_h_gas");
+        entry.consumption_l_gas = entryText(lGas_->text(), "consumption_l_gas");
+        entry.consumption_liquid = entryText(liquid_->text(), "consumption_liquid");
+        entry.new_vehicle = selection() == 0;
     }
+    // A box's text as catalogue bytes. Throws EntryRefused naming the field.
+    std::string entryText(const QString& text, const char* field) const;
     // Text2 as typed, line breaks as "\n".
     QString modelText() const;
 
@@ -105,11 +108,19 @@ class VehicleEditorScreen : public KonfigWindow {
     // Adds a labelled box with its unit under the left column's rows.
     void addLeftRow(const QString& label, QWidget* box, const QString& unit);
     static QLineEdit* lineBox(const QString& name, const QString& text, QWidget* parent);
-    static QString plainLabel(const QLabel* label);
+
+    // The delete question; the gas editor names the vehicles that lose
+    // their gas vehicle.
+    virtual QString deleteQuestion() const;
 
   private:
     void save();
     void remove();
+    // The message for a refused entry; the refused box gets the focus.
+    void refuse(const QString& message, const std::string& field);
+    // Under a new vehicle's name box: how many characters are left of what
+    // the calculator shows uncut, or how many are too many.
+    QLabel* lengthHint(QWidget* box, std::size_t maxLength);
 
     // Tells the maintainer that nothing was stored because of `error`; true
     // when a catalogue file changed, after which the choice is made afresh.

@@ -268,6 +268,11 @@ TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
     }
 }
 
+// A message about a faulty catalogue tells the user how the maintainer finds it.
+const char* const kCheckAdvice = "\n\nBitte lassen Sie die Fahrzeugdaten mit dem "
+                                 "Konfigurationsprogramm prüfen: Dort zeigt „Katalog prüfen“ "
+                                 "jeden Fehler des Katalogs mit Datei und Zeile.";
+
 // A catalogue field that cannot be used, on the path that uses it: named by
 // file, line and the field's name on the screens.
 struct CatalogueErrorCase {
@@ -295,9 +300,7 @@ TEST_P(CatalogueFieldError, NamesFileLineAndField) {
     EXPECT_EQ(error.kind, c.kind);
     EXPECT_FALSE(error.is_input());
     EXPECT_EQ(error.field, c.field);
-    EXPECT_EQ(error.message(),
-              std::string(c.message) +
-                  "\n\nBitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen.");
+    EXPECT_EQ(error.message(), std::string(c.message) + kCheckAdvice);
 }
 
 const CatalogueErrorCase kCatalogueErrors[] = {
@@ -306,7 +309,8 @@ const CatalogueErrorCase kCatalogueErrors[] = {
      "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Preis“ keine Zahl: „ca. 2000“."},
     {"PetrolPrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = ""; },
      Kind::CatalogueField, "price_eur",
-     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keine Zahl: „“."},
+     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keinen Wert; zulässig sind 0 bis "
+     "2.000.000 €."},
     // A "." that cannot group: 22500.00 would be a price a hundred times too high.
     {"DieselPriceWithDecimalPoint", Comparison::Diesel,
      [](Records& r) { r.comparison->price_eur = "22500.00"; }, Kind::CatalogueField, "price_eur",
@@ -344,6 +348,28 @@ const CatalogueErrorCase kCatalogueErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The H-gas consumption's row of the rulebook bounds the calculator: its
+// edges compute, one hundredth beyond is the catalogue fault naming the row's
+// range. (konfig's test of the same row: konfig_screens' field_entries_test.)
+TEST(CatalogueFieldError, TheCalculatorKeepsToTheRulebooksRow) {
+    const catalogue::FieldRule& rule = catalogue::kHGasConsumptionRule;
+    for (const double value : {rule.min, rule.max, rule.min - 0.01, rule.max + 0.01}) {
+        Records records = records_of("Petrol");
+        records.gas.consumption_h_gas = value;
+        const auto outcome = calculate(Comparison::Petrol, inputs_of("Petrol"), records);
+        if (value >= rule.min && value <= rule.max) {
+            EXPECT_TRUE(std::holds_alternative<PaybackResult>(outcome)) << value;
+            continue;
+        }
+        const CalculationError error = error_of(outcome);
+        EXPECT_EQ(error.kind, Kind::CatalogueRange) << value;
+        EXPECT_EQ(error.name, rule.name);
+        EXPECT_NE(error.message().find(std::string("zulässig sind ") + rule.range),
+                  std::string::npos)
+            << error.message();
+    }
+}
+
 TEST(CatalogueFieldError, PetrolShowsTheDisplacementAsStored) {
     Records records = records_of("Petrol");
     records.gas.displacement_ccm = "1,6 l";
@@ -379,9 +405,7 @@ TEST(CatalogueFieldError, EngineSizeStopsOnlyTheTaxSaving) {
         const auto result = result_of(calculate(Comparison::Diesel, inputs_of("Diesel"), records));
         EXPECT_FALSE(result.tax_saving) << c.displacement;
         ASSERT_TRUE(result.tax_error) << c.displacement;
-        EXPECT_EQ(result.tax_error->message(), std::string(c.message) +
-                                                   "\n\nBitte lassen Sie die Fahrzeugdaten mit dem "
-                                                   "Konfigurationsprogramm prüfen.");
+        EXPECT_EQ(result.tax_error->message(), std::string(c.message) + kCheckAdvice);
         EXPECT_EQ(result.tax_caption, "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.");
         // Everything else is the sound result's.
         const std::vector<std::string> expected = {

@@ -260,8 +260,8 @@ TEST_F(InputDefaults, FuelPriceBeyondADoubleStopsOnlyTheScreensThatShowIt) {
         FAIL() << "no error";
     } catch (const catalogue::FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Die Datei „kraftstoff.txt“ enthält in Zeile 1 im Feld „Diesel“ eine zu große "
-                  "Zahl.");
+                  "Die Datei „kraftstoff.txt“ enthält in Zeile 1 im Feld „Preis Diesel“ eine zu "
+                  "große Zahl.");
     }
 }
 

@@ -325,7 +325,8 @@ void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
     QCOMPARE(desktop::MessageBox::last().text,
              QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
                             "Diesel“ „55“; zulässig sind 0 bis 30 l/100 km.\n\nBitte lassen Sie "
-                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen."));
+                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
+                            "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }

@@ -215,6 +215,7 @@ class ComparisonEditorTest : public QObject {
         session.openEditor(menuButton, position);
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
+            KonfigSession::control<QPlainTextEdit>("Form5", "Text2")->setPlainText("Typ");
         } else {
             box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
@@ -271,7 +272,7 @@ class ComparisonEditorTest : public QObject {
         session.openEditor("Command5", 1);
         box("Text8")->setText(QStringLiteral("6;4"));
         storeWithYes();
-        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Diesel“")),
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Verbrauch Diesel“")),
                  qPrintable(MessageBox::last().text));
         QCOMPARE(session.bytes("diesel.txt"), before);
         QVERIFY(KonfigSession::screen("Form5")->isVisible());

@@ -47,6 +47,12 @@ QByteArrayList references(const KonfigSession& session, const char* file) {
     return refs;
 }
 
+// A new vehicle needs a maker and a model before anything else is stored.
+void nameNewVehicle() {
+    box("Text1")->setText(QStringLiteral("Neu"));
+    modelBox()->setPlainText(QStringLiteral("Typ"));
+}
+
 bool editorGoneAndMenuBack(const KonfigSession& session) {
     KonfigSession::settle();
     return KonfigSession::screen("Form4") == nullptr && KonfigSession::screen("Form2") == nullptr &&
@@ -157,18 +163,20 @@ class GasEditorTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("price in words")
             << QByteArray("Text4") << QStringLiteral("zwanzigtausend")
-            << QStringLiteral("Das Feld „Preis“ enthält keine Zahl. Bitte eine Zahl eingeben, "
-                              "mit Komma für Nachkommastellen (z. B. 5,5). Es wurde nichts "
-                              "gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
+                              "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
+                              "wurde nichts gespeichert.");
         QTest::newRow("price with cents")
             << QByteArray("Text4") << QStringLiteral("23450,50")
-            << QStringLiteral("Das Feld „Preis“ muss eine ganze Zahl sein (ohne "
-                              "Nachkommastellen). Es wurde nichts gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
+                              "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
+                              "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("maintenance with a unit")
             << QByteArray("Text5") << QStringLiteral("120 Euro")
-            << QStringLiteral("Das Feld „Mehrkosten Wartung“ enthält keine Zahl. Bitte eine "
-                              "Zahl eingeben, mit Komma für Nachkommastellen (z. B. 5,5). Es "
-                              "wurde nichts gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Wartungsmehrkosten“ eine Zahl von -9.999,99 "
+                              "bis 9.999,99 € ein, mit Komma für Nachkommastellen (z. B. "
+                              "5,5).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
+                              "nichts gespeichert.");
     }
 
     void entriesThatAreNoNumberAreRefusedNamingTheField() {
@@ -181,7 +189,7 @@ class GasEditorTest : public QObject {
         for (const int selection : {1, 0}) {
             session.openEditor("Command3", selection);
             if (selection == 0) {
-                box("Text1")->setText(QStringLiteral("Neu"));
+                nameNewVehicle();
             }
             box(boxName.constData())->setText(entry);
             MessageBox::clearShown();
@@ -218,7 +226,11 @@ class GasEditorTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command3");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        // The question names the petrol and diesel models that lose their gas vehicle.
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie wirklich löschen ?\n\nBenzin: VW Touran 1.6, Diesel: "
+                                "VW Touran 1.9 TDI verlieren ihre Zuordnung zu diesem "
+                                "Erdgasfahrzeug."));
         QVERIFY(editorGoneAndMenuBack(session));
         QByteArrayList gas = konfig_test::gasLines();
         gas.removeAt(1);
@@ -253,7 +265,7 @@ class GasEditorTest : public QObject {
         session.start();
         session.openEditor("Command3", position);
         if (position == 0) {
-            box("Text1")->setText(QStringLiteral("Neu"));
+            nameNewVehicle();
         } else {
             box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
@@ -305,7 +317,7 @@ class GasEditorTest : public QObject {
         QTest::newRow("line break") << QByteArray("Text2") << "Zafira\nTourer"
                                     << "„Fahrzeugtyp“";
         QTest::newRow("separator in maintenance") << QByteArray("Text5") << "1;2"
-                                                  << "„Mehrkosten Wartung“";
+                                                  << "„Wartungsmehrkosten“";
         QTest::newRow("no Windows-1252 character") << QByteArray("Text1") << "Opel ✓"
                                                    << "„Hersteller“";
     }
@@ -318,6 +330,7 @@ class GasEditorTest : public QObject {
         session.start();
         const Catalogues before = catalogues(session);
         session.openEditor("Command3", 0);
+        nameNewVehicle();
         if (boxName == "Text2") {
             modelBox()->setPlainText(entry);
         } else {
@@ -355,7 +368,9 @@ class GasEditorTest : public QObject {
         const Catalogues before = catalogues(session);
         const bool isNew = button == "Command2";
         session.openEditor("Command3", isNew ? 0 : 2);
-        box("Text1")->setText(QStringLiteral("Neu"));
+        if (isNew) {
+            nameNewVehicle();
+        }
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         renamesLeft = failingRename;
         rewrite::testing::set_step_hook(refuseNthRename);
@@ -374,7 +389,7 @@ class GasEditorTest : public QObject {
         KonfigSession session;
         session.start();
         session.openEditor("Command3", 0);
-        box("Text1")->setText(QStringLiteral("Neu"));
+        nameNewVehicle();
         blockedFolder = session.dir();
         renamesLeft = 2;
         rewrite::testing::set_step_hook(refuseSecondRenameAndItsRestore);

@@ -153,8 +153,8 @@ class KeyboardTest : public QObject {
     void tabRunsFromTopToBottom() {
         KonfigSession session;
         session.start();
-        QCOMPARE(tabOrder("Form1"),
-                 (QStringList{"Command2", "Command3", "Command4", "Command5", "Command1"}));
+        QCOMPARE(tabOrder("Form1"), (QStringList{"Command2", "Command3", "Command4", "Command5",
+                                                 "Command6", "Command1"}));
         KonfigSession::click("Form1", "Command2");
         QCOMPARE(tabOrder("Form3"),
                  (QStringList{"Text1", "Text2", "Text3", "Text4", "Command2", "Command1"}));
