@@ -9,6 +9,7 @@
 #include "catalogue/records.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "testsupport/catalogue_lines.h"
+#include "testsupport/example_catalogues.h"
 #include "testsupport/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -36,17 +37,10 @@ using catalogue::kPetrolFile;
 class BenchCatalogue {
   public:
     // Puts the files back as generated, so every run starts from the same bytes.
-    void restore() const {
-        folder.write(kGasFile, gas);
-        folder.write(kPetrolFile, petrol);
-        folder.write(kDieselFile, petrol);
-        folder.write(kFuelPricesFile, "0.85;0.72;1.15;0.99\r\n");
-    }
+    void restore() const { testsupport::write_full_catalogue(folder); }
 
     testsupport::TempFolder folder;
     fs::path path = folder.path();
-    std::string gas = testsupport::big_gas_file(199);
-    std::string petrol = testsupport::big_petrol_file(999, 200);
 };
 
 const BenchCatalogue& bench_catalogue() {

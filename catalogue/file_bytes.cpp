@@ -21,7 +21,15 @@ FileError unreadable(const std::filesystem::path& directory, const char* file_na
 struct OpenedFile {
     FileDescriptor file;
     std::size_t size;
+    FileIdentity identity;
 };
+
+FileIdentity identity_of(const struct stat& status) {
+    return {static_cast<unsigned long long>(status.st_dev),
+            static_cast<unsigned long long>(status.st_ino), static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec),
+            static_cast<long long>(status.st_mtim.tv_nsec)};
+}
 
 std::optional<OpenedFile> open_regular_file(const std::filesystem::path& directory,
                                             const char* file_name) {
@@ -41,7 +49,8 @@ std::optional<OpenedFile> open_regular_file(const std::filesystem::path& directo
     if (!S_ISREG(status.st_mode)) {
         throw file_error(directory, file_name, "ist keine Textdatei.");
     }
-    return OpenedFile{std::move(file), static_cast<std::size_t>(status.st_size)};
+    return OpenedFile{std::move(file), static_cast<std::size_t>(status.st_size),
+                      identity_of(status)};
 }
 
 // Reads the file block by block, handing each block to `take(block)` until it
@@ -110,11 +119,19 @@ FileError file_error(const std::filesystem::path& directory, const char* file_na
     return FileError(file_name, "im Katalogordner " + folder_text(directory) + " " + what);
 }
 
+FileError missing_file_error(const std::filesystem::path& directory, const char* file_name) {
+    return FileError(file_name, "fehlt im Katalogordner " + folder_text(directory) + ".");
+}
+
 std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
-                                                      const char* file_name) {
+                                                      const char* file_name,
+                                                      FileIdentity* identity) {
     std::optional<OpenedFile> opened = open_regular_file(directory, file_name);
     if (!opened) {
         return std::nullopt;
+    }
+    if (identity != nullptr) {
+        *identity = opened->identity;
     }
     std::string bytes;
     try {
@@ -129,6 +146,18 @@ std::optional<std::string> read_file_bytes_if_present(const std::filesystem::pat
         throw unreadable(directory, file_name, ENOMEM);
     }
     return bytes;
+}
+
+std::optional<FileIdentity> file_identity(const std::filesystem::path& directory,
+                                          const char* file_name) {
+    struct stat status {};
+    if (::stat((directory / file_name).c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw unreadable(directory, file_name, errno);
+    }
+    return identity_of(status);
 }
 
 bool file_holds(const std::filesystem::path& directory, const char* file_name,
@@ -155,7 +184,7 @@ bool file_holds(const std::filesystem::path& directory, const char* file_name,
 std::string read_file_bytes(const std::filesystem::path& directory, const char* file_name) {
     std::optional<std::string> bytes = read_file_bytes_if_present(directory, file_name);
     if (!bytes) {
-        throw FileError(file_name, "fehlt im Katalogordner " + folder_text(directory) + ".");
+        throw missing_file_error(directory, file_name);
     }
     return std::move(*bytes);
 }

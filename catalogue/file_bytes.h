@@ -24,15 +24,37 @@ std::string error_text(int error);
 FileError file_error(const std::filesystem::path& directory, const char* file_name,
                      const std::string& what);
 
+// "<file> fehlt im Katalogordner „…“."
+FileError missing_file_error(const std::filesystem::path& directory, const char* file_name);
+
 // The bytes of a catalogue file exactly as they are. A symbolic link is
 // followed. Throws FileError naming file and folder when the file is missing,
 // is no regular file (a folder, a FIFO, a device: never waited on or read
 // endlessly) or cannot be read.
 std::string read_file_bytes(const std::filesystem::path& directory, const char* file_name);
 
-// The same, but a missing file gives none instead of an error.
+// What tells one version of a file from another: the file itself (device and
+// inode), its size and its modification time.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modified_s = 0;
+    long long modified_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The same, but a missing file gives none instead of an error. With
+// `identity`, also the identity of the opened file as it was before the read
+// (read_together.h compares it with the file's identity afterwards).
 std::optional<std::string> read_file_bytes_if_present(const std::filesystem::path& directory,
-                                                      const char* file_name);
+                                                      const char* file_name,
+                                                      FileIdentity* identity = nullptr);
+
+// The identity of the file that `file_name` names now (a link followed); none
+// when it is missing. Throws FileError when it cannot be looked at.
+std::optional<FileIdentity> file_identity(const std::filesystem::path& directory,
+                                          const char* file_name);
 
 // True when the file holds exactly `expected` (none: when it is missing), read
 // as read_file_bytes reads it but compared block by block, without a copy.

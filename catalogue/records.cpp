@@ -105,10 +105,6 @@ ComparisonVehicle parse_comparison_vehicle(std::string_view line) {
     return record;
 }
 
-namespace {
-
-// A file's text as Windows-1252 bytes: every text of a record is
-// Windows-1252, whatever code page the file was saved in.
 std::string text_of(std::string bytes) {
     const FileEncoding encoding = detect_encoding(bytes);
     if (encoding.encoding == Encoding::Windows1252) {
@@ -116,6 +112,8 @@ std::string text_of(std::string bytes) {
     }
     return windows1252_text(bytes, encoding);
 }
+
+namespace {
 
 std::string read_file(const fs::path& directory, const char* file_name) {
     return text_of(read_file_bytes(directory, file_name));
@@ -136,12 +134,11 @@ std::vector<std::string> read_lines(const fs::path& directory, const char* file_
     return lines_of(read_file_bytes(directory, file_name));
 }
 
-std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
+std::optional<GasVehicle> gas_vehicle_in(std::string_view text, int n) {
     // Only the last line cut is the result, so only that one is parsed.
-    const std::string content = read_file(directory, kGasFile);
-    std::string_view last; // points into content
+    std::string_view last; // points into text
     int number = 0;
-    for_each_line(content, [&](std::string_view line) {
+    for_each_line(text, [&](std::string_view line) {
         if (number >= n || !is_record_line(line)) {
             return false;
         }
@@ -157,11 +154,10 @@ std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
     return result;
 }
 
-std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directory,
-                                                         Comparison comparison, int n) {
-    std::optional<ComparisonVehicle> result;
+std::optional<NumberedLine> comparison_line_in(std::string_view text, int n) {
+    std::optional<NumberedLine> result;
     int number = 0;
-    for_each_line(read_file(directory, describe(comparison).file), [&](std::string_view line) {
+    for_each_line(text, [&](std::string_view line) {
         ++number;
         if (!is_record_line(line)) {
             return false;
@@ -169,11 +165,29 @@ std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directo
         if (read_number(gas_ref_text(line)) != n) {
             return true;
         }
-        result = parse_comparison_vehicle(line);
-        result->line = number;
+        result = NumberedLine{number, line};
         return false;
     });
     return result;
+}
+
+std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n) {
+    const auto found = comparison_line_in(text, n);
+    if (!found) {
+        return std::nullopt;
+    }
+    ComparisonVehicle result = parse_comparison_vehicle(found->line);
+    result.line = found->number;
+    return result;
+}
+
+std::optional<GasVehicle> read_gas_vehicle(const fs::path& directory, int n) {
+    return gas_vehicle_in(read_file(directory, kGasFile), n);
+}
+
+std::optional<ComparisonVehicle> find_comparison_vehicle(const fs::path& directory,
+                                                         Comparison comparison, int n) {
+    return comparison_vehicle_in(read_file(directory, describe(comparison).file), n);
 }
 
 FuelPrices fuel_prices_of(const std::vector<std::string>& lines, const fs::path& directory) {

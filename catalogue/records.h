@@ -77,8 +77,25 @@ bool is_record_line(std::string_view line);
 GasVehicle parse_gas_vehicle(std::string_view line);
 ComparisonVehicle parse_comparison_vehicle(std::string_view line);
 
+// A catalogue file's text as Windows-1252 bytes: every text of a record is
+// Windows-1252, whatever code page the file was saved in.
+std::string text_of(std::string bytes);
+
 // The lines of a catalogue file's bytes, as read_lines gives them.
 std::vector<std::string> lines_of(std::string_view bytes);
+
+// A line of a file's text with its 1-based number; the view points into the text.
+struct NumberedLine {
+    int number = 0;
+    std::string_view line;
+};
+
+// The comparison line find_comparison_vehicle reads, as it stands in `text`.
+std::optional<NumberedLine> comparison_line_in(std::string_view text, int n);
+
+// read_gas_vehicle and find_comparison_vehicle on a file's text (text_of).
+std::optional<GasVehicle> gas_vehicle_in(std::string_view text, int n);
+std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n);
 
 // The fuel prices in the lines of "kraftstoff.txt" (its first line), as
 // read_fuel_prices gives them; an empty file throws FileError naming the folder.

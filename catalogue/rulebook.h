@@ -98,7 +98,7 @@ constexpr FieldRule whole_euros_or_ccm(const char* field, int position, const ch
 inline constexpr FieldRule kDisplacementRule =
     whole_euros_or_ccm("displacement_ccm", 4, "Hubraum", "ccm", 99999, "0 bis 99.999 ccm");
 // A price difference of two million and five years of the dearest fuel bill
-// stay inside "-9999.999,99".
+// stay inside "-9.999.999,99".
 inline constexpr FieldRule kPriceRule =
     whole_euros_or_ccm("price_eur", 5, "Preis", "€", 2000000, "0 bis 2.000.000 €");
 // The price of the conversion counterpart in "benzin.txt" presets the

@@ -101,7 +101,7 @@ QString MessageBox::savePdfFileName(QWidget* parent, const QString& vehicle) {
         name.chop(1);
     }
     const QString fileName = (prefix + name.trimmed()).trimmed() + suffix;
-    return saveFileName(parent, QStringLiteral("Seite als PDF-Datei speichern"),
+    return saveFileName(parent, QStringLiteral("Ergebnis und Grafik als PDF-Datei speichern"),
                         QDir(folder).filePath(fileName), QStringLiteral("PDF-Dateien (*.pdf)"),
                         QStringLiteral("pdf"));
 }

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -71,6 +71,26 @@ void exitWhenShown(QApplication& app, const fs::path& folder) {
         }
     });
     poll->start(10);
+}
+
+// Why the folder named by --katalog cannot be the catalogue folder, or
+// nothing.
+QString folderProblem(const fs::path& folder) {
+    const QFileInfo info(QString::fromStdString(folder.string()));
+    if (!info.exists()) {
+        return QStringLiteral("Der Katalogordner %1 existiert nicht.").arg(quotedFolder(folder));
+    }
+    if (!info.isDir()) {
+        return QStringLiteral("%1 ist kein Ordner, sondern eine Datei. Bitte nennen Sie nach "
+                              "--katalog den Ordner, der die Katalogdateien enthält.")
+            .arg(quotedFolder(folder));
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        return QStringLiteral("Der Katalogordner %1 kann nicht gelesen werden: Es fehlt die "
+                              "Berechtigung.")
+            .arg(quotedFolder(folder));
+    }
+    return {};
 }
 
 } // namespace
@@ -203,10 +223,11 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         if (folder.filename().empty()) {
             folder = folder.parent_path(); // "ORDNER/" names the same folder
         }
-        if (!QDir(QString::fromStdString(folder.string())).exists()) {
-            return refuse(
-                program,
-                QStringLiteral("Der Katalogordner %1 existiert nicht.").arg(quotedFolder(folder)));
+        if (const QString problem = folderProblem(folder); !problem.isEmpty()) {
+            // Started from a menu entry, no terminal shows the error stream.
+            MessageBox::warning(nullptr,
+                                problem + QStringLiteral("\n\nDas Programm wird beendet."));
+            return refuse(program, problem);
         }
     } else {
         try {

@@ -12,6 +12,14 @@ void write_catalogue(const TempFolder& folder, const CatalogueFiles& files) {
     folder.write_lines("kraftstoff.txt", {files.fuel_prices});
 }
 
+void write_full_catalogue(const TempFolder& folder) {
+    const std::string comparisons = big_petrol_file(999, 200);
+    folder.write("gas.txt", big_gas_file(199));
+    folder.write("benzin.txt", comparisons);
+    folder.write("diesel.txt", comparisons);
+    folder.write("kraftstoff.txt", "0.85;0.72;1.15;0.99\r\n");
+}
+
 CatalogueFiles input_defaults_catalogue() {
     return {
         .gas = {gas_line({.manufacturer = "Nordwerk",

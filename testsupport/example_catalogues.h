@@ -20,6 +20,11 @@ struct CatalogueFiles {
 // Writes the four files, each line ended by CR LF.
 void write_catalogue(const TempFolder& folder, const CatalogueFiles& files);
 
+// The largest catalogue the start screen takes: a 200-line "gas.txt"
+// (pseudo-record last), a 1000-line "benzin.txt" and "diesel.txt" (each with
+// a line referring to the pseudo-record last) and "kraftstoff.txt".
+void write_full_catalogue(const TempFolder& folder);
+
 // For the input screens' defaults: 1 Nordwerk Kompakt CNG (petrol and diesel
 // models), 2 Alvena Citta Metano (a dearer petrol model, a cheaper diesel
 // model), 3 Solo Ohne Vergleich (no model), 4 the conversion record with its

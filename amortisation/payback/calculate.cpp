@@ -9,6 +9,8 @@
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/payback.h"
 #include "amortisation/payback/payback_year.h"
+#include "amortisation/payback/table.h"
+#include "amortisation/payback/what_if.h"
 
 #include "catalogue/cp1252.h"
 #include "catalogue/number_text.h"
@@ -60,54 +62,18 @@ std::string price_text(const catalogue::VehicleRecord& record, const char* file)
         checked(read_catalogue_text(kCataloguePrice, record.price_eur, file, record.line)));
 }
 
-// The five-year table and the yearly fuel saving, computed from the values of
-// the inputs. The subsidy, insurance and maintenance texts are read where they
-// enter the first formula, as the screen reads them.
-struct Table {
-    double outlay = 0;              // the extra outlay less the subsidy
-    double gas_quantity = 0;        // Qg
-    double comparison_quantity = 0; // Qc
-    double first_year_cost = 0;     // G1
-    double yearly_cost = 0;         // G
-    double comparison_cost = 0;     // K
-    std::array<double, 5> balances{};
-    double fuel_saving = 0; // E
-};
-
-struct TableInputs {
-    double mileage;           // M
-    double gas_consumption;   // Cg
-    double other_consumption; // Cc
-    double gas_price;         // Pg
-    double other_price;       // Pc
-    double first_year_outlay; // Vg - Vc, or the conversion cost U
-};
-
-Table compute_table(const TableInputs& in, const InputTexts& texts) {
-    Table t;
-    const double m = in.mileage;
-    t.gas_quantity = Carry15((m / 100) * in.gas_consumption);
-    t.comparison_quantity = Carry15((m / 100) * in.other_consumption);
-    const double qg = t.gas_quantity;
-    const double qc = t.comparison_quantity;
-    const double pg = in.gas_price;
-    const double pc = in.other_price;
-
-    const double f = input_number(texts.subsidy, kSubsidyField);
-    const double r = input_number(texts.insurance, kInsuranceField);
-    const double w = input_number(texts.maintenance, kMaintenanceField);
-    t.outlay = Carry15(in.first_year_outlay - f);
-    t.first_year_cost = Carry15((((in.first_year_outlay + qg * pg) - f) - r) + w);
-    t.yearly_cost = Carry15(((qg * pg) - r) + w);
-    t.comparison_cost = Carry15(qc * pc);
-
-    const double k = t.comparison_cost;
-    t.balances[0] = Carry15(k - t.first_year_cost);
-    for (std::size_t year = 1; year < t.balances.size(); ++year) {
-        t.balances[year] = Carry15((k - t.yearly_cost) + t.balances[year - 1]);
-    }
-    t.fuel_saving = Carry15(qc * pc - qg * pg);
-    return t;
+// The table's inputs: the usage, the two consumptions and the first year's
+// outlay, with the subsidy, insurance and maintenance texts read where the
+// first formula takes them, as the screen reads them.
+TableInputs table_inputs(double mileage, double gas_consumption, double other_consumption,
+                         double gas_price, double other_price, double first_year_outlay,
+                         const InputTexts& texts) {
+    TableInputs in{mileage,   gas_consumption, other_consumption,
+                   gas_price, other_price,     first_year_outlay};
+    in.subsidy = input_number(texts.subsidy, kSubsidyField);
+    in.insurance = input_number(texts.insurance, kInsuranceField);
+    in.maintenance = input_number(texts.maintenance, kMaintenanceField);
+    return in;
 }
 
 // Z: the comparison's yearly CO2 minus the gas vehicle's, in kg, rounded half
@@ -118,13 +84,6 @@ double co2_reduction(const TableInputs& in, double other_factor) {
     const double cg = in.gas_consumption;
     return Carry15(std::floor(0.5 + 0.1 * (((cc / 100) * other_factor) * m -
                                            ((cg / 100) * catalogue::kGasCo2Factor) * m)));
-}
-
-// The payback year the result names, decided on the table's figures.
-std::optional<double> table_payback_year(const Table& t) {
-    // S is read from row 5 of the table: its comparison cost minus its gas cost.
-    const double saving = t.comparison_cost - t.yearly_cost;
-    return payback_year(t.balances, saving);
 }
 
 // The table's cells, the fuel saving and the payback sentence.
@@ -141,9 +100,9 @@ void put_table(const Table& t, PaybackResult& result) {
     }
     result.payback.year = table_payback_year(t);
     if (result.payback.year) {
-        result.payback.text = payback_year_text(*result.payback.year);
-    } else {
-        result.payback.sentence = kNeverPaysOffSentence;
+        result.payback.text = payback_year_ordinal(*result.payback.year);
+        result.payback.sentence = std::string(kPaybackSentenceStart) + " " + result.payback.text +
+                                  " " + kPaybackSentenceEnd;
     }
 }
 
@@ -152,19 +111,19 @@ std::string vehicle_name(const VehicleColumn& vehicle) {
                                  : vehicle.manufacturer + " " + vehicle.model;
 }
 
-// The cost lines of both vehicles, and the payback years at a gas price 10 %
-// lower and higher, computed as the table is.
-void put_chart(const TableInputs& in, const InputTexts& texts, const Table& t,
+// What the table was computed from, and the chart drawn from it: both cost
+// lines and the payback years at a gas price 10 % lower and higher, computed
+// as the table is.
+void put_chart(const TableInputs& in, double comparison_purchase,
                const ComparisonDescription& described, PaybackResult& result) {
-    result.chart = chart_lines({t.outlay, t.yearly_cost, t.comparison_cost}, result.payback.year);
-    name_vehicles(result.chart, vehicle_name(result.gas), vehicle_name(result.comparison),
-                  described.fuel, described.conversion);
-    const auto year_at = [&](int direction) {
-        TableInputs changed = in;
-        changed.gas_price = changed_gas_price(in.gas_price, direction);
-        return table_payback_year(compute_table(changed, texts));
-    };
-    result.chart.gas_price_sentence = gas_price_sentence(year_at(-1), year_at(+1));
+    WhatIfBasis& basis = result.what_if;
+    basis.comparison = described.comparison;
+    basis.table = in;
+    basis.comparison_purchase = comparison_purchase;
+    basis.gas_vehicle = vehicle_name(result.gas);
+    basis.comparison_vehicle = vehicle_name(result.comparison);
+    basis.period = chart_last_year(result.payback.year);
+    result.chart = what_if_chart(basis, starting_values(basis));
 }
 
 // The CO2 figure as a whole number, or, where the comparison says so, the
@@ -218,9 +177,11 @@ void put_tax_saving(double rate, const Records& records, const ComparisonDescrip
             return;
         }
     }
-    result.tax_saving =
-        AmountText(Carry15(((std::get<double>(other_ccm) * rate) / 100) -
-                           ((std::get<double>(gas_ccm) * catalogue::kGasTaxPer100Ccm) / 100)));
+    const double saving =
+        Carry15(((std::get<double>(other_ccm) * rate) / 100) -
+                ((std::get<double>(gas_ccm) * catalogue::kGasTaxPer100Ccm) / 100));
+    result.tax_saving = AmountText(saving);
+    result.what_if.tax_saving = saving;
 }
 
 PaybackResult compare_with_model(const ComparisonDescription& described, const InputTexts& in,
@@ -266,13 +227,12 @@ PaybackResult compare_with_model(const ComparisonDescription& described, const I
     result.comparison.liquid_consumption = LocaleNumberText(other_consumption);
     result.gas.liquid_consumption = LocaleNumberText(gas_liquid_consumption);
 
-    const TableInputs table_inputs{
-        usage.mileage,   Carry15(gas_consumption), Carry15(other_consumption),
-        usage.gas_price, usage.other_price,        gas_price_eur - other_price_eur};
-    const Table table = compute_table(table_inputs, in);
-    put_table(table, result);
-    put_chart(table_inputs, in, table, described, result);
-    put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
+    const TableInputs inputs =
+        table_inputs(usage.mileage, Carry15(gas_consumption), Carry15(other_consumption),
+                     usage.gas_price, usage.other_price, gas_price_eur - other_price_eur, in);
+    put_table(compute_table(inputs), result);
+    put_chart(inputs, other_price_eur, described, result);
+    put_co2(co2_reduction(inputs, described.co2_factor), described, result);
     if (described.tax_per_100_ccm) {
         put_tax_saving(*described.tax_per_100_ccm, records, described, result);
     }
@@ -302,12 +262,13 @@ PaybackResult convert(const ComparisonDescription& described, const InputTexts& 
     const double gas_consumption = input_number(in.gas_after, kGasAfterField);
     const double petrol_consumption = input_number(in.petrol_before, kPetrolBeforeField);
 
-    const TableInputs table_inputs{usage.mileage,   gas_consumption,   petrol_consumption,
-                                   usage.gas_price, usage.other_price, conversion_cost};
-    const Table table = compute_table(table_inputs, in);
-    put_table(table, result);
-    put_chart(table_inputs, in, table, described, result);
-    put_co2(co2_reduction(table_inputs, described.co2_factor), described, result);
+    const TableInputs inputs =
+        table_inputs(usage.mileage, gas_consumption, petrol_consumption, usage.gas_price,
+                     usage.other_price, conversion_cost, in);
+    put_table(compute_table(inputs), result);
+    // The converted car is the user's already: only the conversion is bought.
+    put_chart(inputs, 0, described, result);
+    put_co2(co2_reduction(inputs, described.co2_factor), described, result);
     return result;
 }
 

@@ -10,20 +10,7 @@ namespace payback {
 
 namespace {
 
-constexpr int kFewestYears = 5;
-constexpr int kMostYears = 20;
 constexpr int kYearsWithoutPayback = 10;
-
-// "im zweiten Jahr", "im 14. Jahr", or "nicht".
-std::string when(std::optional<double> year) {
-    if (!year) {
-        return "nicht";
-    }
-    if (*year <= 10) {
-        return "im " + payback_year_text(*year) + " Jahr";
-    }
-    return "im " + payback_year_text(*year) + ". Jahr";
-}
 
 std::string joined(const std::string& manufacturer_and_model, const std::string& fuel) {
     return manufacturer_and_model + " (" + fuel + ")";
@@ -37,13 +24,17 @@ int chart_last_year(std::optional<double> payback_year) {
     }
     // Compared as doubles: a payback year may be far beyond any int.
     const double after = *payback_year + 1;
-    return static_cast<int>(std::clamp(after, double(kFewestYears), double(kMostYears)));
+    return static_cast<int>(std::clamp(after, double(kFewestChartYears), double(kMostChartYears)));
 }
 
 PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payback_year) {
+    return chart_lines(figures, payback_year, chart_last_year(payback_year));
+}
+
+PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payback_year,
+                         int last) {
     using catalogue::Carry15;
     PaybackChart chart;
-    const int last = chart_last_year(payback_year);
     chart.gas.push_back(Carry15(figures.outlay));
     chart.comparison.push_back(0);
     // Each year adds the yearly cost to the carried total, as the table adds
@@ -54,7 +45,7 @@ PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payb
     }
     if (payback_year && *payback_year <= last) {
         chart.marked_year = static_cast<int>(*payback_year);
-        chart.mark_label = "Amortisation " + when(payback_year);
+        chart.mark_label = "Amortisation " + payback_year_phrase(payback_year);
     }
     return chart;
 }
@@ -75,12 +66,12 @@ void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
 
 std::string gas_price_sentence(std::optional<double> lower_price_year,
                                std::optional<double> higher_price_year) {
-    std::string higher = when(higher_price_year);
+    std::string higher = payback_year_phrase(higher_price_year);
     if (!lower_price_year && !higher_price_year) {
         higher = "auch nicht";
     }
     return "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug " +
-           when(lower_price_year) + ", bei 10 % höherem " + higher + ".";
+           payback_year_phrase(lower_price_year) + ", bei 10 % höherem " + higher + ".";
 }
 
 double changed_gas_price(double gas_price, int direction) {

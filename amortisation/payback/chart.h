@@ -10,6 +10,10 @@
 
 namespace payback {
 
+// The fewest and the most years a chart spans.
+inline constexpr int kFewestChartYears = 5;
+inline constexpr int kMostChartYears = 20;
+
 // The carried figures of the table the two lines are drawn from.
 struct ChartFigures {
     double outlay = 0;            // the extra outlay less the subsidy: the gas line at year 0
@@ -46,6 +50,10 @@ int chart_last_year(std::optional<double> payback_year);
 // with its label.
 // Names, title and sentence are left empty.
 PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payback_year);
+// The same from year 0 to `last_year` (at least 1); the mark only where the
+// payback year lies within.
+PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payback_year,
+                         int last_year);
 
 // Names the two lines and the title after the vehicles ("Opel Zafira 1.6
 // CNG (Erdgas)"); a conversion compares the user's own car with itself.

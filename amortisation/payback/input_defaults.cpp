@@ -55,17 +55,17 @@ std::string fill_in_note(const CalculationError& error) {
            std::to_string(error.line) + ", ist ungültig.";
 }
 
-catalogue::GasVehicle gas_vehicle(const std::filesystem::path& directory, int n) {
-    if (auto record = catalogue::read_gas_vehicle(directory, n)) {
+catalogue::GasVehicle gas_vehicle(const catalogue::CatalogueState& state, int n) {
+    if (auto record = state.gas_vehicle(n)) {
         return *record;
     }
-    throw no_vehicle_error(directory);
+    throw no_vehicle_error(state.directory());
 }
 
 // The extra cost against the comparison vehicle, or the note that there is none.
-std::string extra_cost(const std::filesystem::path& directory, int n,
+std::string extra_cost(const catalogue::CatalogueState& state, int n,
                        const catalogue::GasVehicle& gas, Comparison comparison) {
-    const auto other = catalogue::find_comparison_vehicle(directory, comparison, n);
+    const auto other = state.comparison_vehicle(comparison, n);
     const catalogue::ComparisonDescription& described = catalogue::describe(comparison);
     if (!other) {
         return described.missing_note;
@@ -98,7 +98,13 @@ catalogue::FileError no_vehicle_error(const std::filesystem::path& directory) {
 }
 
 bool is_conversion_record(const std::filesystem::path& directory, int n) {
-    const auto lines = catalogue::read_lines(directory, catalogue::kGasFile);
+    return is_conversion_record(catalogue::CatalogueState::read(directory, {catalogue::kGasFile})
+                                    .lines(catalogue::kGasFile),
+                                n, directory);
+}
+
+bool is_conversion_record(const std::vector<std::string>& lines, int n,
+                          const std::filesystem::path& directory) {
     if (lines.empty()) {
         throw no_vehicle_error(directory);
     }
@@ -120,8 +126,8 @@ struct ShownFuelPrices {
 
 // The prices of "kraftstoff.txt" as the input fields show them; only those
 // the screen shows are checked.
-ShownFuelPrices fuel_prices(const std::filesystem::path& directory, bool with_diesel) {
-    const catalogue::FuelPrices prices = catalogue::read_fuel_prices(directory);
+ShownFuelPrices fuel_prices(const catalogue::CatalogueState& state, bool with_diesel) {
+    const catalogue::FuelPrices prices = state.fuel_prices();
     const auto shown = [](const CatalogueNumber& number, double value) {
         return catalogue::LocaleNumberText(preset(number, value, catalogue::kFuelPricesFile, 1));
     };
@@ -142,8 +148,16 @@ std::string maintenance(const catalogue::GasVehicle& gas) {
 } // namespace
 
 NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n) {
-    const catalogue::GasVehicle gas = gas_vehicle(directory, n);
-    const ShownFuelPrices prices = fuel_prices(directory, true);
+    return new_vehicle_defaults(catalogue::CatalogueState::read(directory), n);
+}
+
+ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n) {
+    return conversion_defaults(catalogue::CatalogueState::read(directory), n);
+}
+
+NewVehicleDefaults new_vehicle_defaults(const catalogue::CatalogueState& state, int n) {
+    const catalogue::GasVehicle gas = gas_vehicle(state, n);
+    const ShownFuelPrices prices = fuel_prices(state, true);
     NewVehicleDefaults result;
     result.vehicle = vehicle_name(gas);
     result.price = catalogue::AmountText(price(gas, catalogue::kGasFile));
@@ -151,14 +165,14 @@ NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, 
     result.gasPrice = prices.gas;
     result.petrolPrice = prices.petrol;
     result.dieselPrice = prices.diesel;
-    result.petrolExtraCost = extra_cost(directory, n, gas, Comparison::Petrol);
-    result.dieselExtraCost = extra_cost(directory, n, gas, Comparison::Diesel);
+    result.petrolExtraCost = extra_cost(state, n, gas, Comparison::Petrol);
+    result.dieselExtraCost = extra_cost(state, n, gas, Comparison::Diesel);
     return result;
 }
 
-ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n) {
-    const catalogue::GasVehicle gas = gas_vehicle(directory, n);
-    const ShownFuelPrices prices = fuel_prices(directory, false);
+ConversionDefaults conversion_defaults(const catalogue::CatalogueState& state, int n) {
+    const catalogue::GasVehicle gas = gas_vehicle(state, n);
+    const ShownFuelPrices prices = fuel_prices(state, false);
     ConversionDefaults result;
     result.vehicle = vehicle_name(gas);
     result.maintenance = maintenance(gas);
@@ -167,7 +181,7 @@ ConversionDefaults conversion_defaults(const std::filesystem::path& directory, i
     // The petrol counterpart only presets the conversion cost and the
     // consumption before the conversion. Without it, or where its field
     // cannot be used, the field stays empty and says that it must be filled in.
-    const auto petrol = catalogue::find_comparison_vehicle(directory, Comparison::Conversion, n);
+    const auto petrol = state.comparison_vehicle(Comparison::Conversion, n);
     if (!petrol) {
         result.conversionCostNote = kFillInNote;
         result.petrolBeforeNote = kFillInNote;

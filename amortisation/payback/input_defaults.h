@@ -5,11 +5,13 @@
 
 #include "amortisation/payback/payback.h"
 
+#include "catalogue/catalogue_state.h"
 #include "catalogue/errors.h"
 #include "catalogue/records.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace payback {
 
@@ -63,6 +65,9 @@ catalogue::FileError no_vehicle_error(const std::filesystem::path& directory);
 // be read, and no_vehicle_error when it holds no line. A number n below 1
 // names no line and is not the conversion record.
 bool is_conversion_record(const std::filesystem::path& directory, int n);
+// The same on the lines of "gas.txt" read already (`directory` for the message).
+bool is_conversion_record(const std::vector<std::string>& gas_lines, int n,
+                          const std::filesystem::path& directory);
 
 // Both read gas record n, "kraftstoff.txt" and the comparison files of
 // `directory`. They throw catalogue::FileError when a file is missing or
@@ -72,7 +77,10 @@ bool is_conversion_record(const std::filesystem::path& directory, int n);
 // shows as a note in its extra-cost field, and a conversion counterpart's
 // field that cannot be used leaves its input empty with a note: each stops
 // only the path that needs it.
+// The four files are read as one state of the catalogue.
 NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n);
 ConversionDefaults conversion_defaults(const std::filesystem::path& directory, int n);
+NewVehicleDefaults new_vehicle_defaults(const catalogue::CatalogueState& state, int n);
+ConversionDefaults conversion_defaults(const catalogue::CatalogueState& state, int n);
 
 } // namespace payback

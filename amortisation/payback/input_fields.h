@@ -27,7 +27,7 @@ namespace payback {
 // inside its cell: with mileage, consumptions, fuel prices and amounts at
 // their worst together (and catalogue prices within catalogue_fields.h),
 // every cost and balance of the table stays within ±10 million euros, which
-// the cells still show whole ("-9999.999,99").
+// the cells still show whole ("-9.999.999,99").
 struct InputField {
     const char* name;   // objectName, "Text9"
     const char* prompt; // the screen's prompt, "Kilometerleistung:"

@@ -1,21 +1,28 @@
 #include "amortisation/payback/loader.h"
 
-#include "catalogue/change_journal.h"
+#include "catalogue/catalogue_state.h"
 #include "catalogue/errors.h"
 
 namespace payback {
 
 Records load_records(const std::filesystem::path& directory, Comparison comparison, int n) {
-    // konfig may have been interrupted since the calculator opened the catalogue.
-    catalogue::finish_interrupted_change(directory);
+    // Both files as one state, after a change konfig could not finish has
+    // been completed: never a gas line of one state with a comparison line of
+    // another.
+    return load_records(catalogue::CatalogueState::read(
+                            directory, {catalogue::kGasFile, catalogue::describe(comparison).file}),
+                        comparison, n);
+}
+
+Records load_records(const catalogue::CatalogueState& state, Comparison comparison, int n) {
     Records records;
     records.n = n;
-    auto gas = catalogue::read_gas_vehicle(directory, n);
+    auto gas = state.gas_vehicle(n);
     if (!gas) {
         throw catalogue::FileError(catalogue::kGasFile, "enthält kein Erdgasfahrzeug.");
     }
     records.gas = std::move(*gas);
-    records.comparison = catalogue::find_comparison_vehicle(directory, comparison, n);
+    records.comparison = state.comparison_vehicle(comparison, n);
     return records;
 }
 

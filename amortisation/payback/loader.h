@@ -2,6 +2,7 @@
 // Reading the records a result screen computes from.
 
 #include "amortisation/payback/payback.h"
+#include "catalogue/catalogue_state.h"
 
 #include <filesystem>
 
@@ -12,5 +13,7 @@ namespace payback {
 // catalogue::FileError when a file cannot be read or "gas.txt" holds no
 // record at all.
 Records load_records(const std::filesystem::path& directory, Comparison comparison, int n);
+// The same from a state of the catalogue that has been read already.
+Records load_records(const catalogue::CatalogueState& state, Comparison comparison, int n);
 
 } // namespace payback

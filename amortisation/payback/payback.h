@@ -7,6 +7,7 @@
 // value). No file access and no side effects; loader.h reads the records.
 
 #include "amortisation/payback/chart.h"
+#include "amortisation/payback/what_if.h"
 #include "catalogue/comparison.h"
 #include "catalogue/records.h"
 #include "catalogue/rulebook.h"
@@ -39,9 +40,11 @@ struct InputTexts {
     std::string gas_after;       // Cg, kg per 100 km after the conversion
 };
 
-inline constexpr const char* kPaybackSentence = "Ihr Erdgasfahrzeug amortisiert sich im Jahr.";
+// The payback sentence is read as one: its start, the year's word in red, its end.
+inline constexpr const char* kPaybackSentenceStart = "Ihr Erdgasfahrzeug amortisiert sich im";
+inline constexpr const char* kPaybackSentenceEnd = "Jahr.";
 inline constexpr const char* kNeverPaysOffSentence = "Ihr Erdgasfahrzeug amortisiert sich nicht.";
-inline constexpr const char* kCo2Caption = "Ihre jährliche CO2-Emissionen reduzieren sich um etwa";
+inline constexpr const char* kCo2Caption = "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa";
 inline constexpr const char* kNoCo2Caption = "Sie erzielen leider keine CO2-Reduzierung.";
 inline constexpr const char* kTaxCaption = "Ihre Kfz-Steuerersparnis beträgt etwa";
 inline constexpr const char* kNoTaxCaption = "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.";
@@ -97,8 +100,10 @@ struct Co2Reduction {
 // around it.
 struct PaybackYear {
     std::optional<double> year; // none when it never pays for itself
-    std::string text;           // "zweiten", "14"; empty without a year
-    std::string sentence = kPaybackSentence;
+    std::string text;           // "zweiten", "14."; empty without a year
+    // The whole sentence as it is read: "Ihr Erdgasfahrzeug amortisiert sich
+    // im zweiten Jahr.", or that it never pays for itself.
+    std::string sentence = kNeverPaysOffSentence;
 };
 
 // Why no result could be computed. `message()` is the German sentence a
@@ -153,6 +158,9 @@ struct PaybackResult {
     PaybackYear payback;
     // The cost of both vehicles year by year, for the chart.
     PaybackChart chart;
+    // What the table was computed from, for computing it again with other
+    // figures ("Was wäre, wenn …").
+    WhatIfBasis what_if;
     // The link to the other comparison and its help icon; never on the conversion.
     bool link_visible = false;
 };

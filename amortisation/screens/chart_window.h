@@ -1,25 +1,90 @@
 #pragma once
 // "Grafik" on a result screen: the cumulative cost of the gas vehicle and of
 // the comparison vehicle year by year, the payback year marked, and below it
-// the payback years at a gas price 10 % lower and higher. The figures come
-// from the payback library; the window only places them.
+// the payback years at a gas price 10 % lower and higher. Beside the chart
+// the panel "Was wäre, wenn …" sets the mileage, both fuel prices, the period
+// and (against a diesel) whether the higher vehicle tax counts; every change
+// redraws the chart and the sentences at once: the payback year, the balance
+// at the end of the period, where the decision tips, and the cost per 100 km.
+// The figures come from the payback library; the window only places them.
 //
 // Its own window with a close box; Escape closes it too. Each result screen
-// owns at most one and closes it when it goes away.
+// owns at most one and closes it when it goes away. Where the screen is too
+// small for it, its contents scroll.
 
-#include "amortisation/payback/chart.h"
+#include "amortisation/payback/what_if.h"
 #include "desktop/window.h"
+
+class QChart;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QSpinBox;
+class QValueAxis;
 
 namespace amortisation {
 
 class ChartWindow : public desktop::Window {
     Q_OBJECT
   public:
-    // `owner` is the result screen; it keeps the window alive.
-    ChartWindow(QWidget* owner, const payback::PaybackChart& chart);
+    // `owner` is the result screen; it keeps the window alive. The window
+    // starts from the result's own values.
+    ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis);
+
+    // What "Drucken" and "PDF speichern" put on the chart's page: the chart,
+    // the panel with its values and the sentences, as shown, however far its
+    // contents are scrolled.
+    QWidget& page() const { return *page_; }
+
+    // The panel's values now.
+    const payback::WhatIfValues& values() const { return values_; }
+
+    // "Zurücksetzen": the result's own values again.
+    void reset();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QWidget* buildPanel();
+    // Whether the cost axis is fitted to the lines anew, or kept while they
+    // fit in it.
+    enum class Scale { Fit, Keep };
+    // Computes the panel's values and places what they give.
+    void recalculate(Scale scale = Scale::Keep);
+    void place(const payback::WhatIf& shown, Scale scale);
+    void fitCosts(const payback::PaybackChart& chart, Scale scale);
+    // The window's size: its contents, or the screen's available area where
+    // that is smaller.
+    void fitToScreen();
+
+    payback::WhatIfBasis basis_;
+    payback::WhatIfValues values_;
+
+    QWidget* page_ = nullptr;
+    QChart* chart_ = nullptr;
+    QLineSeries* gasLine_ = nullptr;
+    QLineSeries* comparisonLine_ = nullptr;
+    QValueAxis* yearAxis_ = nullptr;
+    QValueAxis* costAxis_ = nullptr;
+
+    QSpinBox* mileage_ = nullptr;
+    QDoubleSpinBox* gasPrice_ = nullptr;
+    QDoubleSpinBox* comparisonPrice_ = nullptr;
+    QSpinBox* period_ = nullptr;
+    QCheckBox* withTax_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+
+    QLabel* gasPriceSentence_ = nullptr;
+    QLabel* paybackSentence_ = nullptr;
+    QLabel* balanceSentence_ = nullptr;
+    QLabel* mileageTip_ = nullptr;
+    QLabel* gasPriceTip_ = nullptr;
+    QLabel* comparisonPriceTip_ = nullptr;
+    QLabel* taxSentence_ = nullptr;
+    QLabel* costPer100Km_ = nullptr;
 };
 
 // The names of the window and of what a test looks for in it.
@@ -28,5 +93,22 @@ inline const QString kGasLineName = QStringLiteral("GasLine");
 inline const QString kComparisonLineName = QStringLiteral("ComparisonLine");
 inline const QString kChartViewName = QStringLiteral("Chart1");
 inline const QString kGasPriceSentenceName = QStringLiteral("Label1");
+// The panel "Was wäre, wenn …" and its inputs. The window belongs to its
+// result screen, so none of its names is one the result screens use.
+inline const QString kWhatIfPanelName = QStringLiteral("WhatIfPanel");
+inline const QString kMileageBoxName = QStringLiteral("MileageBox");
+inline const QString kGasPriceBoxName = QStringLiteral("GasPriceBox");
+inline const QString kComparisonPriceBoxName = QStringLiteral("ComparisonPriceBox");
+inline const QString kPeriodBoxName = QStringLiteral("PeriodBox");
+inline const QString kTaxSwitchName = QStringLiteral("TaxSwitch");
+inline const QString kResetButtonName = QStringLiteral("ResetButton");
+// What the panel's values give.
+inline const QString kPaybackSentenceName = QStringLiteral("PaybackSentence");
+inline const QString kBalanceSentenceName = QStringLiteral("BalanceSentence");
+inline const QString kMileageTipName = QStringLiteral("MileageTip");
+inline const QString kGasPriceTipName = QStringLiteral("GasPriceTip");
+inline const QString kComparisonPriceTipName = QStringLiteral("ComparisonPriceTip");
+inline const QString kTaxSentenceName = QStringLiteral("TaxSentence");
+inline const QString kCostPer100KmName = QStringLiteral("CostPer100Km");
 
 } // namespace amortisation

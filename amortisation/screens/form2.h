@@ -4,24 +4,29 @@
 // the maintenance and the fuel prices; the user may change the inputs below the
 // line. It stays loaded, hidden, while a result screen reads its fields.
 
+#include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/input_screen.h"
 
-#include <memory>
+#include <vector>
 
 namespace amortisation {
 
 class Form2 : public InputScreen {
     Q_OBJECT
   public:
-    // Runs the load step for the gas record chosen on Form1. Throws
-    // catalogue::FileError when the catalogue cannot be used.
-    static std::unique_ptr<Form2> load(Wizard& wizard);
-
+    // The screen as its load step fills it from the catalogue.
     Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults);
+
+    // The catalogue changed: the figures it gives now take the place of
+    // those shown, except where the user typed over one. The changes, with
+    // the entries that stay.
+    std::vector<payback::FigureChange> refresh(const payback::NewVehicleDefaults& now);
 
   private:
     void next() override;
+
+    payback::NewVehicleDefaults defaults_;
 };
 
 } // namespace amortisation

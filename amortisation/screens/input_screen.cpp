@@ -42,6 +42,28 @@ QString InputScreen::fieldText(const QString& name) const {
     return {};
 }
 
+void InputScreen::applyFigureChanges(std::vector<payback::FigureChange>& changes) {
+    for (payback::FigureChange& change : changes) {
+        const QString name = QString::fromUtf8(change.field);
+        for (const CheckedField& input : inputs_) {
+            if (input.field->objectName() != name) {
+                continue;
+            }
+            const QString typed = look::boxText(input.field);
+            if (typed != QString::fromStdString(change.before)) {
+                change.kept = typed.toStdString();
+            } else {
+                input.field->setText(QString::fromStdString(change.now));
+            }
+        }
+        for (QTextEdit* box : shown_) {
+            if (box->objectName() == name) {
+                look::setBoxText(box, QString::fromStdString(change.now));
+            }
+        }
+    }
+}
+
 void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) {
     QTextEdit* box =
         look::displayBox(this, QStringLiteral("Text1"), look::rect(4200, 1200, 3975, 615));
@@ -53,6 +75,9 @@ void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) 
 
 void InputScreen::addShown(QTextEdit* box) {
     shown_.append(box);
+    // Looked-up figures are read like results: the Tab order reaches them.
+    look::makeTabStop(box);
+    tabOrder_.append(box);
 }
 
 void InputScreen::addInput(const InputRow& row) {
@@ -90,6 +115,18 @@ void InputScreen::addNote(QLineEdit* field, const QString& note) {
             [label](const QString& text) { label->setVisible(text.isEmpty()); });
 }
 
+void InputScreen::setNote(const QString& name, const QString& note) {
+    delete findChild<QLabel*>(QStringLiteral("Note(%1)").arg(name));
+    for (const CheckedField& input : inputs_) {
+        if (input.field->objectName() == name) {
+            input.field->setAccessibleDescription(note);
+            if (!note.isEmpty()) {
+                addNote(input.field, note);
+            }
+        }
+    }
+}
+
 void InputScreen::addToTabOrder(QWidget* widget) {
     tabOrder_.append(widget);
 }
@@ -101,6 +138,9 @@ void InputScreen::addButtons(int top) {
     QPushButton* next =
         look::button(this, QStringLiteral("Command1(0)"), QStringLiteral(">>>>>>> weiter"),
                      look::rect(8280, top, 1695, 375));
+    // Read without the arrows, which only draw the way back and on.
+    back->setAccessibleName(QStringLiteral("zurück"));
+    next->setAccessibleName(QStringLiteral("weiter"));
     setDefaultButton(next);
     setCancelButton(back);
     connect(next, &QPushButton::clicked, this, [this] {
@@ -111,9 +151,9 @@ void InputScreen::addButtons(int top) {
     connect(back, &QPushButton::clicked, &wizard_, &Wizard::returnToStart);
     tabOrder_.append({back, next});
     chainTabOrder(tabOrder_);
-    if (!inputs_.isEmpty()) {
-        inputs_.first().field->setFocus();
-    }
+    // The keyboard starts where the screen starts, with the chosen vehicle,
+    // and runs down to "weiter"; Enter goes on from anywhere.
+    tabOrder_.first()->setFocus();
 }
 
 } // namespace amortisation

@@ -7,9 +7,11 @@
 #include "amortisation/screens/input_check.h"
 #include "amortisation/screens/wizard_screen.h"
 
+#include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_fields.h"
 
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QTextEdit;
@@ -47,13 +49,19 @@ class InputScreen : public WizardScreen {
     // The text of field `name` ("Text9"), empty when the screen has no such field.
     QString fieldText(const QString& name) const;
 
+    // Puts new figures from the catalogue in place. An editable field whose
+    // text is no longer the old figure was typed over by the user: it keeps
+    // the entry, which the change then names.
+    void applyFigureChanges(std::vector<payback::FigureChange>& changes);
+
   protected:
     InputScreen(const QString& name, int heightUnits, Wizard& wizard);
 
     // `Text1` with the vehicle's name beside its prompt `Label2(0)`.
     void addVehicle(const QString& promptText, const QString& vehicle);
     // A looked-up figure the user cannot change, which later screens read
-    // like the inputs.
+    // like the inputs; it joins the Tab order, so that the keyboard and a
+    // screen reader reach it.
     void addShown(QTextEdit* box);
 
     // The row's field joins the number check, the row's field and icon the
@@ -61,12 +69,15 @@ class InputScreen : public WizardScreen {
     void addInput(const InputRow& row);
     // The row's note under its prompt, shown while the field is empty.
     void addNote(QLineEdit* field, const QString& note);
+    // The note of field `name` replaced (added, or removed with an empty text).
+    void setNote(const QString& name, const QString& note);
     // Help icons beside looked-up figures also join the Tab order.
     void addToTabOrder(QWidget* widget);
 
     // "<<<<<< zurück" `Command2(1)` and ">>>>>>> weiter" `Command1(0)` at `top`,
     // the last in the Tab order. Back returns to the start screen; weiter
-    // runs next() once every field holds a number. The first field gets the focus.
+    // runs next() once every field holds a number. The first Tab stop, at
+    // the top, gets the focus.
     void addButtons(int top);
 
     // Opens the result screen; the fields have been checked.

@@ -4,16 +4,13 @@
 #include "amortisation/screens/wizard.h"
 
 #include "amortisation/payback/input_fields.h"
-#include "amortisation/payback/loader.h"
 #include "desktop/message_box.h"
 
 namespace amortisation {
 
-std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison, Wizard& wizard) {
-    // Throws catalogue::FileError, which the wizard reports.
-    const payback::Records records =
-        payback::load_records(wizard.catalogueDir(), comparison, wizard.gasRecordNumber());
-    // The fields of the input screen behind the result, as the user left them.
+std::unique_ptr<QWidget> loadResultScreen(
+    catalogue::Comparison comparison, const payback::Records& records,
+    Wizard& wizard) { // The fields of the input screen behind the result, as the user left them.
     const payback::InputTexts inputs =
         payback::inputs_for(comparison, [&wizard](std::string_view field) {
             return wizard.inputText(QString::fromUtf8(field.data(), static_cast<int>(field.size())))

@@ -4,6 +4,7 @@
 // loads them through loadResultScreen and takes care of showing, hiding and
 // unloading.
 
+#include "amortisation/payback/payback.h"
 #include "catalogue/comparison.h"
 
 #include <QWidget>
@@ -15,10 +16,12 @@ namespace amortisation {
 class Wizard;
 
 // Loads the result screen of `comparison`: builds it and runs its load step,
-// which reads the catalogue and the input screen's fields through `wizard`.
-// The window is returned not yet shown. Throws catalogue::FileError when a
-// catalogue file cannot be used; returns nullptr when the screen has already
-// told the user why it cannot open.
-std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison, Wizard& wizard);
+// which computes from `records` (the catalogue as the input screen shows it)
+// and the input screen's fields, read through `wizard`. The window is
+// returned not yet shown. Throws catalogue::FileError when a catalogue field
+// cannot be used; returns nullptr when the screen has already told the user
+// why it cannot open.
+std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison,
+                                          const payback::Records& records, Wizard& wizard);
 
 } // namespace amortisation

@@ -1,7 +1,9 @@
 #include "amortisation/screens/wizard.h"
 
 #include "amortisation/payback/chosen_vehicle.h"
+#include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_defaults.h"
+#include "amortisation/payback/loader.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
@@ -10,8 +12,11 @@
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 
+#include "catalogue/cp1252.h"
+
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -38,7 +43,7 @@ Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entr
       form1_(std::make_unique<Form1>(*this, shownEntries(entries_))) {
     reloadTimer_.setSingleShot(true);
     reloadTimer_.setInterval(kReloadDelayMs);
-    connect(&reloadTimer_, &QTimer::timeout, this, &Wizard::reloadVehicleList);
+    connect(&reloadTimer_, &QTimer::timeout, this, &Wizard::catalogueChanged);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, &reloadTimer_,
             qOverload<>(&QTimer::start));
     connect(&watcher_, &QFileSystemWatcher::fileChanged, &reloadTimer_,
@@ -48,17 +53,24 @@ Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entr
 
 void Wizard::watchCatalogue() {
     const QString folder = QString::fromStdString(catalogueDir_.string());
-    const QString gasFile = QString::fromStdString((catalogueDir_ / catalogue::kGasFile).string());
     if (!watcher_.directories().contains(folder)) {
         watcher_.addPath(folder);
     }
     // A file replaced by a rename drops out of the watch; take the new one.
-    if (!watcher_.files().contains(gasFile)) {
-        watcher_.addPath(gasFile);
+    for (const char* file : {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile,
+                             catalogue::kFuelPricesFile}) {
+        const QString path = QString::fromStdString((catalogueDir_ / file).string());
+        if (!watcher_.files().contains(path) && std::filesystem::exists(catalogueDir_ / file)) {
+            watcher_.addPath(path);
+        }
     }
 }
 
 void Wizard::reloadVehicleList() {
+    reloadVehicleList(true);
+}
+
+void Wizard::reloadVehicleList(bool tellWhenGone) {
     watchCatalogue();
     std::vector<std::string> entries;
     try {
@@ -73,10 +85,30 @@ void Wizard::reloadVehicleList() {
     const std::string chosen = position >= 0 && static_cast<std::size_t>(position) < entries_.size()
                                    ? entries_[position]
                                    : std::string();
-    const auto kept = std::find(entries.begin(), entries.end(), chosen);
-    const int current = kept == entries.end() ? 0 : static_cast<int>(kept - entries.begin());
+    const auto found = payback::find_entry(entries, chosen, position + 1);
     entries_ = std::move(entries);
-    form1_->setVehicleList(shownEntries(entries_), current);
+    form1_->setVehicleList(shownEntries(entries_), found ? *found - 1 : 0);
+    if (!found && tellWhenGone && form1_->isVisible()) {
+        payback::ChosenVehicle gone;
+        gone.entry = chosen;
+        desktop::MessageBox::warning(form1_.get(),
+                                     QString::fromStdString(payback::gone_message(gone)));
+    }
+}
+
+void Wizard::catalogueChanged() {
+    // A message about the last change is still open: this one is looked at
+    // once it is closed.
+    if (handlingChange_) {
+        reloadTimer_.start();
+        return;
+    }
+    QScopedValueRollback<bool> handling(handlingChange_, true);
+    reloadVehicleList();
+    QWidget* input = form2_ ? static_cast<QWidget*>(form2_.data()) : form5_.data();
+    if (input != nullptr && input->isVisible()) {
+        currentCatalogue(form2_ ? std::optional(comparison()) : std::nullopt, true);
+    }
 }
 
 Wizard::~Wizard() {
@@ -146,51 +178,134 @@ QString catalogueErrorText(const catalogue::FileError& error) {
 }
 
 void Wizard::route() {
+    QScopedValueRollback<bool> handling(handlingChange_, true);
     try {
-        const int n = gasRecordNumber();
-        const std::string chosen = n >= 1 && static_cast<std::size_t>(n) <= entries_.size()
-                                       ? entries_[n - 1]
-                                       : std::string();
-        const auto lines = catalogue::read_lines(catalogueDir_, catalogue::kGasFile);
-        if (catalogue::vehicle_list(lines, catalogue::ListRule::StopAtNonRecord).empty()) {
-            throw payback::no_vehicle_error(catalogueDir_);
-        }
-        switch (payback::check_chosen_line(lines, n, chosen)) {
-        case payback::ChosenLine::Changed:
-            desktop::MessageBox::warning(
-                form1_.get(),
-                QStringLiteral("Die Fahrzeugdaten wurden geändert, seit die Liste angezeigt "
-                               "wurde: „%1“ steht nicht mehr an der gewählten Stelle der Datei "
-                               "„gas.txt“.\n\nDie Liste ist neu eingelesen. Bitte wählen Sie Ihr "
-                               "Fahrzeug erneut aus.")
-                    .arg(desktop::fromCatalogue(chosen)));
-            reloadVehicleList();
+        // One state of the catalogue for the choice and the screen it opens.
+        const auto state = catalogue::CatalogueState::read(catalogueDir_);
+        const auto entries = payback::gas_vehicle_entries(state);
+        const int position = listPosition();
+        const std::string chosen =
+            position >= 0 && static_cast<std::size_t>(position) < entries_.size()
+                ? entries_[position]
+                : std::string();
+        // The entry may have moved since the list was read; it is the vehicle
+        // that counts, not its place.
+        const auto n = payback::find_entry(entries, chosen, position + 1);
+        if (!n) {
+            payback::ChosenVehicle gone;
+            gone.entry = chosen;
+            desktop::MessageBox::warning(form1_.get(),
+                                         QString::fromStdString(payback::gone_message(gone)));
+            reloadVehicleList(false);
             return;
-        case payback::ChosenLine::Incomplete:
-            throw payback::incomplete_line_error(n);
-        case payback::ChosenLine::Unchanged:
-            break;
         }
-        const bool conversion = payback::is_conversion_record(catalogueDir_, n);
+        const auto lines = state.lines(catalogue::kGasFile);
+        chosen_ = payback::ChosenVehicle{};
+        chosen_.line = *n;
+        chosen_.entry = chosen;
+        if (payback::locate(state, chosen_, std::nullopt).found == payback::Found::Incomplete) {
+            throw payback::incomplete_line_error(*n);
+        }
+        const bool conversion = payback::is_conversion_record(lines, *n, catalogueDir_);
         if (conversion && comparison() == catalogue::Comparison::Diesel) {
             form4_ = new Form4(*this);
             showOnly(form4_);
-        } else if (conversion) {
-            form5_ = Form5::load(*this).release();
-            showOnly(form5_);
-        } else {
-            form2_ = Form2::load(*this).release();
-            showOnly(form2_);
+            return;
         }
+        if (conversion) {
+            form5_ = new Form5(*this, payback::conversion_defaults(state, *n));
+        } else {
+            form2_ = new Form2(*this, payback::new_vehicle_defaults(state, *n));
+        }
+        chosen_ = payback::chosen_at(state, *n);
+        showOnly(conversion ? static_cast<QWidget*>(form5_.data()) : form2_.data());
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(form1_.get(), catalogueErrorText(error));
     }
 }
 
+std::optional<catalogue::CatalogueState>
+Wizard::currentCatalogue(std::optional<catalogue::Comparison> inUse, bool quiet) {
+    std::optional<catalogue::CatalogueState> state;
+    payback::Location where;
+    try {
+        state = catalogue::CatalogueState::read(catalogueDir_);
+        where = payback::locate(*state, chosen_, inUse);
+    } catch (const catalogue::FileError& error) {
+        if (!quiet) {
+            desktop::MessageBox::warning(currentScreen(), catalogueErrorText(error));
+        }
+        return std::nullopt;
+    }
+    switch (where.found) {
+    case payback::Found::Same:
+        chosen_.line = where.line;
+        return state;
+    case payback::Found::Changed:
+        // Figures that nobody sees (the L-gas price) need no word.
+        if (refreshInputScreen(*state, where.line)) {
+            return std::nullopt;
+        }
+        return state;
+    case payback::Found::Gone:
+        leadBackToList(QString::fromStdString(payback::gone_message(chosen_)));
+        return std::nullopt;
+    case payback::Found::ComparisonGone:
+        leadBackToList(QString::fromStdString(payback::comparison_gone_message(chosen_, *inUse)));
+        return std::nullopt;
+    case payback::Found::Incomplete:
+        leadBackToList(catalogueErrorText(payback::incomplete_line_error(where.line)));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Wizard::refreshInputScreen(const catalogue::CatalogueState& state, int line) {
+    std::vector<payback::FigureChange> changes;
+    InputScreen* input = nullptr;
+    try {
+        if (form2_) {
+            changes = form2_->refresh(payback::new_vehicle_defaults(state, line));
+            input = form2_;
+        } else if (form5_) {
+            changes = form5_->refresh(payback::conversion_defaults(state, line));
+            input = form5_;
+        }
+    } catch (const catalogue::FileError& error) {
+        leadBackToList(catalogueErrorText(error));
+        return true;
+    }
+    const payback::ChosenVehicle now = payback::chosen_at(state, line);
+    const bool unshown = payback::unshown_changed(chosen_, now, form5_ != nullptr);
+    chosen_ = now;
+    const std::string message =
+        payback::figure_changes_message(catalogue::cp1252_to_utf8(chosen_.entry), changes, unshown);
+    if (input == nullptr || message.empty()) {
+        return false;
+    }
+    // A result shown so far was computed from the old figures.
+    unload(result_);
+    showOnly(input);
+    desktop::MessageBox::information(input, QString::fromStdString(message));
+    return true;
+}
+
+void Wizard::leadBackToList(const QString& message) {
+    desktop::MessageBox::warning(currentScreen(), message);
+    returnToStart();
+    reloadVehicleList(false);
+}
+
 void Wizard::openResult(catalogue::Comparison comparison) {
+    QScopedValueRollback<bool> handling(handlingChange_, true);
+    const auto state = currentCatalogue(comparison, false);
+    if (!state) {
+        return;
+    }
     std::unique_ptr<QWidget> next;
     try {
-        next = loadResultScreen(comparison, *this);
+        next = loadResultScreen(comparison, payback::load_records(*state, comparison, chosen_.line),
+                                *this);
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(currentScreen(), catalogueErrorText(error));
         return;

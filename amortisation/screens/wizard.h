@@ -11,6 +11,8 @@
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/result_screens.h"
 
+#include "amortisation/payback/chosen_vehicle.h"
+#include "catalogue/catalogue_state.h"
 #include "catalogue/errors.h"
 #include "catalogue/records.h"
 #include "desktop/program.h"
@@ -22,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +56,11 @@ class Wizard : public desktop::Session {
     // The one wizard window the user sees now (Form1 when nothing follows it).
     QWidget* currentScreen() const;
 
-    // Position of the chosen entry of Form1's list (0 = first) and the gas
-    // record number N = position + 1.
+    // Position of the chosen entry of Form1's list (0 = first).
     int listPosition() const;
-    int gasRecordNumber() const { return listPosition() + 1; }
+    // The vehicle chosen at ">>>>>>> weiter", by what it is, where it stood
+    // when last found and what its input screen shows from the catalogue.
+    const payback::ChosenVehicle& chosen() const { return chosen_; }
 
     // The comparison option of Form1: Petrol ("Benzin") or Diesel.
     catalogue::Comparison comparison() const;
@@ -68,24 +72,33 @@ class Wizard : public desktop::Session {
 
     ExplanationWindows& explanations() { return explanations_; }
 
-    // Form1's ">>>>>>> weiter": reads "gas.txt" afresh, checks that the
-    // chosen line still holds the chosen vehicle, whole, and opens Form2,
-    // Form5 or Form4. When the line changed, the user is told so and chooses
-    // again from the reloaded list; on a catalogue error a message is shown.
-    // Form1 stays in both cases.
+    // Form1's ">>>>>>> weiter": reads the catalogue afresh, finds the chosen
+    // entry where it stands now (also when it moved), and opens Form2, Form5
+    // or Form4 from that same state of the catalogue. When it is no longer
+    // listed, the user is told so and chooses again from the reloaded list;
+    // on a catalogue error a message is shown. Form1 stays in both cases.
     void route();
 
     // Reads the list of "gas.txt" again and refills Form1 when it differs,
-    // keeping the chosen entry when its text is still listed (else the first).
-    // A file that cannot be read now keeps the list shown; the next
+    // keeping the chosen entry where it stands now. When it is gone while
+    // Form1 is shown, the user is told and the first entry is chosen. A file
+    // that cannot be read now keeps the list shown; the next
     // ">>>>>>> weiter" reports it.
     void reloadVehicleList();
 
-    // Opens the result screen of `comparison` in place of what is shown now:
-    // loads it (its load step computes), then hides the input screen and
-    // unloads a result screen shown so far, then shows it. On a catalogue
-    // error the user stays where they are, with a message. Used by Form2,
-    // Form5 and by the links of the result screens.
+    // The catalogue changed: the list is reloaded, and an input screen that
+    // is shown checks its vehicle and figures (see openResult).
+    void catalogueChanged();
+
+    // Opens the result screen of `comparison` in place of what is shown now.
+    // First the catalogue is read again and the chosen vehicle looked up:
+    // when it or the comparison vehicle in use is gone, the user is told and
+    // led back to the list; when figures the input screen shows changed, the
+    // screen shows the new ones (keeping what the user typed) and says what
+    // changed, and no result opens. Only then the result is computed, from
+    // the figures the input screen shows, and shown; a result shown so far
+    // is unloaded. On a catalogue error the user stays where they are, with
+    // a message. Used by Form2, Form5 and by the links of the result screens.
     void openResult(catalogue::Comparison comparison);
 
     // The return to the start screen: unloads the result screen, the input
@@ -106,12 +119,30 @@ class Wizard : public desktop::Session {
     // Shows `next` as the only wizard window, hiding Form1 and whatever else is up.
     void showOnly(QWidget* next);
 
-    // Watches the folder (konfig replaces "gas.txt" by a rename) and the file
-    // (an editor may write it in place); bursts of changes are read once.
+    // Watches the folder (konfig replaces a file by a rename) and the four
+    // files (an editor may write one in place); bursts of changes are read once.
     void watchCatalogue();
+
+    void reloadVehicleList(bool tellWhenGone);
+    // The catalogue now, when the chosen vehicle still stands in it as the
+    // input screen shows it; otherwise none, after the input screen has been
+    // brought up to date or the user led back to the list (see openResult).
+    // `quiet`: a file that cannot be read is not reported (a change seen by
+    // the watch may still be under way).
+    std::optional<catalogue::CatalogueState>
+    currentCatalogue(std::optional<catalogue::Comparison> inUse, bool quiet);
+    // Puts the figures of line `line` of `state` into the input screen and
+    // shows it; true when the user was told of a change.
+    bool refreshInputScreen(const catalogue::CatalogueState& state, int line);
+    // Tells the user why the calculation cannot go on and returns to Form1.
+    void leadBackToList(const QString& message);
 
     std::filesystem::path catalogueDir_;
     std::vector<std::string> entries_;
+    payback::ChosenVehicle chosen_;
+    // A message box is open for a change of the catalogue: a further change
+    // waits until it is closed.
+    bool handlingChange_ = false;
     QFileSystemWatcher watcher_;
     QTimer reloadTimer_;
     ExplanationWindows explanations_;

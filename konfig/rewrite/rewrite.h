@@ -11,6 +11,7 @@
 // read with catalogue::read_number and written as bare digits; lines of fewer
 // than 16 fields are copied unchanged by the reference upkeep.
 
+#include "catalogue/change_journal.h"
 #include "catalogue/comparison.h"
 #include "catalogue/errors.h"
 #include "konfig/rewrite/line_rewrite.h"
@@ -20,12 +21,17 @@
 
 namespace rewrite {
 
-// The temporary files, each in the folder of the file it becomes.
-inline constexpr const char* kTempDelete = "zwi.dat"; // deleting a petrol/diesel line
-inline constexpr const char* kTempMain = "zwi1.dat";  // gas.txt; replace/insert in benzin/diesel
-inline constexpr const char* kTempPetrolRefs = "zwi2.dat"; // reference upkeep in benzin.txt
-inline constexpr const char* kTempDieselRefs = "zwi3.dat"; // reference upkeep in diesel.txt
-inline constexpr const char* kTempFuelPrices = "zwi.dat";  // kraftstoff.txt
+// The temporary files, each in the folder of the file it becomes; the journal
+// of a change accepts these names only (catalogue/change_journal.h).
+inline constexpr const char* kTempDelete =
+    catalogue::kTemporaryFiles[0]; // deleting a petrol/diesel line
+inline constexpr const char* kTempMain =
+    catalogue::kTemporaryFiles[1]; // gas.txt; replace/insert in benzin/diesel
+inline constexpr const char* kTempPetrolRefs =
+    catalogue::kTemporaryFiles[2]; // reference upkeep in benzin.txt
+inline constexpr const char* kTempDieselRefs =
+    catalogue::kTemporaryFiles[3];                          // reference upkeep in diesel.txt
+inline constexpr const char* kTempFuelPrices = kTempDelete; // kraftstoff.txt
 
 // Line k (1-based) of `file_name`'s bytes replaced by new_line.
 NewContent replace_line(std::string_view bytes, const char* file_name, int k,

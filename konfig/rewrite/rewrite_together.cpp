@@ -59,30 +59,40 @@ class Journal {
         close_file(published_fd_);
     }
 
-    // Writes the draft that records the renames of `planned`.
+    // Writes the draft that records the renames of `planned`. It is created
+    // and locked under a private name and only then renamed to the draft's
+    // name, so that no program opening the catalogue meanwhile can take it for
+    // the draft of an interrupted change.
     void begin(const std::vector<PreparedFile>& planned) {
         std::vector<catalogue::JournalEntry> entries;
         for (const auto& file : planned) {
-            entries.push_back({fs::absolute(file.temp), fs::absolute(file.target), file.size});
+            entries.push_back({file.temp.filename().string(), file.file, file.size});
         }
         const std::string text = catalogue::journal_text(entries);
-        const fs::path draft = draft_path();
-        ::unlink(draft.c_str()); // a draft never published changed nothing
+        const fs::path private_draft = directory_ / catalogue::kJournalPrivateFile;
+        ::unlink(private_draft.c_str()); // only ever left by a writer that was killed
         int error = injected_error(Step::WriteJournal);
-        const int fd =
-            error != 0
-                ? -1
-                : ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = error != 0
+                           ? -1
+                           : ::open(private_draft.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             throw journal_error(directory_, "angelegt", error != 0 ? error : errno);
         }
         ::flock(fd, LOCK_EX); // new and ours: nobody else can hold it yet
-        draft_fd_ = fd;
         if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             error = errno != 0 ? errno : EIO;
-            abandon();
+        } else if (::rename(private_draft.c_str(), draft_path().c_str()) != 0) {
+            error = errno;
+        }
+        if (error != 0) {
+            ::unlink(private_draft.c_str());
+            ::close(fd);
             throw journal_error(directory_, "geschrieben", error);
         }
+        draft_fd_ = fd;
+        // The draft can be seen from here on (the hook only marks the moment).
+        (void)injected_error(Step::DraftVisible);
     }
 
     // The temporary files are complete: the journal becomes durable under its

@@ -1,6 +1,7 @@
 #include "konfig/rewrite/snapshot.h"
 
 #include "catalogue/file_bytes.h"
+#include "catalogue/read_together.h"
 #include "catalogue/records.h"
 
 namespace rewrite {
@@ -9,9 +10,8 @@ Snapshot Snapshot::read(const std::filesystem::path& directory,
                         std::initializer_list<const char*> files) {
     Snapshot snapshot;
     snapshot.directory_ = directory;
-    for (const char* file : files) {
-        snapshot.files_[file] = catalogue::read_file_bytes_if_present(directory, file);
-    }
+    // As one state: a screen never pairs lines of files from different changes.
+    snapshot.files_ = catalogue::read_together(directory, files);
     return snapshot;
 }
 
@@ -32,8 +32,7 @@ const std::optional<std::string>& Snapshot::bytes(const char* file) const {
 std::vector<std::string> Snapshot::lines(const char* file) const {
     const std::optional<std::string>& read = bytes(file);
     if (!read) {
-        throw catalogue::FileError(file, "fehlt im Katalogordner " +
-                                             catalogue::folder_text(directory_) + ".");
+        throw catalogue::missing_file_error(directory_, file);
     }
     return catalogue::lines_of(*read);
 }
@@ -48,8 +47,7 @@ std::string_view Snapshot::unchanged_bytes(const char* file, bool may_be_missing
     }
     if (!then) {
         if (!may_be_missing) {
-            throw catalogue::FileError(file, "fehlt im Katalogordner " +
-                                                 catalogue::folder_text(directory_) + ".");
+            throw catalogue::missing_file_error(directory_, file);
         }
         return {};
     }

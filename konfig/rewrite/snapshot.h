@@ -5,6 +5,7 @@
 // line numbers it relies on still holds these bytes.
 
 #include "catalogue/errors.h"
+#include "catalogue/read_together.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -27,8 +28,9 @@ class Snapshot {
   public:
     Snapshot() = default;
 
-    // Reads `files` of the catalogue folder now. A missing file is recorded
-    // as missing; one that cannot be read throws catalogue::FileError.
+    // Reads `files` of the catalogue folder now, as one state (an
+    // interrupted change finished first). A missing file is recorded as
+    // missing; one that cannot be read throws catalogue::FileError.
     static Snapshot read(const std::filesystem::path& directory,
                          std::initializer_list<const char*> files);
     // "gas.txt", "benzin.txt" and "diesel.txt".
@@ -52,7 +54,7 @@ class Snapshot {
 
   private:
     std::filesystem::path directory_;
-    std::map<std::string, std::optional<std::string>> files_;
+    catalogue::FileContents files_;
 };
 
 } // namespace rewrite

@@ -7,9 +7,10 @@ namespace rewrite::testing {
 
 // The steps of a rewrite, in their order. The hook runs just before each one;
 // WriteTemp comes once for every block written to the temporary file.
-// A change of several files writes all its temporary files, then its journal
-// (WriteJournal, then the journal's rename PublishJournal), then renames each
-// file (Rename) and removes the journal (RemoveJournal).
+// A change of several files writes its journal's draft (WriteJournal; from
+// DraftVisible on other programs can see it), then all its temporary files,
+// publishes the journal (PublishJournal), renames each file (Rename) and
+// removes the journal (RemoveJournal).
 enum class Step {
     OpenTemp,
     WriteTemp,
@@ -19,7 +20,8 @@ enum class Step {
     SyncDirectory,
     WriteJournal,
     PublishJournal,
-    RemoveJournal
+    RemoveJournal,
+    DraftVisible
 };
 
 // Returns 0 to let the step run, or an errno value with which the step then

@@ -91,27 +91,41 @@ const InputErrorCase kInputErrors[] = {
      Kind::EmptyInput, "Text22", "Bitte geben Sie den Gasverbrauch nach der Umrüstung ein."},
     {"ConversionMileageEmpty", Comparison::Conversion, &InputTexts::mileage, "", Kind::EmptyInput,
      "Text9", "Bitte geben Sie die Kilometerleistung ein."},
-    // A "." meant as a decimal point: 0.79 would be 79 € per kilogram.
+    // A "." meant as a decimal point: 0.79 would be 79 € per kilogram. The
+    // message mends the user's own number where one mend is sure.
     {"GasPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::gas_price, "0.79",
      Kind::DecimalPoint, "Text10",
-     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, zum "
-     "Beispiel „0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, "
-     "wie in „30.000“."},
+     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+     "„0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
     {"PetrolPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::comparison_price, "1.15",
      Kind::DecimalPoint, "Text11",
-     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, zum Beispiel "
-     "„0,79“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+     "„1,15“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    {"MileageWithDecimalPoint", Comparison::Petrol, &InputTexts::mileage, "1.5", Kind::DecimalPoint,
+     "Text9",
+     "Bitte schreiben Sie bei „Kilometerleistung“ die Nachkommastellen hinter ein Komma, also "
+     "„1,5“.\n\nIn „1.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     {"ConsumptionWithDecimalPoint", Comparison::Conversion, &InputTexts::gas_after, "5.5",
      Kind::DecimalPoint, "Text22",
      "Bitte schreiben Sie bei „Gasverbrauch nach der Umrüstung“ die Nachkommastellen hinter ein "
-     "Komma, zum Beispiel „0,79“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
+     "Komma, also „5,5“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
      "Tausender, wie in „30.000“."},
+    {"PointWithoutDigitInFront", Comparison::Petrol, &InputTexts::maintenance, "-.5",
+     Kind::DecimalPoint, "Text8",
+     "Bitte schreiben Sie bei „Wartungsmehrkosten“ die Nachkommastellen hinter ein Komma, also "
+     "„-0,5“.\n\nIn „-.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    // More than one mend is thinkable: no example.
     {"PointBehindTheComma", Comparison::Petrol, &InputTexts::subsidy, "1,000.5", Kind::DecimalPoint,
      "Text6",
-     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma, zum Beispiel "
-     "„0,79“.\n\nIn „1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
-     "„30.000“."},
+     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
+     "„1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
+    {"TwoPoints", Comparison::Petrol, &InputTexts::subsidy, "1.000.00", Kind::DecimalPoint, "Text6",
+     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
+     "„1.000.00“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
     // Outside the range: negative, too large for its cells, beyond a double.
     {"NegativeMileage", Comparison::Petrol, &InputTexts::mileage, "-30.000", Kind::InputRange,
      "Text9",
@@ -244,11 +258,11 @@ TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
             const PaybackResult result = result_of(calculate(comparison, in, records));
             for (const YearRow& row : result.years) {
                 for (const std::string* amount : {&row.gas_cost, &row.comparison_cost}) {
-                    EXPECT_LE(amount->size(), std::string("-9999.999,99").size()) << *amount;
+                    EXPECT_LE(amount->size(), std::string("-9.999.999,99").size()) << *amount;
                 }
-                EXPECT_LE(row.balance.size(), std::string("-9999.999,99").size()) << row.balance;
-                EXPECT_LE(row.gas_quantity.size(), std::string("299999.7").size());
-                EXPECT_LE(row.comparison_quantity.size(), std::string("299999.7").size());
+                EXPECT_LE(row.balance.size(), std::string("-9.999.999,99").size()) << row.balance;
+                EXPECT_LE(row.gas_quantity.size(), std::string("299.999,7").size());
+                EXPECT_LE(row.comparison_quantity.size(), std::string("299.999,7").size());
             }
         }
     }

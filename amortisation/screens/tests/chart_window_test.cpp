@@ -1,6 +1,7 @@
 // "Grafik" on the three result screens: the chart window with both cost lines
-// of the worked example, the marked payback year, the gas-price sentence, and
-// how the window comes and goes with its result screen.
+// of the worked example, the marked payback year, the gas-price sentence, the
+// panel "Was wäre, wenn …" with what it recomputes and its reset, and how the
+// window comes and goes with its result screen.
 
 #include "support/result_catalogue.h"
 
@@ -9,10 +10,20 @@
 #include "amortisation/screens/wizard.h"
 #include "desktop/look.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QValueAxis>
 
@@ -63,6 +74,31 @@ QList<int> markedYears(const QLineSeries* series) {
     return years;
 }
 
+// The text of one of the chart window's labels, its no-break spaces (between
+// a figure and its unit) read as blanks.
+QString labelText(const QWidget* chartWindow, const QString& name) {
+    const auto* label = chartWindow->findChild<QLabel*>(name);
+    return label != nullptr ? label->text().replace(QChar(0x00A0), u' ')
+                            : QStringLiteral("<%1 fehlt>").arg(name);
+}
+
+// Opens the chart window of a result screen.
+ChartWindow* openChartOf(QWidget* result) {
+    click(result, "Command3");
+    auto* window = qobject_cast<ChartWindow*>(chartWindowOf(result));
+    return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// Types `text` over the contents of a spin box, as the user does.
+void typeInto(QAbstractSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+const QString kWithin =
+    QStringLiteral("Innerhalb von %1 Jahren amortisiert sich Ihr Erdgasfahrzeug ");
+
 } // namespace
 
 class ChartWindowTest : public QObject {
@@ -76,6 +112,14 @@ class ChartWindowTest : public QObject {
     void closesWithNewCalculation();
     void switchedResultOpensItsOwn();
     void neverPayingOffMarksNoYear();
+    void panelStartsFromTheResultsInputs();
+    void everyChangeRecomputesAtOnce();
+    void resetReturnsToTheResultsInputs();
+    void taxSwitchOnlyAgainstADiesel();
+    void panelIsReachableAndNamed();
+    void fitsTheScreenAndScrollsWhereItMust();
+    void noSentenceOutgrowsItsPlace_data();
+    void noSentenceOutgrowsItsPlace();
 
   private:
     std::unique_ptr<Catalogue> catalogue_;
@@ -244,6 +288,261 @@ void ChartWindowTest::neverPayingOffMarksNoYear() {
     QCOMPARE(comparisonLine->count(), 11); // years 0 to 10
     QVERIFY(markedYears(comparisonLine).isEmpty());
     QVERIFY(markedYears(line(window, kGasLineName)).isEmpty());
+}
+
+void ChartWindowTest::panelStartsFromTheResultsInputs() {
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    QVERIFY(window->findChild<QGroupBox*>(kWhatIfPanelName));
+    QCOMPARE(window->findChild<QGroupBox*>(kWhatIfPanelName)->title(),
+             QStringLiteral("Was wäre, wenn …"));
+    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->value(), 30000);
+    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->text(), QStringLiteral("30.000 km"));
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->value(), 0.79);
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->text(),
+             QStringLiteral("0,790 €"));
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->value(), 0.95);
+    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->value(), 5);
+    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->maximum(), 20);
+    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->maximum(), 999999);
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->maximum(), 5.0);
+    QVERIFY(!window->findChild<QCheckBox*>(kTaxSwitchName)->isChecked());
+
+    QCOMPARE(labelText(window, kPaybackSentenceName),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im dritten Jahr."));
+    QCOMPARE(labelText(window, kBalanceSentenceName),
+             QStringLiteral("Bilanz nach 5 Jahren: 1.068,00 €"));
+    QCOMPARE(labelText(window, kMileageTipName),
+             kWithin.arg(5) + QStringLiteral("ab 15.873 km im Jahr."));
+    QCOMPARE(labelText(window, kGasPriceTipName),
+             kWithin.arg(5) + QStringLiteral("bis zu einem Erdgaspreis von 0,94 € je kg."));
+    QCOMPARE(labelText(window, kComparisonPriceTipName),
+             kWithin.arg(5) + QStringLiteral("ab einem Dieselpreis von 0,83 € je Liter."));
+    QCOMPARE(labelText(window, kTaxSentenceName),
+             QStringLiteral("Mit der Kfz-Steuerersparnis von 185,36 € im Jahr amortisiert sich "
+                            "Ihr Erdgasfahrzeug im zweiten Jahr."));
+    QVERIFY(labelText(window, kCostPer100KmName)
+                .startsWith(QStringLiteral("Kosten je 100 km in 5 Jahren")));
+}
+
+void ChartWindowTest::everyChangeRecomputesAtOnce() {
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    const auto resultBefore = fieldTexts(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    QLineSeries* gasLine = line(window, kGasLineName);
+    QLineSeries* comparisonLine = line(window, kComparisonLineName);
+
+    // 10.000 km: 470 kg gas for 421,30 € a year, 550 l diesel for 522,50 €.
+    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("10000"));
+    QCOMPARE(window->values().mileage, 10000.0);
+    QCOMPARE(gasLine->at(1), QPointF(1, 1371.3));
+    QCOMPARE(comparisonLine->at(1), QPointF(1, 522.5));
+    QCOMPARE(labelText(window, kPaybackSentenceName),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im zehnten Jahr."));
+    QCOMPARE(labelText(window, kBalanceSentenceName),
+             QStringLiteral("Bilanz nach 5 Jahren: -444,00 €"));
+    QVERIFY(markedYears(comparisonLine).isEmpty()); // year 10 lies beyond the five years
+
+    typeInto(window->findChild<QSpinBox*>(kPeriodBoxName), QStringLiteral("12"));
+    QCOMPARE(comparisonLine->count(), 13);
+    QCOMPARE(markedYears(comparisonLine), QList<int>{10});
+    QCOMPARE(comparisonLine->pointLabelsFormat(), QStringLiteral("Amortisation im zehnten Jahr"));
+    QCOMPARE(labelText(window, kBalanceSentenceName),
+             QStringLiteral("Bilanz nach 12 Jahren: 264,40 €"));
+    QVERIFY(labelText(window, kMileageTipName).startsWith(kWithin.arg(12)));
+
+    // The diesel's higher tax: 185,36 € more each year on its line.
+    window->findChild<QCheckBox*>(kTaxSwitchName)->click();
+    QCOMPARE(comparisonLine->at(1), QPointF(1, 707.86));
+    QCOMPARE(comparisonLine->name(), QStringLiteral("Opel Zafira CDTI (Diesel, mit Kfz-Steuer)"));
+    QCOMPARE(labelText(window, kPaybackSentenceName),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im vierten Jahr."));
+
+    typeInto(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName), QStringLiteral("1,5"));
+    QCOMPARE(window->values().gas_price, 1.5);
+    QCOMPARE(gasLine->at(1), QPointF(1, 950 + 470 * 1.5 + 50));
+    typeInto(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName), QStringLiteral("1,8"));
+    QCOMPARE(window->values().comparison_price, 1.8);
+    QCOMPARE(comparisonLine->at(1), QPointF(1, 1175.36));
+    QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(),
+             QStringLiteral("Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr "
+                            "Erdgasfahrzeug im zweiten Jahr, bei 10 % höherem im dritten "
+                            "Jahr."));
+
+    // The result screen stays as it was computed.
+    QCOMPARE(fieldTexts(result), resultBefore);
+}
+
+void ChartWindowTest::resetReturnsToTheResultsInputs() {
+    QWidget* result = openExample(*wizard_, "ConversionYear18");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    const payback::WhatIfValues start = window->values();
+    QCOMPARE(start.years, 19);
+    const Points gas = line(window, kGasLineName)->points();
+    const Points comparison = line(window, kComparisonLineName)->points();
+    QStringList sentences;
+    const QStringList labels{kGasPriceSentenceName, kPaybackSentenceName, kBalanceSentenceName,
+                             kMileageTipName,       kGasPriceTipName,     kComparisonPriceTipName,
+                             kCostPer100KmName};
+    for (const QString& name : labels) {
+        sentences << labelText(window, name);
+    }
+
+    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("25000"));
+    typeInto(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName), QStringLiteral("1,2"));
+    typeInto(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName), QStringLiteral("1,6"));
+    typeInto(window->findChild<QSpinBox*>(kPeriodBoxName), QStringLiteral("7"));
+    QVERIFY(!(window->values() == start));
+    QVERIFY(line(window, kGasLineName)->points() != gas);
+
+    QTest::mouseClick(window->findChild<QPushButton*>(kResetButtonName), Qt::LeftButton);
+    QCOMPARE(window->values(), start);
+    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->value(), 10000);
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->value(), 0.79);
+    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->value(), 0.95);
+    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->value(), 19);
+    QCOMPARE(line(window, kGasLineName)->points(), gas);
+    QCOMPARE(line(window, kComparisonLineName)->points(), comparison);
+    QCOMPARE(markedYears(line(window, kComparisonLineName)), QList<int>{18});
+    QStringList after;
+    for (const QString& name : labels) {
+        after << labelText(window, name);
+    }
+    QCOMPARE(after, sentences);
+}
+
+void ChartWindowTest::taxSwitchOnlyAgainstADiesel() {
+    for (const char* example : {"Petrol", "Conversion", "Diesel"}) {
+        QWidget* result = openExample(*wizard_, example);
+        QVERIFY(result);
+        ChartWindow* window = openChartOf(result);
+        QVERIFY(window);
+        const bool diesel = QByteArray(example) == "Diesel";
+        QCOMPARE(window->findChild<QCheckBox*>(kTaxSwitchName)->isVisible(), diesel);
+        QCOMPARE(window->findChild<QLabel*>(kTaxSentenceName)->isVisible(), diesel);
+        const QString price =
+            window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->accessibleName();
+        QCOMPARE(price, diesel ? QStringLiteral("Dieselpreis je Liter")
+                               : QStringLiteral("Benzinpreis je Liter"));
+        click(result, "Command1"); // Neu berechnen
+    }
+}
+
+void ChartWindowTest::panelIsReachableAndNamed() {
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    const QStringList inputs{kMileageBoxName, kGasPriceBoxName, kComparisonPriceBoxName,
+                             kPeriodBoxName,  kTaxSwitchName,   kResetButtonName};
+    // Tab leads through the panel in its order, each stop named for a screen reader.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* first = window->findChild<QWidget*>(kMileageBoxName);
+    first->setFocus();
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        // A spin box may give the focus to its line edit.
+        QWidget* stop = focused;
+        while (stop != nullptr && !inputs.contains(stop->objectName())) {
+            stop = stop->parentWidget();
+        }
+        QVERIFY2(stop, qPrintable(focused->objectName()));
+        QCOMPARE(stop->objectName(), inputs[i]);
+        QVERIFY2(!stop->accessibleName().isEmpty(), qPrintable(inputs[i]));
+        QVERIFY(stop->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(window->findChild<QPushButton*>(kResetButtonName)->text(),
+             QStringLiteral("Zurücksetzen"));
+    for (const QString& name :
+         {QStringLiteral("MileagePrompt"), QStringLiteral("GasPricePrompt"),
+          QStringLiteral("ComparisonPricePrompt"), QStringLiteral("PeriodPrompt")}) {
+        auto* prompt = window->findChild<QLabel*>(name);
+        QVERIFY2(prompt && prompt->buddy(), qPrintable(name));
+    }
+}
+
+void ChartWindowTest::fitsTheScreenAndScrollsWhereItMust() {
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    // Its contents fit a screen of 1024 × 768 less a 32-pixel panel and a
+    // window frame of up to 12 × 40 pixels.
+    const QSize page = window->page().size();
+    QVERIFY2(page.width() <= 1024 - 12 && page.height() <= 768 - 32 - 40,
+             qPrintable(QStringLiteral("%1 × %2").arg(page.width()).arg(page.height())));
+    // The window never outgrows its screen: what does not fit scrolls.
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY(window->width() <= available.width());
+    QVERIFY(window->height() <= available.height());
+    auto* scroller = window->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    QCOMPARE(scroller->widget(), &window->page());
+    const bool cut = page.width() > window->width() || page.height() > window->height();
+    QCOMPARE(scroller->horizontalScrollBar()->maximum() > 0 ||
+                 scroller->verticalScrollBar()->maximum() > 0,
+             cut);
+}
+
+void ChartWindowTest::noSentenceOutgrowsItsPlace_data() {
+    QTest::addColumn<QString>("example");
+    QTest::newRow("Form3") << "Petrol";
+    QTest::newRow("Form33") << "Diesel";
+    QTest::newRow("Form333") << "Conversion";
+}
+
+// The sentences have fixed places: at the extremes of every input, with and
+// without the tax, each still fits in its place.
+void ChartWindowTest::noSentenceOutgrowsItsPlace() {
+    QFETCH(QString, example);
+    QWidget* result = openExample(*wizard_, example.toStdString());
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    auto* mileage = window->findChild<QSpinBox*>(kMileageBoxName);
+    auto* gasPrice = window->findChild<QDoubleSpinBox*>(kGasPriceBoxName);
+    auto* comparisonPrice = window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName);
+    auto* period = window->findChild<QSpinBox*>(kPeriodBoxName);
+    auto* tax = window->findChild<QCheckBox*>(kTaxSwitchName);
+    const QList<QLabel*> labels = window->page().findChildren<QLabel*>();
+    int states = 0;
+    for (const int km : {0, 1, 999999}) {
+        for (const double gas : {0.0, 0.791, 5.0}) {
+            for (const double other : {0.0, 1.234, 5.0}) {
+                for (const int years : {5, 20}) {
+                    mileage->setValue(km);
+                    gasPrice->setValue(gas);
+                    comparisonPrice->setValue(other);
+                    period->setValue(years);
+                    tax->setChecked(years == 20);
+                    ++states;
+                    for (const QLabel* label : labels) {
+                        if (!label->wordWrap() || label->isHidden()) {
+                            continue;
+                        }
+                        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                                 qPrintable(QStringLiteral("%1 at %2 km, %3/%4 €, %5 years: %6")
+                                                .arg(label->objectName())
+                                                .arg(km)
+                                                .arg(gas)
+                                                .arg(other)
+                                                .arg(years)
+                                                .arg(label->text())));
+                    }
+                }
+            }
+        }
+    }
+    QCOMPARE(states, 54);
 }
 
 QTEST_MAIN(ChartWindowTest)

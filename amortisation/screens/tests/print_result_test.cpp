@@ -5,6 +5,7 @@
 
 #include "support/result_catalogue.h"
 
+#include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 #include "desktop/message_box.h"
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,7 +156,9 @@ class PrintResultTest : public QObject {
     void printsThroughTheDefaultCupsQueue();
     void savesBothPagesAsPdf();
     void savingCanBeCancelled();
-    void savingToAFolderThatIsNotThereIsReported();
+    void chartPageShowsTheWhatIfValuesAsSet();
+    void savingThatFailsSaysWhy_data();
+    void savingThatFailsSaysWhy();
 
   private:
     void expectButtonsShown();
@@ -198,7 +202,8 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     click(screen_, "Command2");
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    // The user is told where the pages went.
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     // Two pages, the chart built for the page without being shown.
     expectPrintedPages(file);
     QVERIFY(!screen_->findChild<QWidget*>(QStringLiteral("Grafik"))->isVisible());
@@ -212,7 +217,7 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
 
     // The window at the top of the page, as wide as the page allows, its
     // proportions kept: the two "Hersteller:" prompts stand 4680 units apart
-    // across, the row heads "1. Jahr" and "5. Jahr" 1920 units apart down.
+    // across, the row heads "1. Jahr" and "5. Jahr" 1680 units apart down.
     const Page page = pdfWords(file);
     const auto makers = page.named(QStringLiteral("Hersteller:"));
     const auto first = page.named(QStringLiteral("1."));
@@ -221,12 +226,12 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     QCOMPARE(first.size(), 1);
     QCOMPARE(fifth.size(), 1);
     const double across = std::abs(makers[1].xMin - makers[0].xMin) / 4680;
-    const double down = (fifth[0].yMin - first[0].yMin) / 1920;
+    const double down = (fifth[0].yMin - first[0].yMin) / 1680;
     QVERIFY2(std::abs(across / down - 1) < 0.02, qPrintable(QString::number(across / down)));
     const double windowWidth = across * 9975;
     QVERIFY2(windowWidth > 0.85 * page.width && windowWidth <= page.width,
              qPrintable(QString::number(windowWidth)));
-    const double windowTop = first[0].yMin - down * 8175;
+    const double windowTop = first[0].yMin - down * 7845;
     QVERIFY2(windowTop < 0.06 * page.height, qPrintable(QString::number(windowTop)));
     const double windowLeft = std::min(makers[0].xMin, makers[1].xMin) - across * 480;
     QVERIFY2(std::abs(windowLeft - (page.width - windowWidth) / 2) < 0.05 * page.width,
@@ -239,7 +244,8 @@ void PrintResultTest::withoutPrinterOffersAPdfFile() {
     desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command2");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{noPrinterQuestion()});
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             (QStringList{noPrinterQuestion(), pdfSavedMessage(file)}));
     QCOMPARE(QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
              QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
@@ -277,7 +283,8 @@ void PrintResultTest::printsThroughTheDefaultCupsQueue() {
 
     click(screen_, "Command2");
     expectButtonsShown();
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             QStringList{printedMessage(QPrinterInfo::defaultPrinter().printerName())});
 
     // cups-pdf writes the file some time after the job was sent.
     QString text;
@@ -315,8 +322,9 @@ void PrintResultTest::aRefusedJobIsReportedAndThePdfOffered() {
     desktop::MessageBox::setNextSaveFileName(file);
     const auto before = fieldTexts(screen_);
     click(screen_, "Command2");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printRefusedQuestion(queue)});
-    QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("\"Kalvaro-Abweisend\"")));
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             (QStringList{printRefusedQuestion(queue), pdfSavedMessage(file)}));
+    QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("„Kalvaro-Abweisend“")));
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
     expectPrintedPages(file);
@@ -332,7 +340,7 @@ void PrintResultTest::savesBothPagesAsPdf() {
     desktop::MessageBox::setNextSaveFileName(file);
     const auto before = fieldTexts(screen_);
     click(screen_, "Command4");
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     const QFileInfo proposal(desktop::MessageBox::lastSaveProposal());
     QCOMPARE(proposal.fileName(), QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
@@ -348,12 +356,72 @@ void PrintResultTest::savingCanBeCancelled() {
     expectButtonsShown();
 }
 
-void PrintResultTest::savingToAFolderThatIsNotThereIsReported() {
-    const QString file = out_->filePath("missing-folder/Amortisation.pdf");
+// A file that cannot be written is named with the reason, in the user's words.
+void PrintResultTest::savingThatFailsSaysWhy_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder not there")
+        << QStringLiteral("<out>/missing-folder/Amortisation.pdf")
+        << QStringLiteral("den Ordner „<out>/missing-folder“ gibt es nicht");
+    QTest::newRow("disk full") << QStringLiteral("/dev/full")
+                               << QStringLiteral("der Datenträger ist voll");
+}
+
+void PrintResultTest::savingThatFailsSaysWhy() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    file.replace(QStringLiteral("<out>"), out_->path());
+    reason.replace(QStringLiteral("<out>"), out_->path());
+    if (file.startsWith(QStringLiteral("/dev/")) && !QFileInfo(file).isWritable()) {
+        QSKIP("this machine has no writable /dev/full");
+    }
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command4");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printFailedMessage(file)});
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfNotSavedMessage(file, reason)});
+    QVERIFY2(pdfNotSavedMessage(file, reason).contains(QStringLiteral("„%1“").arg(file)),
+             qPrintable(pdfNotSavedMessage(file, reason)));
     expectButtonsShown();
+}
+
+void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
+    click(screen_, "Command3");
+    auto* chart = screen_->findChild<ChartWindow*>(kChartWindowName);
+    QVERIFY(chart);
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    // Typed and left with Tab, as the user goes on to the next box.
+    for (const auto& [box, typed] : {std::pair{kMileageBoxName, QStringLiteral("12345")},
+                                     std::pair{kPeriodBoxName, QStringLiteral("8")}}) {
+        auto* spinBox = chart->findChild<QSpinBox*>(box);
+        spinBox->setFocus();
+        spinBox->selectAll();
+        QTest::keyClicks(spinBox, typed);
+        QTest::keyClick(spinBox, Qt::Key_Tab);
+    }
+    QCOMPARE(chart->values().mileage, 12345.0);
+    const auto before = fieldTexts(screen_);
+
+    const QString file = out_->filePath("Was-waere-wenn.pdf");
+    desktop::MessageBox::setNextSaveFileName(file);
+    click(screen_, "Command4");
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
+    QCOMPARE(pageCount(file), 2);
+    // The result page as computed, the chart page as set.
+    expectPrintedPage(pdfText(file, 1));
+    QCOMPARE(fieldTexts(screen_), before);
+    // No-break spaces join figures and units; read as blanks here.
+    const QString page = pdfText(file, 2).replace(QChar(0x00A0), u' ');
+    // 12.345 km: B1 = 1.036,36275 - 2.958,36985, and 527,9929 a year more.
+    for (const char* text :
+         {"Was wäre, wenn", "12.345 km", "8 Jahre", "Bilanz nach 8 Jahren: 1.773,94 €",
+          "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
+          "Kosten je 100 km in 8 Jahren"}) {
+        QVERIFY2(page.contains(QString::fromUtf8(text)),
+                 qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, page)));
+    }
+    QVERIFY2(!page.contains(QStringLiteral("30.000 km")), qPrintable(page));
+    QVERIFY2(!page.contains(QStringLiteral("Zurücksetzen")), qPrintable(page));
+    QVERIFY(chart->findChild<QWidget*>(kResetButtonName)->isVisibleTo(chart));
 }
 
 QTEST_MAIN(PrintResultTest)

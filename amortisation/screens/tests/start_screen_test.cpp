@@ -87,7 +87,6 @@ void StartScreenTest::startsWithFirstEntryAndPetrol() {
     auto wizard = startOn(catalogue);
     QVERIFY(wizard->form1().isVisible());
     QCOMPARE(wizard->listPosition(), 0);
-    QCOMPARE(wizard->gasRecordNumber(), 1);
     QVERIFY(wizard->form1().option(catalogue::Comparison::Petrol)->isChecked());
     QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
@@ -97,7 +96,8 @@ void StartScreenTest::screensShowTheirFixedTexts_data() {
     QTest::addColumn<bool>("diesel");
     QTest::addColumn<QString>("name"); // empty: the window caption
     QTest::addColumn<QString>("expected");
-    const QString caption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
+    const QString caption =
+        QStringLiteral("Kalvaro – Betriebskosten- und Amortisationsrechner für Erdgasfahrzeuge");
     const QString disclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)");
     const struct {
         const char* screen;
@@ -341,15 +341,23 @@ void StartScreenTest::listFollowsTheFileWhileOpen() {
     QCOMPARE(list->currentText(), QStringLiteral("Solo Ohne Vergleich"));
 
     // Replaced by a rename, as the maintainer's tool stores it, twice: the
-    // watch follows the new file. The chosen entry is gone: the first is chosen.
+    // watch follows the new file. The chosen entry is gone: the user is told,
+    // and the first is chosen.
     for (const QString& first : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
+        const QString chosen = list->currentText();
+        desktop::MessageBox::clearShown();
         catalogue.write("neu.tmp", {first + QStringLiteral(";Wagen;Erdgas")});
         std::filesystem::rename(catalogue.dir() / "neu.tmp", catalogue.dir() / "gas.txt");
         QTRY_COMPARE(entries(list), QStringList{first + QStringLiteral(" Wagen")});
         QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(desktop::MessageBox::shown().size(), 1);
+        QVERIFY(desktop::MessageBox::last().text.contains(QStringLiteral("„%1“ ist nicht mehr im "
+                                                                         "Fahrzeugkatalog")
+                                                              .arg(chosen)));
     }
 
     // A file that cannot be read for a moment keeps the list shown.
+    desktop::MessageBox::clearShown();
     catalogue.remove("gas.txt");
     QTest::qWait(300);
     QCOMPARE(entries(list), QStringList{QStringLiteral("Zweiter Wagen")});
@@ -402,7 +410,7 @@ void StartScreenTest::closeRequestIgnoredWithoutCloseBox() {
              QStringLiteral("Sie haben sich für eine Umrüstung entschieden und möchten \n"
                             "als Vergleichsfahrzeug einen Diesel nehmen.\n"
                             "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen "
-                            "Sie bitte zurück und wählen als Vergleich \"Benzin\", damit Ihre "
+                            "Sie bitte zurück und wählen als Vergleich „Benzin“, damit Ihre "
                             "Berechnung korrekt wird.\n"));
     const auto* box = child<QTextEdit>(notice, "Text1");
     QVERIFY(box->document()->defaultTextOption().alignment() & Qt::AlignHCenter);

@@ -7,9 +7,10 @@
 // conversion pseudo-record (the entry starting with "Umrüstungskalkulation")
 // for the conversion path. A long-name folder is a second catalogue whose
 // first vehicle has a model name far longer than its places: the start
-// screen (also with its list open and the name's tooltip), Form2 and the
-// petrol result are saved on it as well, as "…_lang".
+// screen (also with its list open and the name's tooltip), Form2, the
+// petrol result and its chart are saved on it as well, as "…_lang".
 
+#include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/start.h"
 #include "desktop/message_box.h"
@@ -17,14 +18,17 @@
 #include "desktop/screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace amortisation;
 
@@ -48,17 +52,40 @@ void choose(Wizard& wizard, int position, bool diesel) {
     press(&wizard.form1(), "Command1");
 }
 
-// "Grafik" on the result screen, and a picture of the chart window it opens.
-bool saveChart(QWidget* result, const QDir& folder) {
+// "Grafik" on the result screen, and a picture of the chart window it opens
+// ("Form3_Grafik", with `suffix` behind it).
+bool saveChart(QWidget* result, const QDir& folder, const QString& suffix = QString()) {
     if (result == nullptr) {
         return false;
     }
     press(result, "Command3");
     auto* chart = result->findChild<QWidget*>(QStringLiteral("Grafik"));
-    const bool saved = save(chart, folder, result->objectName() + QStringLiteral("_Grafik"));
+    const bool saved =
+        save(chart, folder, result->objectName() + QStringLiteral("_Grafik") + suffix);
     if (chart != nullptr) {
         chart->close();
     }
+    return saved;
+}
+
+// The diesel result's chart with the panel changed: another mileage and the
+// vehicle tax counted, the keyboard's focus on the mileage.
+bool saveWhatIf(QWidget* result, const QDir& folder) {
+    if (result == nullptr) {
+        return false;
+    }
+    press(result, "Command3");
+    auto* chart = result->findChild<ChartWindow*>(kChartWindowName);
+    if (chart == nullptr) {
+        return false;
+    }
+    chart->findChild<QSpinBox*>(kMileageBoxName)->setValue(20000);
+    chart->findChild<QCheckBox*>(kTaxSwitchName)->setChecked(true);
+    chart->activateWindow();
+    chart->findChild<QSpinBox*>(kMileageBoxName)->setFocus();
+    const bool saved =
+        save(chart, folder, result->objectName() + QStringLiteral("_Grafik_Was_waere_wenn"));
+    chart->close();
     return saved;
 }
 
@@ -91,6 +118,7 @@ bool saveLongName(const char* catalogueDir, const QDir& folder) {
               result ? result->objectName() + QStringLiteral("_lang")
                      : QStringLiteral("petrol_lang")) &&
          ok;
+    ok = saveChart(result, folder, QStringLiteral("_lang")) && ok;
     return ok;
 }
 
@@ -116,9 +144,10 @@ int main(int argc, char** argv) {
     desktop::installGermanTranslations(app);
     ok = saveModal(folder, QStringLiteral("Frage"),
                    [&wizard] {
-                       desktop::MessageBox::question(&wizard->form1(), QString(),
-                                                     QStringLiteral("Möchten Sie die Seite als "
-                                                                    "PDF-Datei speichern?"));
+                       desktop::MessageBox::question(
+                           &wizard->form1(), QString(),
+                           QStringLiteral("Möchten Sie das Ergebnis und die Grafik als "
+                                          "PDF-Datei speichern?"));
                    }) &&
          ok;
     ok = saveModal(folder, QStringLiteral("PDF_speichern"),
@@ -132,11 +161,19 @@ int main(int argc, char** argv) {
         QStringLiteral("Umrüstungskalkulation"), Qt::MatchStartsWith);
     choose(*wizard, 0, false);
     ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2")) && ok;
+    // The focus frame of the default button, which looks alike without it.
+    if (auto* next = wizard->currentScreen()->findChild<QWidget*>(QStringLiteral("Command1(0)"))) {
+        next->setFocus();
+        ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2_weiter_fokussiert")) && ok;
+    }
     for (const char* kind : {"petrol", "diesel"}) {
         press(wizard->currentScreen(), "Command1(0)");
         QWidget* result = wizard->resultScreen();
         ok = save(result, folder, result ? result->objectName() : QString::fromUtf8(kind)) && ok;
         ok = saveChart(result, folder) && ok;
+        if (std::strcmp(kind, "diesel") == 0) {
+            ok = saveWhatIf(result, folder) && ok;
+        }
         press(wizard->currentScreen(), "Command1");
         choose(*wizard, 0, true);
     }

@@ -7,6 +7,8 @@
 #include "catalogue/records.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/rewrite/step_hook.h"
+#include "support/killed_change.h"
+#include "support/vehicle_files.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/temp_folder.h"
 
@@ -28,129 +30,14 @@ using catalogue::kDieselFile;
 using catalogue::kGasFile;
 using catalogue::kPetrolFile;
 using rewrite::testing::Step;
+using rewrite_test::Files;
+using rewrite_test::KillPoint;
+using rewrite_test::read_files;
+using rewrite_test::run_and_kill_after;
+using rewrite_test::run_and_kill_at;
+using rewrite_test::write_files;
+using rewrite_test::wrong_references;
 namespace fs = std::filesystem;
-
-struct KillPoint {
-    Step step;
-    int occurrence; // the how-manieth call of the step, from 1
-};
-
-// State of the child process; the hook is a plain function.
-KillPoint kill_point;
-std::map<Step, int> calls;
-int report_fd = -1;
-
-// Tells the parent that the child stands at the kill point, then waits to be killed.
-int stop_at_kill_point(Step step) {
-    if (step == kill_point.step && ++calls[step] == kill_point.occurrence) {
-        const char stopped = 's';
-        (void)::write(report_fd, &stopped, 1);
-        for (;;) {
-            ::pause();
-        }
-    }
-    return 0;
-}
-
-// Every step a change passes, in order, recorded by running it once.
-std::vector<KillPoint> recorded;
-std::map<Step, int> recorded_calls;
-int record_step(Step step) {
-    recorded.push_back({step, ++recorded_calls[step]});
-    return 0;
-}
-
-pid_t start_child(const std::function<void()>& change, int pipe_write, const KillPoint* point) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (point != nullptr) {
-            kill_point = *point;
-            report_fd = pipe_write;
-            rewrite::testing::set_step_hook(stop_at_kill_point);
-        }
-        try {
-            change();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    return child;
-}
-
-// Runs `change` in a child that is killed at `point`; false when the child
-// never reached it and finished the change.
-bool run_and_kill_at(const std::function<void()>& change, KillPoint point) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) {
-        throw std::runtime_error("no pipe");
-    }
-    const pid_t child = start_child(change, pipe_fds[1], &point);
-    ::close(pipe_fds[1]);
-    char message = 0;
-    const bool stopped = ::read(pipe_fds[0], &message, 1) == 1;
-    ::close(pipe_fds[0]);
-    if (stopped) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(stopped ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    return stopped;
-}
-
-void run_and_kill_after(const std::function<void()>& change, std::chrono::microseconds delay) {
-    const pid_t child = start_child(change, -1, nullptr);
-    std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-}
-
-struct Files {
-    std::string gas;
-    std::string petrol;
-    std::string diesel;
-    bool operator==(const Files&) const = default;
-};
-
-Files read_files(const testsupport::TempFolder& dir) {
-    return {dir.read(kGasFile), dir.read(kPetrolFile), dir.read(kDieselFile)};
-}
-
-void write_files(const testsupport::TempFolder& dir, const Files& files) {
-    dir.write(kGasFile, files.gas);
-    dir.write(kPetrolFile, files.petrol);
-    dir.write(kDieselFile, files.diesel);
-}
-
-// The generated comparison files name their gas vehicle: line "Hersteller i"
-// was made for gas line 1 + (i - 1) % 199, the counterpart for the
-// conversion record. Every reference must still name that vehicle (or 0).
-int wrong_references(const Files& files) {
-    const auto gas = catalogue::lines_of(files.gas);
-    int wrong = 0;
-    for (const std::string* comparison : {&files.petrol, &files.diesel}) {
-        for (const auto& line : catalogue::lines_of(*comparison)) {
-            const auto record = catalogue::parse_comparison_vehicle(line);
-            const int ref = static_cast<int>(record.gas_ref);
-            if (ref == 0) {
-                continue;
-            }
-            std::string expected = testsupport::kConversion;
-            if (record.manufacturer != expected) {
-                const int i = std::stoi(record.manufacturer.substr(11));
-                expected = "Hersteller " + std::to_string(1 + (i - 1) % 199);
-            }
-            if (ref > static_cast<int>(gas.size()) ||
-                catalogue::parse_gas_vehicle(gas[static_cast<std::size_t>(ref - 1)]).manufacturer !=
-                    expected) {
-                ++wrong;
-            }
-        }
-    }
-    return wrong;
-}
 
 struct CrashCase {
     const char* name;
@@ -166,15 +53,14 @@ const Files kOld{testsupport::big_gas_file(199), testsupport::big_petrol_file(99
 
 class KilledChange : public ::testing::TestWithParam<CrashCase> {
   protected:
+    std::vector<KillPoint> recorded;
+
     // Runs the change undisturbed and gives what the files then hold.
     Files new_files() {
         testsupport::TempFolder dir;
         write_files(dir, kOld);
-        recorded.clear();
-        recorded_calls.clear();
-        rewrite::testing::set_step_hook(record_step);
-        GetParam().change(dir.path(), rewrite::Snapshot::read_vehicle_files(dir.path()));
-        rewrite::testing::set_step_hook(nullptr);
+        const auto snapshot = rewrite::Snapshot::read_vehicle_files(dir.path());
+        recorded = rewrite_test::steps_of([&] { GetParam().change(dir.path(), snapshot); });
         return read_files(dir);
     }
 
