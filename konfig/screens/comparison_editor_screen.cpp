@@ -3,8 +3,10 @@
 #include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/long_text.h"
+#include "desktop/look.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,13 +30,27 @@ ComparisonEditorScreen::ComparisonEditorScreen(rewrite::Snapshot snapshot,
     QLabel* prompt = boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel());
     row->addWidget(prompt);
     // As wide as 50 characters, however long the names are.
-    gasVehicles_ = new desktop::NameList(panel(), QStringLiteral("Combo1"), 50);
+    gasVehicles_ = new FocusFramed<desktop::NameList>(panel(), QStringLiteral("Combo1"), 50);
     // A screen reader names a list by its entry unless it has a name of its own.
     prompt->setBuddy(gasVehicles_);
     gasVehicles_->setAccessibleName(prompt->text());
     gasVehicles_->setEditable(false); // pick only: a typed text would name no gas line
     gasVehicles_->setMaxVisibleItems(20);
-    row->addWidget(gasVehicles_, 1);
+    // The list chooses the gas vehicle this car is compared with, not a car
+    // to compare it with: said under it, and to a screen reader with it.
+    const QString explanation =
+        QStringLiteral("Das Erdgasfahrzeug, mit dem der Rechner dieses %1fahrzeug vergleicht.")
+            .arg(QString::fromUtf8(catalogue::describe(comparison_).fuel));
+    auto* hint = new QLabel(explanation, panel());
+    hint->setObjectName(QStringLiteral("Label22"));
+    desktop::setColours(hint, desktop::kDarkBlue);
+    gasVehicles_->setAccessibleDescription(explanation);
+    auto* list = new QVBoxLayout;
+    list->setSpacing(2);
+    list->addWidget(gasVehicles_);
+    list->addWidget(hint);
+    row->addLayout(list, 1);
+    row->setAlignment(prompt, Qt::AlignTop);
     // Tab reaches the list below the consumptions, before the buttons.
     setTabOrder(liquid_, gasVehicles_);
     panelLayout_->addSpacing(6);

@@ -47,12 +47,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     grid->setColumnStretch(4, 1);
     for (int i = 0; i < 4; ++i) {
         const PriceBox& box = kPriceBoxes[i];
-        auto* edit = new QLineEdit(QStringLiteral("0,00"), panel());
-        edit->setObjectName(QString::fromUtf8(box.name));
+        QLineEdit* edit = lineBox(QString::fromUtf8(box.name), QStringLiteral("0,00"), panel());
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
         QLabel* label = boldLabel(QString::fromUtf8(box.label), panel());
-        label->setBuddy(edit); // names the box for screen readers
+        label->setBuddy(edit);
+        edit->setAccessibleName(
+            spokenName(catalogue::field_rule(catalogue::kFuelPricesFile, box.field)));
         grid->addWidget(label, i, 1);
         grid->addWidget(edit, i, 2);
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
@@ -64,11 +65,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     footer()->addWidget(save);
     footer()->addWidget(cancel);
     connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
+    setDefaultButton(save); // Enter in any box
     connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::done);
     setCancelButton(cancel); // Escape
 }
 
 void FuelPriceScreen::load() {
+    boxes_[0]->setFocus(Qt::OtherFocusReason);
     snapshot_ = {};
     try {
         snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});

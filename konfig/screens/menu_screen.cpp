@@ -3,6 +3,7 @@
 #include "catalogue/records.h"
 #include "catalogue/rulebook.h"
 #include "desktop/look.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,7 +17,7 @@ namespace konfig {
 namespace {
 
 QPushButton* choiceButton(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new FocusFramed<QPushButton>(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     button->setMinimumSize(260, 34);

@@ -4,6 +4,7 @@
 #include "desktop/catalogue_text.h"
 #include "desktop/long_text.h"
 #include "desktop/message_box.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,7 +25,7 @@ PickListScreen::PickListScreen(std::filesystem::path catalogueDir, Mode mode)
     prompt->setAlignment(Qt::AlignCenter);
     layout->addWidget(prompt);
     // As wide as 50 characters, however long the names are.
-    list_ = new desktop::NameList(panel(), QStringLiteral("Combo1"), 50);
+    list_ = new FocusFramed<desktop::NameList>(panel(), QStringLiteral("Combo1"), 50);
     list_->setEditable(false); // pick only: a typed text would select no entry
     list_->setMaxVisibleItems(20);
     layout->addWidget(list_);

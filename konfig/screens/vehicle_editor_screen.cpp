@@ -6,11 +6,13 @@
 #include "desktop/message_box.h"
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,7 +99,7 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
     panelLayout_->addLayout(columns);
 
     manufacturer_ = lineBox(QStringLiteral("Text1"), QString(), p);
-    model_ = new QPlainTextEdit(p);
+    model_ = new FocusFramed<QPlainTextEdit>(p);
     model_->setObjectName(QStringLiteral("Text2"));
     model_->setTabChangesFocus(true);
     model_->setFixedSize(220, 56);
@@ -140,6 +142,8 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
     footer()->addWidget(cancel);
     connect(delete_, &QPushButton::clicked, this, &VehicleEditorScreen::remove);
     connect(save, &QPushButton::clicked, this, &VehicleEditorScreen::save);
+    setDefaultButton(save); // Enter in any box
+    model_->installEventFilter(this);
     connect(cancel, &QPushButton::clicked, this, [this] { emit done(true); });
     setCancelButton(cancel); // Escape
 }
@@ -152,7 +156,43 @@ bool VehicleEditorScreen::load() {
             nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
         return false;
     }
+    nameBoxes();
+    focusFirstEditableBox();
     return true;
+}
+
+void VehicleEditorScreen::nameBoxes() {
+    const bool conversion =
+        manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
+    for (const catalogue::FieldRule& rule : catalogue::line_rules(file(), conversion)) {
+        if (QWidget* box = boxOf(rule.field)) {
+            box->setAccessibleName(spokenName(rule));
+        }
+    }
+}
+
+void VehicleEditorScreen::focusFirstEditableBox() {
+    if (!manufacturer_->isReadOnly()) {
+        manufacturer_->setFocus(Qt::OtherFocusReason);
+    } else if (!model_->isReadOnly()) {
+        model_->setFocus(Qt::OtherFocusReason);
+    } else {
+        displacement_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool VehicleEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the model box stores, as in every other box; a line break
+    // would be refused anyway.
+    if (watched == model_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            save();
+            return true;
+        }
+    }
+    return KonfigWindow::eventFilter(watched, event);
 }
 
 void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const QString& unit) {
@@ -164,13 +204,6 @@ void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const Q
     if (!unit.isEmpty()) {
         leftColumn_->addWidget(boldLabel(unit, panel()), row, 2);
     }
-}
-
-QLineEdit* VehicleEditorScreen::lineBox(const QString& name, const QString& text, QWidget* parent) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setMinimumWidth(110);
-    return box;
 }
 
 QString VehicleEditorScreen::nameOf(const char* field) const {

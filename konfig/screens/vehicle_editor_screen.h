@@ -107,15 +107,20 @@ class VehicleEditorScreen : public KonfigWindow {
 
     // Adds a labelled box with its unit under the left column's rows.
     void addLeftRow(const QString& label, QWidget* box, const QString& unit);
-    static QLineEdit* lineBox(const QString& name, const QString& text, QWidget* parent);
 
     // The delete question; the gas editor names the vehicles that lose
     // their gas vehicle.
     virtual QString deleteQuestion() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void save();
     void remove();
+    // Each box named for a screen reader by its field with the unit.
+    void nameBoxes();
+    // A stored vehicle's names are locked: the first box open for typing.
+    void focusFirstEditableBox();
     // The message for a refused entry; the refused box gets the focus.
     void refuse(const QString& message, const std::string& field);
     // Under a new vehicle's name box: how many characters are left of what
