@@ -111,6 +111,9 @@ class KeyboardTest : public QObject {
         pressEnterOn("Form5", "Command1");
         KonfigSession::settle();
         QVERIFY(!KonfigSession::screen("Form5"));
+        QVERIFY(KonfigSession::screen("Form2")->isVisible()); // back to the list
+        pressEnterOn("Form2", "Command1");
+        KonfigSession::settle();
         QVERIFY(session.menu().isVisible());
         pressEnterOn("Form1", "Command3"); // Erdgas-Fahrzeuge
         pressEnterOn("Form2", "Command1"); // zurück
@@ -126,7 +129,11 @@ class KeyboardTest : public QObject {
         auto* field = KonfigSession::control<QWidget>("Form3", "Text1");
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("9"));
+        // A typed price is discarded only after the question.
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Änderungen verwerfen?"));
+        MessageBox::clearShown();
         KonfigSession::settle();
         QVERIFY(!KonfigSession::screen("Form3"));
         QCOMPARE(session.bytes("kraftstoff.txt"), prices);
@@ -141,12 +148,17 @@ class KeyboardTest : public QObject {
                 QTest::keyClick(where, Qt::Key_Escape);
                 KonfigSession::settle();
                 QVERIFY2(!KonfigSession::screen(editor), focused);
-                QVERIFY(session.menu().isVisible());
+                // Back to the list; Escape there goes back to the menu.
+                QVERIFY(KonfigSession::screen("Form2")->isVisible());
                 if (QByteArray(focused) != "Command2") {
                     session.openEditor(menuButton, 1);
                 }
             }
         }
+        QWidget* list = KonfigSession::screen("Form2");
+        QTest::keyClick(list->focusWidget(), Qt::Key_Escape);
+        KonfigSession::settle();
+        QVERIFY(session.menu().isVisible());
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
@@ -161,12 +173,12 @@ class KeyboardTest : public QObject {
         KonfigSession::click("Form3", "Command1");
         KonfigSession::settle();
         KonfigSession::click("Form1", "Command3");
-        QCOMPARE(tabOrder("Form2"), (QStringList{"Combo1", "Command1", "Command2"}));
+        QCOMPARE(tabOrder("Form2"), (QStringList{"Text1", "Combo1", "Command1", "Command2"}));
         KonfigSession::control<QComboBox>("Form2", "Combo1")->setCurrentIndex(1);
         KonfigSession::click("Form2", "Command2");
-        QCOMPARE(tabOrder("Form4"),
-                 (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                              "Text8", "Command3", "Command2", "Command1"}));
+        QCOMPARE(tabOrder("Form4"), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5",
+                                                 "Text6", "Text7", "Text8", "Command4", "Command5",
+                                                 "Command3", "Command2", "Command1"}));
         KonfigSession::click("Form4", "Command1");
         KonfigSession::settle();
         session.openEditor("Command5", 1);

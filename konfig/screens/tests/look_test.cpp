@@ -120,9 +120,10 @@ class LookTest : public QObject {
             expectWithinScreen("Form2");
             auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
             list->setCurrentIndex(1);
-            QCOMPARE(list->currentText(), wholeName);
-            QCOMPARE(list->toolTip(), wholeName);
-            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), wholeName);
+            const QString entry = list->currentText();
+            QVERIFY2(entry.startsWith(QStringLiteral("Zeile 1: ") + wholeName), qPrintable(entry));
+            QCOMPARE(list->toolTip(), entry);
+            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), entry);
             KonfigSession::click("Form2", "Command2");
             const char* editor = QByteArray(menuButton) == "Command3" ? "Form4" : "Form5";
             expectWithinScreen(editor);
@@ -135,6 +136,7 @@ class LookTest : public QObject {
             }
             KonfigSession::click(editor, "Command1");
             KonfigSession::settle();
+            KonfigSession::backToMenu();
         }
         session.click("Form1", "Command2");
         expectWithinScreen("Form3");

@@ -34,23 +34,29 @@ class PickListTest : public QObject {
         QTest::newRow("gas") << QByteArray("Command3") << "1"
                              << "Wählen Sie bitte ein Gas-Fahrzeug aus:"
                              << QStringList{"NEU erfassen",
-                                            "Opel Zafira 1.6 CNG",
-                                            "VW Touran EcoFuel",
-                                            "Fiat Punto Natural Power",
-                                            "Mercedes E 200 NGT",
-                                            "Umrüstungskalkulation Umbau eines Benziners"};
+                                            "Zeile 1: Opel Zafira 1.6 CNG",
+                                            "Zeile 2: VW Touran EcoFuel",
+                                            "Zeile 3: Fiat Punto Natural Power",
+                                            "Zeile 4: Mercedes E 200 NGT",
+                                            "Zeile 5: Umrüstungskalkulation Umbau eines Benziners"};
         QTest::newRow("petrol") << QByteArray("Command4") << "2"
                                 << "Wählen Sie bitte ein Benzin-Fahrzeug aus:"
-                                << QStringList{"NEU erfassen",
-                                               "Opel Zafira 1.6",
-                                               "VW Touran 1.6",
-                                               "Fiat Punto 1.4",
-                                               "Mercedes E 200",
-                                               "Umrüstungskalkulation Benziner vor dem Umbau"};
+                                // Each with the gas vehicle it belongs to.
+                                << QStringList{
+                                       "NEU erfassen",
+                                       "Zeile 1: Opel Zafira 1.6  →  Opel Zafira 1.6 CNG",
+                                       "Zeile 2: VW Touran 1.6  →  VW Touran EcoFuel",
+                                       "Zeile 3: Fiat Punto 1.4  →  Fiat Punto Natural Power",
+                                       "Zeile 4: Mercedes E 200  →  Mercedes E 200 NGT",
+                                       "Zeile 5: Umrüstungskalkulation Benziner vor dem Umbau  →  "
+                                       "Umrüstungskalkulation Umbau eines Benziners"};
         QTest::newRow("diesel") << QByteArray("Command5") << "3"
                                 << "Wählen Sie bitte ein Diesel-Fahrzeug aus:"
-                                << QStringList{"NEU erfassen", "Opel Zafira 1.9 CDTI",
-                                               "VW Touran 1.9 TDI", "Mercedes E 220 CDI"};
+                                << QStringList{
+                                       "NEU erfassen",
+                                       "Zeile 1: Opel Zafira 1.9 CDTI  →  Opel Zafira 1.6 CNG",
+                                       "Zeile 2: VW Touran 1.9 TDI  →  VW Touran EcoFuel",
+                                       "Zeile 3: Mercedes E 220 CDI  →  Mercedes E 200 NGT"};
     }
 
     void listsTheModesCatalogue() {
@@ -129,7 +135,8 @@ class PickListTest : public QObject {
     }
 
     // The editor is built from the files as the list read them; storing over
-    // a file that vanished since stores nothing and builds the list afresh.
+    // a file that vanished since stores nothing, says which file is gone, and
+    // keeps the editor open with what was typed.
     void editorStoresNothingOverAVanishedFile() {
         KonfigSession session;
         session.start();
@@ -145,8 +152,8 @@ class PickListTest : public QObject {
                  qPrintable(desktop::MessageBox::last().text));
         QCOMPARE(session.bytes("benzin.txt"), petrol);
         KonfigSession::settle();
-        QVERIFY(KonfigSession::screen("Form5") == nullptr);
-        QVERIFY(KonfigSession::screen("Form2")->isVisible());
+        QVERIFY(KonfigSession::screen("Form5")->isVisible());
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
     }
 };
 
