@@ -117,7 +117,7 @@ void Coordinator::openTwin(catalogue::Comparison comparison, int line) {
         leaveEditorFor(editorOrigin_, nullptr);
         return;
     }
-    twinOf_ = {gasLine, editorOrigin_};
+    twinOf_ = {gasLine, editorOrigin_, comparison};
     for (const CatalogueMode& described : catalogueModes()) {
         if (described.comparison == comparison) {
             menu_->setMode(described.mode);
@@ -198,6 +198,9 @@ void Coordinator::leaveEditorFor(Origin origin, const VehicleEditorScreen::Outco
         try {
             openEditorOn(rewrite::Snapshot::read_vehicle_files(catalogueDir_), Mode::Gas,
                          twin.gasLine, twin.origin);
+            if (auto* gasEditor = qobject_cast<GasEditorScreen*>(editor_.data())) {
+                gasEditor->focusAfter(twin.comparison);
+            }
         } catch (const catalogue::FileError& error) {
             desktop::MessageBox::warning(
                 nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zur Liste.")));

@@ -81,6 +81,7 @@ class Coordinator : public desktop::Session {
     struct TwinOf {
         int gasLine = 0;
         Origin origin = Origin::PickList;
+        catalogue::Comparison comparison = catalogue::Comparison::Petrol;
     };
     TwinOf twinOf_;
     Origin pricesOrigin_ = Origin::Menu;

@@ -91,6 +91,8 @@ void FuelPriceScreen::load() {
                                                          "eingegebenen Preisen neu geschrieben.")));
     }
     loaded_ = entries();
+    // The first price chosen, so that typing replaces it, as after a Tab.
+    boxes_[0]->selectAll();
 }
 
 QStringList FuelPriceScreen::entries() const {

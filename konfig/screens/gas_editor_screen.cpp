@@ -98,6 +98,15 @@ void GasEditorScreen::showTwins() {
     }
 }
 
+void GasEditorScreen::focusAfter(catalogue::Comparison comparison) {
+    for (std::size_t i = 0; i < twins_.size(); ++i) {
+        if (twins_[i].comparison == comparison) {
+            const std::size_t next = i + 1 < twins_.size() ? i + 1 : i;
+            twins_[next].button->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 void GasEditorScreen::openTwin(const Twin& twin) {
     // The comparison vehicle is chosen by this vehicle's line, so what was
     // typed here is stored first.

@@ -18,6 +18,10 @@ class GasEditorScreen : public VehicleEditorScreen {
   public:
     GasEditorScreen(rewrite::Snapshot snapshot, int selection);
 
+    // Back from `comparison`'s editor: the keyboard goes on to the next
+    // comparison vehicle's button, else stays on that one's.
+    void focusAfter(catalogue::Comparison comparison);
+
   signals:
     // A comparison vehicle's button, after what was typed has been stored:
     // its line in the comparison's file, 0 to create one.

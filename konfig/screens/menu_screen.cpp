@@ -43,6 +43,7 @@ MenuScreen::MenuScreen() : KonfigWindow(QStringLiteral("Form1"), CloseBox::Yes) 
     QPushButton* check = choiceButton("Command6", catalogue::kCheckMenuEntry, panel());
     buttons->addWidget(check);
     connect(check, &QPushButton::clicked, this, &MenuScreen::checkChosen);
+    prices->setFocus(Qt::OtherFocusReason); // the first choice, for Enter
 
     auto* end = commandButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), this,
                               desktop::kLightBlue);

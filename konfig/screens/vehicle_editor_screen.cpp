@@ -183,12 +183,16 @@ void VehicleEditorScreen::nameBoxes() {
 }
 
 void VehicleEditorScreen::focusFirstEditableBox() {
+    // Its text chosen, so that typing replaces it, as after a Tab.
     if (!manufacturer_->isReadOnly()) {
         manufacturer_->setFocus(Qt::OtherFocusReason);
+        manufacturer_->selectAll();
     } else if (!model_->isReadOnly()) {
         model_->setFocus(Qt::OtherFocusReason);
+        model_->selectAll();
     } else {
         displacement_->setFocus(Qt::OtherFocusReason);
+        displacement_->selectAll();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cerrno>
@@ -520,6 +521,83 @@ class GasEditorTest : public QObject {
             session.lines("gas.txt")[4],
             QByteArray("Nordlicht;Blitz CNG;Erdgas;1399;24990;4.6;5.1;6.9;0;0;0;0;0;0;75.5;0"));
         QVERIFY(editorGoneAndListBack(5));
+    }
+
+    // The gas editor names its petrol and diesel vehicles; a button opens
+    // one, and the maintainer comes back to the gas vehicle afterwards.
+    void showsAndOpensItsComparisonVehicles() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 2); // VW: petrol and diesel line 2
+        auto* petrol = KonfigSession::control<QLabel>("Form4", "Label20");
+        auto* diesel = KonfigSession::control<QLabel>("Form4", "Label21");
+        QCOMPARE(petrol->text(), QStringLiteral("VW Touran 1.6 (Zeile 2)"));
+        QCOMPARE(diesel->text(), QStringLiteral("VW Touran 1.9 TDI (Zeile 2)"));
+        auto* open = KonfigSession::control<QPushButton>("Form4", "Command4");
+        QCOMPARE(open->text(), QStringLiteral("Benzinfahrzeug öffnen"));
+        KonfigSession::click("Form4", "Command4");
+        KonfigSession::settle();
+        QCOMPARE(KonfigSession::control<QLineEdit>("Form5", "Text1")->text(), QStringLiteral("VW"));
+        QCOMPARE(KonfigSession::control<QLabel>("Form5", "Label19")->text(),
+                 QStringLiteral("Erfassen / Ändern Benzinfahrzeuge"));
+        KonfigSession::click("Form5", "Command1");
+        KonfigSession::settle();
+        QCOMPARE(box("Text1")->text(), QStringLiteral("VW"));
+        QCOMPARE(session.menu().findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+                 QStringLiteral("1"));
+        // The keyboard goes on to the diesel vehicle's button.
+        QCOMPARE(KonfigSession::screen("Form4")->focusWidget(),
+                 KonfigSession::control<QWidget>("Form4", "Command5"));
+    }
+
+    // A missing comparison vehicle is created with this gas vehicle chosen;
+    // stored, it shows in the gas editor.
+    void createsAMissingComparisonVehicleForThisGasVehicle() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 3); // Fiat: no diesel model
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label21")->text(),
+                 QStringLiteral("keines"));
+        QCOMPARE(KonfigSession::control<QPushButton>("Form4", "Command5")->text(),
+                 QStringLiteral("Dieselfahrzeug anlegen"));
+        KonfigSession::click("Form4", "Command5");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::control<QWidget>("Form5", "Command3")->isHidden()); // a new one
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentIndex(), 3);
+        KonfigSession::control<QLineEdit>("Form5", "Text1")->setText(QStringLiteral("Fiat"));
+        KonfigSession::control<QPlainTextEdit>("Form5", "Text2")->setPlainText("Punto 1.3 JTD");
+        KonfigSession::click("Form5", "Command2");
+        KonfigSession::settle();
+        QCOMPARE(session.lines("diesel.txt").last(),
+                 QByteArray("Fiat;Punto 1.3 JTD;Diesel;0;0;0;0;0;0;0;0;0;0;0;0;3"));
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label21")->text(),
+                 QStringLiteral("Fiat Punto 1.3 JTD (Zeile 4)"));
+        QCOMPARE(KonfigSession::control<QPushButton>("Form4", "Command5")->text(),
+                 QStringLiteral("Dieselfahrzeug öffnen"));
+    }
+
+    // A new gas vehicle is stored before its comparison vehicle is created,
+    // which then belongs to it.
+    void aNewGasVehicleIsStoredBeforeItsComparisonVehicle() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label20")->text(),
+                 QStringLiteral("keines"));
+        nameNewVehicle();
+        KonfigSession::click("Form4", "Command4");
+        KonfigSession::settle();
+        QCOMPARE(session.lines("gas.txt")[4],
+                 QByteArray("Neu;Typ;Erdgas;0;0;0;0;0;0;0;0;0;0;0;0;0"));
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentText(),
+                 QStringLiteral("Neu Typ"));
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentIndex(), 5);
+        // Abbrechen leads back to the gas vehicle, now stored on line 5.
+        KonfigSession::click("Form5", "Command1");
+        KonfigSession::settle();
+        QCOMPARE(box("Text1")->text(), QStringLiteral("Neu"));
+        QVERIFY(box("Text1")->isReadOnly());
+        QVERIFY(KonfigSession::control<QWidget>("Form4", "Command3")->isVisible());
     }
 };
 

@@ -155,6 +155,75 @@ class PickListTest : public QObject {
         QVERIFY(KonfigSession::screen("Form5")->isVisible());
         QVERIFY(KonfigSession::screen("Form2")->isHidden());
     }
+
+    // The search box keeps the entries whose maker or model holds what is
+    // typed, anywhere in it and with umlauts written either way; the first
+    // found is chosen, Up and Down choose among them, Enter opens it.
+    void searchFindsAnyPartOfTheName_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("middle of a name") << QStringLiteral("uran") << QList<int>{2};
+        QTest::newRow("maker and a model's start") << QStringLiteral("Opel Z") << QList<int>{1};
+        QTest::newRow("case") << QStringLiteral("mercedes e") << QList<int>{4};
+        QTest::newRow("umlaut without its dots") << QStringLiteral("Umrustung") << QList<int>{5};
+        QTest::newRow("umlaut as ue") << QStringLiteral("umruestung") << QList<int>{5};
+        QTest::newRow("no match") << QStringLiteral("Trabant") << QList<int>{};
+    }
+
+    void searchFindsAnyPartOfTheName() {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, lines);
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command3");
+        auto* search = KonfigSession::control<QLineEdit>("Form2", "Text1");
+        auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
+        QCOMPARE(KonfigSession::screen("Form2")->focusWidget(), search);
+        QTest::keyClicks(search, query);
+        QList<int> listed;
+        for (int i = 1; i < list->count(); ++i) {
+            listed << list->itemData(i).toInt();
+        }
+        QCOMPARE(listed, lines);
+        QCOMPARE(list->itemText(0), QStringLiteral("NEU erfassen")); // always there
+        const auto* found = KonfigSession::control<QLabel>("Form2", "Label7");
+        if (lines.isEmpty()) {
+            QCOMPARE(list->currentIndex(), 0);
+            QCOMPARE(found->text(), QStringLiteral("Kein Fahrzeug passt zu „%1“.").arg(query));
+            return;
+        }
+        QCOMPARE(list->currentData().toInt(), lines.first());
+        QTest::keyClick(search, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), 0);
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Return);
+        KonfigSession::settle();
+        const char* editor = "Form4";
+        QVERIFY(KonfigSession::screen(editor)->isVisible());
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
+    }
+
+    // Escape in the search box goes back to the menu.
+    void escapeGoesBack() {
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command5");
+        QTest::keyClick(KonfigSession::control<QLineEdit>("Form2", "Text1"), Qt::Key_Escape);
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(menu.isVisible());
+    }
+
+    // The list says which file of which folder it shows.
+    void theListNamesItsFileAndFolder() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command4");
+        const QString place = KonfigSession::control<QLabel>("Form2", "Label6")->text();
+        QVERIFY2(place.contains(QStringLiteral("„benzin.txt“")) &&
+                     place.contains(QString::fromStdString(session.dir().string())),
+                 qPrintable(place));
+    }
 };
 
 QTEST_MAIN(PickListTest)
