@@ -69,7 +69,8 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     // A reason wraps within the width its column has, once it has it.
     connect(list_->horizontalHeader(), &QHeaderView::sectionResized, list_,
             &QTableWidget::resizeRowsToContents);
-    setCancelButton(back); // Escape
+    setCancelButton(back);  // Escape
+    setDefaultButton(open); // Enter
 }
 
 void CheckScreen::load() {
