@@ -1,10 +1,9 @@
 #include "catalogue/catalogue_check.h"
 
-#include "catalogue/change_journal.h"
+#include "catalogue/catalogue_state.h"
 #include "catalogue/cp1252.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_bytes.h"
-#include "catalogue/file_encoding.h"
 #include "catalogue/records.h"
 #include "catalogue/rulebook.h"
 
@@ -155,6 +154,30 @@ struct GasFacts {
     int lines = 0;              // its line count
     int conversion_line = 0;    // the conversion record's line; 0 without one
     std::vector<char> referred; // by line number: some comparison vehicle refers to it
+};
+
+// One file of the state as the check reads it: its text, or why there is none.
+struct CatalogueText {
+    const char* file;
+    const std::string* text = nullptr; // the state's own
+    std::string unreadable;
+};
+
+CatalogueText text_of(const CatalogueState& state, const char* file) {
+    CatalogueText result{file};
+    try {
+        result.text = &state.text(file);
+    } catch (const FileError& missing) {
+        result.unreadable = missing.what();
+    }
+    return result;
+}
+
+struct CatalogueTexts {
+    CatalogueText gas;
+    CatalogueText petrol;
+    CatalogueText diesel;
+    CatalogueText fuel_prices;
 };
 
 class Check {
@@ -394,39 +417,21 @@ class Check {
     std::vector<CatalogueProblem> problems_;
 };
 
-// The file's text as read_lines reads it, without copying it into lines.
-CatalogueText read_text(const fs::path& directory, const char* file) {
-    CatalogueText result{file, std::nullopt, {}};
-    try {
-        std::string bytes = read_file_bytes(directory, file);
-        const FileEncoding encoding = detect_encoding(bytes);
-        result.text = encoding.encoding == Encoding::Windows1252
-                          ? std::move(bytes)
-                          : windows1252_text(bytes, encoding);
-    } catch (const FileError& error) {
-        result.unreadable = error.what();
-    }
-    return result;
-}
-
 } // namespace
 
-CatalogueTexts read_catalogue_texts(const fs::path& directory) {
-    return {read_text(directory, kGasFile), read_text(directory, kPetrolFile),
-            read_text(directory, kDieselFile), read_text(directory, kFuelPricesFile)};
-}
-
-std::vector<CatalogueProblem> check_catalogue(const CatalogueTexts& catalogue) {
-    return Check(catalogue).run();
+std::vector<CatalogueProblem> check_catalogue(const CatalogueState& catalogue) {
+    const CatalogueTexts texts{text_of(catalogue, kGasFile), text_of(catalogue, kPetrolFile),
+                               text_of(catalogue, kDieselFile),
+                               text_of(catalogue, kFuelPricesFile)};
+    return Check(texts).run();
 }
 
 std::vector<CatalogueProblem> check_catalogue_folder(const fs::path& directory) {
     try {
-        finish_interrupted_change(directory);
+        return check_catalogue(CatalogueState::read(directory));
     } catch (const FileError& error) {
         return {{error.file(), 0, {}, error.what()}};
     }
-    return check_catalogue(read_catalogue_texts(directory));
 }
 
 std::string problem_line(const CatalogueProblem& problem) {

@@ -5,8 +5,9 @@
 // window "Katalog prüfen" and prints them for `konfig --pruefen`, so that a
 // maintainer sees what the calculator would refuse before a user meets it.
 
+#include "catalogue/catalogue_state.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,26 +20,6 @@ struct CatalogueProblem {
     std::string reason;  // a German sentence (UTF-8)
     bool operator==(const CatalogueProblem&) const = default;
 };
-
-// One catalogue file as the check reads it: its text as Windows-1252 bytes
-// (a file saved as UTF-8 converted, as read_lines reads it), cut into lines
-// as the check goes; or none and why it could not be read.
-struct CatalogueText {
-    const char* file;
-    std::optional<std::string> text;
-    std::string unreadable; // the reader's German message (UTF-8)
-};
-
-struct CatalogueTexts {
-    CatalogueText gas;
-    CatalogueText petrol;
-    CatalogueText diesel;
-    CatalogueText fuel_prices;
-};
-
-// The four files of `directory`; a file that is missing or cannot be read is
-// recorded with the reason.
-CatalogueTexts read_catalogue_texts(const std::filesystem::path& directory);
 
 // Every problem, in the order gas.txt, benzin.txt, diesel.txt,
 // kraftstoff.txt and by line, a file's own problems first:
@@ -53,11 +34,12 @@ CatalogueTexts read_catalogue_texts(const std::filesystem::path& directory);
 //  - no conversion record in "gas.txt", or no counterpart of it in
 //    "benzin.txt", or a petrol line other than the counterpart that refers to
 //    the conversion record (the calculator would take it for the counterpart).
-std::vector<CatalogueProblem> check_catalogue(const CatalogueTexts& catalogue);
+std::vector<CatalogueProblem> check_catalogue(const CatalogueState& catalogue);
 
-// Finishes a change an earlier konfig left interrupted (as both programs do
-// before they read), reads the four files and checks them. A change that
-// cannot be finished is the one problem reported: the files must not be read.
+// Reads the four files as one state (finishing a change an earlier konfig
+// left interrupted, as both programs do before they read) and checks them. A
+// catalogue that cannot be read so (a change that cannot be finished, a file
+// that cannot be read) is the one problem reported.
 std::vector<CatalogueProblem> check_catalogue_folder(const std::filesystem::path& directory);
 
 // "gas.txt:3: Nordwerk Kompakt: <reason>", or "benzin.txt: <reason>" for a

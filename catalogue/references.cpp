@@ -28,4 +28,19 @@ std::vector<int> lines_referring_to(const std::vector<std::string>& lines, int n
     return referring;
 }
 
+bool is_named(std::string_view line, std::string_view manufacturer, std::string_view model) {
+    const auto fields = split_fields(line, 3);
+    return trimmed(fields[0]) == trimmed(manufacturer) && trimmed(fields[1]) == trimmed(model);
+}
+
+int last_line_named(const std::vector<std::string>& lines, std::string_view manufacturer,
+                    std::string_view model) {
+    for (std::size_t i = lines.size(); i > 0; --i) {
+        if (is_named(lines[i - 1], manufacturer, model)) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
 } // namespace catalogue

@@ -19,4 +19,15 @@ std::optional<int> gas_reference(std::string_view line);
 // gas line `n`. The first is the comparison vehicle the calculator uses.
 std::vector<int> lines_referring_to(const std::vector<std::string>& lines, int n);
 
+// Whether the line's maker and model, blanks around them trimmed, are
+// `manufacturer` and `model`.
+bool is_named(std::string_view line, std::string_view manufacturer, std::string_view model);
+
+// The last line (1-based) whose maker and model, blanks around them
+// trimmed, are `manufacturer` and `model`; 0 when there is none. A vehicle
+// just added is the last of its name: konfig adds in front of the
+// conversion record (or its counterpart), or at the end.
+int last_line_named(const std::vector<std::string>& lines, std::string_view manufacturer,
+                    std::string_view model);
+
 } // namespace catalogue

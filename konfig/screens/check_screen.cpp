@@ -1,6 +1,7 @@
 #include "konfig/screens/check_screen.h"
 
 #include "catalogue/rulebook.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -35,7 +36,7 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     layout->addWidget(summary_);
 
     // A table rather than a list, so that a long reason wraps within its row.
-    list_ = new QTableWidget(0, 4, panel());
+    list_ = new FocusFramed<QTableWidget>(0, 4, panel());
     list_->setObjectName(QStringLiteral("List1"));
     list_->setHorizontalHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Zeile"),
                                       QStringLiteral("Fahrzeug"), QStringLiteral("Grund")});
@@ -68,7 +69,8 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     // A reason wraps within the width its column has, once it has it.
     connect(list_->horizontalHeader(), &QHeaderView::sectionResized, list_,
             &QTableWidget::resizeRowsToContents);
-    setCancelButton(back); // Escape
+    setCancelButton(back);  // Escape
+    setDefaultButton(open); // Enter
 }
 
 void CheckScreen::load() {

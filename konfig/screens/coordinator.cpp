@@ -1,6 +1,7 @@
 #include "konfig/screens/coordinator.h"
 
 #include "catalogue/records.h"
+#include "catalogue/references.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 #include "konfig/screens/check_screen.h"
@@ -76,28 +77,53 @@ void Coordinator::openEditor(int selection) {
     openEditorOn(pickList_->snapshot(), menu_->mode(), selection, Origin::PickList);
 }
 
-void Coordinator::openEditorOn(rewrite::Snapshot snapshot, Mode mode, int selection,
-                               Origin origin) {
+void Coordinator::openEditorOn(rewrite::Snapshot snapshot, Mode mode, int selection, Origin origin,
+                               int gasVehicle) {
     editorOrigin_ = origin;
     const CatalogueMode& described = describe(mode);
     if (described.comparison) {
-        editor_ = new ComparisonEditorScreen(std::move(snapshot), described, selection);
+        editor_ = new ComparisonEditorScreen(std::move(snapshot), described, selection, gasVehicle);
     } else {
-        editor_ = new GasEditorScreen(std::move(snapshot), selection);
+        auto* gasEditor = new GasEditorScreen(std::move(snapshot), selection);
+        connect(gasEditor, &GasEditorScreen::comparisonChosen, this, &Coordinator::openTwin);
+        editor_ = gasEditor;
     }
     if (!editor_->load()) {
         delete editor_.data();
-        if (origin == Origin::Check) {
-            backToCheck();
-            return;
-        }
-        unload(pickList_);
-        backToMenu();
+        leaveEditorFor(origin, nullptr);
         return;
     }
     connect(editor_, &VehicleEditorScreen::done, this, &Coordinator::leaveEditor);
-    connect(editor_, &VehicleEditorScreen::catalogueChanged, this, &Coordinator::pickAgain);
     editor_->showCentred();
+}
+
+void Coordinator::openTwin(catalogue::Comparison comparison, int line) {
+    // The gas vehicle's line: where it was stored, or found by its name when
+    // it was just added.
+    const VehicleEditorScreen::Outcome stored = editor_->outcome();
+    int gasLine = editor_->line();
+    unload(editor_);
+    rewrite::Snapshot snapshot;
+    try {
+        snapshot = rewrite::Snapshot::read_vehicle_files(catalogueDir_);
+        if (gasLine == 0) {
+            gasLine = catalogue::last_line_named(snapshot.lines(catalogue::kGasFile),
+                                                 stored.manufacturer, stored.model);
+        }
+    } catch (const catalogue::FileError& error) {
+        desktop::MessageBox::warning(
+            nullptr, desktop::fileErrorText(error, QStringLiteral("Das Vergleichsfahrzeug kann "
+                                                                  "nicht geöffnet werden.")));
+        leaveEditorFor(editorOrigin_, nullptr);
+        return;
+    }
+    twinOf_ = {gasLine, editorOrigin_, comparison};
+    for (const CatalogueMode& described : catalogueModes()) {
+        if (described.comparison == comparison) {
+            menu_->setMode(described.mode);
+            openEditorOn(std::move(snapshot), described.mode, line, Origin::GasEditor, gasLine);
+        }
+    }
 }
 
 void Coordinator::openCheck() {
@@ -153,31 +179,53 @@ void Coordinator::backToCheck() {
 }
 
 void Coordinator::leaveEditor(bool cancelled) {
-    if (editorOrigin_ == Origin::Check) {
-        unload(editor_);
-        backToCheck();
-        return;
-    }
-    if (cancelled && menu_->mode() == Mode::Gas) {
-        menu_->setMode(Mode::None);
-    }
+    const VehicleEditorScreen::Outcome stored = editor_->outcome();
+    const int line = editor_->line();
     unload(editor_);
-    unload(pickList_);
-    backToMenu();
+    leaveEditorFor(editorOrigin_, cancelled ? nullptr : &stored, line);
 }
 
-void Coordinator::pickAgain() {
-    unload(editor_);
-    if (editorOrigin_ == Origin::Check) {
+void Coordinator::leaveEditorFor(Origin origin, const VehicleEditorScreen::Outcome* stored,
+                                 int line) {
+    switch (origin) {
+    case Origin::Check:
         backToCheck();
         return;
+    case Origin::GasEditor: {
+        // Back to the gas vehicle, which now shows its comparison vehicle.
+        const TwinOf twin = twinOf_;
+        menu_->setMode(Mode::Gas);
+        try {
+            openEditorOn(rewrite::Snapshot::read_vehicle_files(catalogueDir_), Mode::Gas,
+                         twin.gasLine, twin.origin);
+            if (auto* gasEditor = qobject_cast<GasEditorScreen*>(editor_.data())) {
+                gasEditor->focusAfter(twin.comparison);
+            }
+        } catch (const catalogue::FileError& error) {
+            desktop::MessageBox::warning(
+                nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zur Liste.")));
+            leaveEditorFor(twin.origin, nullptr, twin.gasLine);
+        }
+        return;
     }
-    if (!pickList_->load()) {
+    case Origin::PickList:
+    case Origin::Menu:
+        break;
+    }
+    // Back to the list, read afresh, with the vehicle just stored chosen (a
+    // new one by its name), after a delete the line that took its place.
+    if (!pickList_ || !pickList_->load()) {
         unload(pickList_);
         menu_->setMode(Mode::None);
         backToMenu();
         return;
     }
+    if (stored != nullptr && stored->line == 0 && !stored->deleted) {
+        line = catalogue::last_line_named(
+            pickList_->snapshot().lines(catalogueFile(describe(menu_->mode()))),
+            stored->manufacturer, stored->model);
+    }
+    pickList_->selectLine(line);
     pickList_->showCentred();
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace konfig {
 
@@ -47,12 +48,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     grid->setColumnStretch(4, 1);
     for (int i = 0; i < 4; ++i) {
         const PriceBox& box = kPriceBoxes[i];
-        auto* edit = new QLineEdit(QStringLiteral("0,00"), panel());
-        edit->setObjectName(QString::fromUtf8(box.name));
+        QLineEdit* edit = lineBox(QString::fromUtf8(box.name), QStringLiteral("0,00"), panel());
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
         QLabel* label = boldLabel(QString::fromUtf8(box.label), panel());
-        label->setBuddy(edit); // names the box for screen readers
+        label->setBuddy(edit);
+        edit->setAccessibleName(
+            spokenName(catalogue::field_rule(catalogue::kFuelPricesFile, box.field)));
         grid->addWidget(label, i, 1);
         grid->addWidget(edit, i, 2);
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
@@ -64,11 +66,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     footer()->addWidget(save);
     footer()->addWidget(cancel);
     connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
-    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::done);
+    setDefaultButton(save); // Enter in any box
+    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::cancel);
     setCancelButton(cancel); // Escape
 }
 
 void FuelPriceScreen::load() {
+    boxes_[0]->setFocus(Qt::OtherFocusReason);
     snapshot_ = {};
     try {
         snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
@@ -86,6 +90,49 @@ void FuelPriceScreen::load() {
                                                          "„Abspeichern“ wird die Datei mit den "
                                                          "eingegebenen Preisen neu geschrieben.")));
     }
+    loaded_ = entries();
+    // The first price chosen, so that typing replaces it, as after a Tab.
+    boxes_[0]->selectAll();
+}
+
+QStringList FuelPriceScreen::entries() const {
+    QStringList texts;
+    for (const QLineEdit* box : boxes_) {
+        texts << box->text();
+    }
+    return texts;
+}
+
+void FuelPriceScreen::cancel() {
+    if (entries() != loaded_ &&
+        desktop::MessageBox::question(this, QStringLiteral("Abbrechen"),
+                                      QStringLiteral("Änderungen verwerfen?")) !=
+            desktop::MessageBox::Answer::Yes) {
+        return;
+    }
+    emit done();
+}
+
+void FuelPriceScreen::keepEntriesAfterChange(const catalogue::FileError& changed) {
+    // The file is read afresh so that the typed prices can be stored over
+    // it; what it holds now is said, the boxes keep what was typed.
+    QString now;
+    try {
+        snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
+        const auto prices =
+            catalogue::fuel_prices_of(snapshot_.lines(catalogue::kFuelPricesFile), catalogueDir_);
+        now = QStringLiteral("Dort stehen jetzt: %1, %2, %3 und %4 €. ")
+                  .arg(desktop::numberText(prices.price_h_gas),
+                       desktop::numberText(prices.price_l_gas),
+                       desktop::numberText(prices.price_petrol),
+                       desktop::numberText(prices.price_diesel));
+    } catch (const catalogue::FileError&) {
+        // Missing or empty now: storing writes it anew.
+    }
+    desktop::MessageBox::warning(
+        this, desktop::fileErrorText(changed, now + QStringLiteral("Ihre Eingaben bleiben "
+                                                                   "stehen; mit „Abspeichern“ "
+                                                                   "werden sie gespeichert.")));
 }
 
 void FuelPriceScreen::refuse(const QString& message, const std::string& field) {
@@ -113,10 +160,7 @@ void FuelPriceScreen::save() {
         refuse(refusedText(error), error.field());
         return;
     } catch (const rewrite::CatalogueChanged& changed) {
-        desktop::MessageBox::warning(
-            this, desktop::fileErrorText(changed, QStringLiteral("Die Preise werden mit dem neuen "
-                                                                 "Stand der Datei neu geladen.")));
-        load();
+        keepEntriesAfterChange(changed);
         return;
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(

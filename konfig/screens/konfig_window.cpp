@@ -2,10 +2,12 @@
 
 #include "desktop/look.h"
 #include "desktop/pictures.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -115,9 +117,16 @@ QLabel* KonfigWindow::boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+QLineEdit* KonfigWindow::lineBox(const QString& name, const QString& text, QWidget* parent) {
+    auto* box = new FocusFramed<QLineEdit>(text, parent);
+    box->setObjectName(name);
+    box->setMinimumWidth(110);
+    return box;
+}
+
 QPushButton* KonfigWindow::commandButton(const QString& name, const QString& caption,
                                          QWidget* parent, const QColor& background) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusFramed<QPushButton>(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setMinimumWidth(110);

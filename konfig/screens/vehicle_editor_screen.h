@@ -3,7 +3,12 @@
 // share: the vehicle boxes Text1 to Text4 and Text6 to Text8, and the buttons
 // Löschen, Abspeichern and Abbrechen with their questions. Each editor adds
 // its own boxes, its line and its rewrites; it says when it is done, and the
-// coordinator takes the maintainer back to the menu.
+// coordinator takes the maintainer back to where the editor was opened from.
+//
+// What the maintainer typed is never lost: "Abbrechen" asks first when
+// anything was changed, and when the catalogue changed since the editor read
+// it, the editor reads it afresh, finds its vehicle again (or says that it is
+// gone), keeps every entry and lets the maintainer store again.
 
 #include "catalogue/records.h"
 #include "konfig/rewrite/snapshot.h"
@@ -12,8 +17,11 @@
 
 #include <QLineEdit>
 
+#include <QStringList>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
@@ -31,12 +39,25 @@ class VehicleEditorScreen : public KonfigWindow {
     // a message when a catalogue file cannot be read.
     bool load();
 
+    // What was stored or deleted, so that the list can choose it afterwards:
+    // the line (0 for a vehicle stored new), and the name it was stored under.
+    struct Outcome {
+        int line = 0;
+        std::string manufacturer; // trimmed, Windows-1252
+        std::string model;
+        bool deleted = false;
+    };
+    const Outcome& outcome() const { return outcome_; }
+
+    // The line the editor works on: 0 for a new vehicle.
+    int line() const { return selection_; }
+
+    // Whether any entry differs from what the editor showed when it opened.
+    bool hasChanges() const;
+
   signals:
     // Stored or deleted (`cancelled` false), or "Abbrechen" (true).
     void done(bool cancelled);
-    // Nothing was stored: a catalogue file changed since the pick list read
-    // it (the maintainer has been told). The choice has to be made afresh.
-    void catalogueChanged();
 
   protected:
     // `selection` is the pick list's: 0 for a new vehicle, k for line k of
@@ -105,29 +126,71 @@ class VehicleEditorScreen : public KonfigWindow {
     QLineEdit* liquid_;
     QPushButton* delete_;
 
+    // The label, underlined: a heading on the panel.
+    static QLabel* underlined(QLabel* label);
     // Adds a labelled box with its unit under the left column's rows.
     void addLeftRow(const QString& label, QWidget* box, const QString& unit);
-    static QLineEdit* lineBox(const QString& name, const QString& text, QWidget* parent);
 
     // The delete question; the gas editor names the vehicles that lose
     // their gas vehicle.
     virtual QString deleteQuestion() const;
 
+    // The files whose bytes storing and deleting rely on (those they change,
+    // and "gas.txt" where a gas_ref was chosen from it): they are checked
+    // before the overwrite question, so that a change under the editor is
+    // known before the maintainer is asked.
+    virtual std::vector<const char*> filesStoringReads() const = 0;
+    virtual std::vector<const char*> filesDeletingReads() const = 0;
+    // The entries of the editor's own boxes, besides the shared ones.
+    virtual QStringList ownEntries() const { return {}; }
+    // After the catalogue was read afresh (snapshot() is the new one): the
+    // editor's own parts follow it; a sentence for the maintainer when
+    // something the editor showed is gone.
+    virtual QString refresh() { return {}; }
+
+    // Stores the vehicle as the boxes say: checks every entry, then that the
+    // catalogue is as read, asks before overwriting, stores. False, after a
+    // message, when nothing was stored.
+    bool store();
+    // The entries as the editor showed them when it opened.
+    QStringList entries() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void save();
     void remove();
+    // Each box named for a screen reader by its field with the unit.
+    void nameBoxes();
+    // A stored vehicle's names are locked: the first box open for typing.
+    void focusFirstEditableBox();
     // The message for a refused entry; the refused box gets the focus.
     void refuse(const QString& message, const std::string& field);
+    // "Abbrechen": asks first when anything was typed.
+    void cancel();
+    // A catalogue file changed since the snapshot (`changed`): the catalogue
+    // is read afresh, the vehicle found again by its name (or, gone, taken as
+    // a new one), the entries kept, and the maintainer told to `again`
+    // ("Abspeichern"). False when the catalogue cannot be read now.
+    bool keepEntriesAfterChange(const catalogue::FileError& changed, const QString& again);
+    // The vehicle is gone from the catalogue: what is typed becomes a new one.
+    void becomeNew();
     // Under a new vehicle's name box: how many characters are left of what
     // the calculator shows uncut, or how many are too many.
     QLabel* lengthHint(QWidget* box, std::size_t maxLength);
 
-    // Tells the maintainer that nothing was stored because of `error`; true
-    // when a catalogue file changed, after which the choice is made afresh.
-    bool reportFailure(const catalogue::FileError& error);
+    // Tells the maintainer that nothing was stored because of `error`; when
+    // a catalogue file changed, the entries are kept to be stored again.
+    void reportFailure(const catalogue::FileError& error, const QString& again);
 
     rewrite::Snapshot snapshot_;
     int selection_;
+    QStringList loaded_;
+    // The name as stored, by which the vehicle is found again.
+    std::string storedManufacturer_;
+    std::string storedModel_;
+    bool hinted_ = false; // the name boxes have their length hints
+    Outcome outcome_;
 };
 
 } // namespace konfig

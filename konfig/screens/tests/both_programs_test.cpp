@@ -122,6 +122,7 @@ class BothProgramsTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
         KonfigSession::settle();
+        KonfigSession::backToMenu();
         KonfigSession::click("Form1", "Command2");
         const char* prices[] = {"1,09", "0,99", "1,49", "1,39"};
         for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -120,9 +121,27 @@ class LookTest : public QObject {
             expectWithinScreen("Form2");
             auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
             list->setCurrentIndex(1);
-            QCOMPARE(list->currentText(), wholeName);
-            QCOMPARE(list->toolTip(), wholeName);
-            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), wholeName);
+            // The open list stays within the screen's available area, even
+            // from a window the maintainer moved half off the screen.
+            QWidget* window = KonfigSession::screen("Form2");
+            const QPoint home = window->pos();
+            window->move(list->screen()->availableGeometry().right() - window->width() / 2,
+                         home.y());
+            list->showPopup();
+            const QWidget* popup = list->view()->window();
+            QVERIFY(popup->isVisible());
+            QVERIFY2(list->screen()->availableGeometry().contains(popup->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(popup->x())
+                                    .arg(popup->y())
+                                    .arg(popup->width())
+                                    .arg(popup->height())));
+            list->hidePopup();
+            window->move(home);
+            const QString entry = list->currentText();
+            QVERIFY2(entry.startsWith(QStringLiteral("Zeile 1: ") + wholeName), qPrintable(entry));
+            QCOMPARE(list->toolTip(), entry);
+            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), entry);
             KonfigSession::click("Form2", "Command2");
             const char* editor = QByteArray(menuButton) == "Command3" ? "Form4" : "Form5";
             expectWithinScreen(editor);
@@ -135,6 +154,7 @@ class LookTest : public QObject {
             }
             KonfigSession::click(editor, "Command1");
             KonfigSession::settle();
+            KonfigSession::backToMenu();
         }
         session.click("Form1", "Command2");
         expectWithinScreen("Form3");

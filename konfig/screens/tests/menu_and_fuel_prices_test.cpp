@@ -121,6 +121,7 @@ class MenuAndFuelPricesTest : public QObject {
         const QByteArray before = session.bytes("kraftstoff.txt");
         KonfigSession::click("Form1", "Command2");
         enterPrices({"9", "9", "9", "9"});
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes); // discard them
         KonfigSession::click("Form3", "Command1");
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form3") == nullptr);
@@ -128,20 +129,46 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(session.bytes("kraftstoff.txt"), before);
     }
 
-    // Another program changed the prices since the screen read them: nothing is
-    // stored over them, the maintainer is told, and the boxes show the file anew.
-    void changedPriceFileIsReportedAndShownAnew() {
+    // Another program changed the prices since the screen read them: nothing
+    // is stored over them, the maintainer reads what the file holds now, the
+    // typed prices stay, and storing again stores them.
+    void changedPriceFileIsReportedAndTheTypedPricesKept() {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command2");
         session.writeBytes("kraftstoff.txt", "1.5;1.4;1.3;1.2\r\n");
-        enterPrices({"2", "2", "2", "2"});
+        enterPrices({"2", "2,1", "2,2", "2,3"});
         KonfigSession::click("Form3", "Command2");
-        QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("geändert")),
-                 qPrintable(desktop::MessageBox::last().text));
+        const QString message = desktop::MessageBox::last().text;
+        QVERIFY2(message.contains(QStringLiteral("geändert")) &&
+                     message.contains(QStringLiteral("1,5, 1,4, 1,3 und 1,2 €")),
+                 qPrintable(message));
         QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.5;1.4;1.3;1.2\r\n"));
-        QCOMPARE(shownPrices(), QStringList({"1,5", "1,4", "1,3", "1,2"}));
+        QCOMPARE(shownPrices(), QStringList({"2", "2,1", "2,2", "2,3"}));
         QVERIFY(KonfigSession::screen("Form3")->isVisible());
+        KonfigSession::click("Form3", "Command2");
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("2;2.1;2.2;2.3\r\n"));
+    }
+
+    // "Abbrechen" after a change asks first; No keeps the typed price.
+    void cancelAsksBeforeDiscardingTypedPrices() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        KonfigSession::click("Form3", "Command1");
+        QVERIFY(desktop::MessageBox::shown().isEmpty());
+        KonfigSession::settle();
+        KonfigSession::click("Form1", "Command2");
+        priceBox(1)->setText(QStringLiteral("1,11"));
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::No);
+        KonfigSession::click("Form3", "Command1");
+        QCOMPARE(desktop::MessageBox::last().text, QStringLiteral("Änderungen verwerfen?"));
+        QCOMPARE(priceBox(1)->text(), QStringLiteral("1,11"));
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+        KonfigSession::click("Form3", "Command1");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form3") == nullptr);
+        QVERIFY(session.menu().isVisible());
     }
 
     // One maintainer at a time: a second konfig on the same folder says that

@@ -90,6 +90,24 @@ bool saveAnswer(const char* screen, const char* button, const QDir& out, const Q
 
 bool saveNewVehicle(const QDir& out);
 
+// "Abbrechen" of a screen with typed changes, answering "Ja" to the question.
+bool discard(const char* screen) {
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    return click(screen, "Command1");
+}
+
+// The pick list searching "Korvus T", then back to its first vehicle.
+bool saveSearch(const QDir& out) {
+    auto* search = control<QLineEdit>("Form2", "Text1");
+    if (search == nullptr) {
+        return false;
+    }
+    search->setText(QStringLiteral("Korvus T"));
+    const bool saved = save("Form2", out, QStringLiteral("konfig-3-pick-list-search.png"));
+    search->clear();
+    return saved && pick(1);
+}
+
 // Every screen, the delete question and the refusal of a price typed with a
 // decimal point, on the example catalogue.
 bool saveScreens(const QDir& out) {
@@ -102,16 +120,18 @@ bool saveScreens(const QDir& out) {
                         QStringLiteral("konfig-2-fuel-prices-refused.png")) &&
              ok;
     }
+    // The refused price is discarded: "Ja" to the question.
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
     return click("Form3", "Command1") && click("Form1", "Command3") && pick(1) &&
-           save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) &&
+           save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) && saveSearch(out) &&
            click("Form2", "Command2") &&
            save("Form4", out, QStringLiteral("konfig-4-gas-editor.png")) &&
            saveAnswer("Form4", "Command3", out,
                       QStringLiteral("konfig-4-gas-editor-delete-question.png")) &&
-           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
-           click("Form2", "Command2") &&
+           click("Form4", "Command1") && click("Form2", "Command1") && click("Form1", "Command5") &&
+           pick(1) && click("Form2", "Command2") &&
            save("Form5", out, QStringLiteral("konfig-5-diesel-editor.png")) &&
-           click("Form5", "Command1") && saveNewVehicle(out) && ok;
+           click("Form5", "Command1") && click("Form2", "Command1") && saveNewVehicle(out) && ok;
 }
 
 // A new gas vehicle with a maker one letter too long and a consumption far
@@ -132,7 +152,9 @@ bool saveNewVehicle(const QDir& out) {
     return save("Form4", out, QStringLiteral("konfig-4-gas-editor-new.png")) &&
            saveAnswer("Form4", "Command2", out,
                       QStringLiteral("konfig-4-gas-editor-name-refused.png")) &&
-           click("Form4", "Command1");
+           saveAnswer("Form4", "Command1", out,
+                      QStringLiteral("konfig-4-gas-editor-discard-question.png")) &&
+           discard("Form4") && click("Form2", "Command1");
 }
 
 // The window "Katalog prüfen" on a faulty catalogue, and a row's editor.
@@ -156,8 +178,8 @@ bool saveLongName(const QDir& out) {
                                           file("konfig-6-long-name-pick-list-tooltip.png")) &&
            click("Form2", "Command2") &&
            save("Form4", out, QStringLiteral("konfig-7-long-name-gas-editor.png")) &&
-           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
-           click("Form2", "Command2") &&
+           click("Form4", "Command1") && click("Form2", "Command1") && click("Form1", "Command5") &&
+           pick(1) && click("Form2", "Command2") &&
            save("Form5", out, QStringLiteral("konfig-8-long-name-diesel-editor.png")) &&
            desktop::saveOpenListScreenshot(control<QComboBox>("Form5", "Combo1"),
                                            file("konfig-8-long-name-diesel-editor-open.png")) &&
