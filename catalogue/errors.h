@@ -32,7 +32,7 @@ class FileError : public std::runtime_error {
 //    "Umrüstungskalkulation", the mark of the conversion record and its counterpart;
 //  - Empty: a name, or a figure that must be given, is empty;
 //  - OutOfRange: a figure outside the range of its rule (rulebook.h);
-//  - TooLong: a new name longer than the calculator's screens show uncut.
+//  - TooLong: a new name longer than its rule's most characters.
 // what() is the German request to correct the entry (UTF-8): `message` when
 // given, else a short sentence naming the field as the screens call it.
 class FieldError : public std::runtime_error {

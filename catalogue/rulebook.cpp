@@ -331,8 +331,7 @@ std::string typed_fault_text(const FieldRule& rule, FieldFault fault, std::strin
                quoted_text(shown) + " liegt außerhalb dieses Bereichs.";
     case FieldFault::TooLong:
         return "Bitte kürzen Sie " + field + " auf höchstens " + std::to_string(rule.max_length) +
-               " Zeichen (jetzt " + std::to_string(utf8_length(shown)) +
-               "): Nur so zeigt der Rechner den Namen auf seinen Seiten ungekürzt.";
+               " Zeichen (jetzt " + std::to_string(utf8_length(shown)) + ").";
     }
     return {};
 }

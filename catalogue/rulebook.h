@@ -50,15 +50,14 @@ struct FieldRule {
     std::size_t max_length = 0; // a new name's longest length in characters (Text only)
 };
 
-// The longest new maker and model names: a name of that many of the widest
-// letter Windows-1252 holds ("Œ", 13 pixels in the calculator's bold Arial)
-// still shows uncut on the calculator's cost-input screen and on both result
-// screens of a vehicle, measured with their fonts and fields. The diesel
-// result's maker field holds 11, Form2's two lines of maker and model
-// 11 + 20. A longer name of an older catalogue stays as it is; the screens
+// The most characters a new maker and model name may have. Whether a new name
+// shows uncut on the calculator's screens depends on the width of its letters
+// in their font, which konfig measures (desktop/name_fields.h); this cap,
+// above any name that fits, only keeps a line writer from taking a name of
+// any length. A longer name of an older catalogue stays as it is; the screens
 // cut it with "…".
-inline constexpr std::size_t kMaxManufacturerLength = 11;
-inline constexpr std::size_t kMaxModelLength = 20;
+inline constexpr std::size_t kMaxManufacturerLength = 40;
+inline constexpr std::size_t kMaxModelLength = 60;
 
 inline constexpr FieldRule kManufacturerRule{.field = "manufacturer",
                                              .position = 1,

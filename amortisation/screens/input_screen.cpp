@@ -5,6 +5,7 @@
 #include "amortisation/screens/wizard.h"
 
 #include "desktop/long_text.h"
+#include "desktop/name_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +66,10 @@ void InputScreen::applyFigureChanges(std::vector<payback::FigureChange>& changes
 }
 
 void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) {
-    QTextEdit* box =
-        look::displayBox(this, QStringLiteral("Text1"), look::rect(4200, 1200, 3975, 615));
+    // Its size is where konfig measures a new gas vehicle's name.
+    QTextEdit* box = look::displayBox(
+        this, QStringLiteral("Text1"),
+        look::rect(4200, 1200, desktop::kChosenVehicleWidth, desktop::kChosenVehicleHeight));
     desktop::setFittedText(box, vehicle);
     look::prompt(this, QStringLiteral("Label2(0)"), promptText,
                  look::rect(kPromptX, 1200, 3240, 615), box);

@@ -1,5 +1,6 @@
 #include "amortisation/screens/look.h"
 
+#include "desktop/name_fields.h"
 #include "desktop/pictures.h"
 
 #include <QFrame>
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
-
-#include <cmath>
 
 namespace amortisation::look {
 
@@ -78,25 +77,8 @@ QLabel* placeLabel(QLabel* result, const QString& name, const QRect& area, const
 
 } // namespace
 
-int px(int units) {
-    return static_cast<int>(std::lround(static_cast<double>(units) / kUnitsPerPixel));
-}
-
 QRect rect(int x, int y, int width, int height) {
     return QRect(px(x), px(y), px(width), px(height));
-}
-
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    // Points at 96 dpi, the scale of every position on the windows.
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    font.setBold(bold);
-    return font;
-}
-
-QFont promptFont() {
-    return arial(9.75, true);
 }
 
 QFont titleFont() {
@@ -164,7 +146,7 @@ QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setFont(font);
-    box->document()->setDocumentMargin(1);
+    box->document()->setDocumentMargin(desktop::kTextMargin);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(alignment);
     box->document()->setDefaultTextOption(option);

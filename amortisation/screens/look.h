@@ -1,11 +1,9 @@
 #pragma once
 // The common look of the calculator's windows: positions in units of 1/1440
-// inch, Arial fonts, the house colours, amber frames and the foot lines.
-//
-// Positions and sizes are placed at 15 units per logical pixel (96 dpi). Font
-// sizes are given in points and converted at the same 96 dpi, so that text and
-// positions keep their proportions whatever the screen's own dpi is.
+// inch, Arial fonts (both shared with konfig, desktop/calculator_metrics.h),
+// the house colours, amber frames and the foot lines.
 
+#include "desktop/calculator_metrics.h"
 #include "desktop/look.h"
 #include "desktop/product_name.h"
 
@@ -24,15 +22,14 @@ class QWidget;
 
 namespace amortisation::look {
 
-inline constexpr int kUnitsPerPixel = 15;
+using desktop::arial;
+using desktop::kUnitsPerPixel;
+using desktop::promptFont; // Arial 9.75 bold
+using desktop::px;
 
-// Units of 1/1440 inch to logical pixels (rounded to the nearest pixel).
-int px(int units);
+// A rectangle given in units, in logical pixels.
 QRect rect(int x, int y, int width, int height);
 
-// Arial at `points` (9.75, 11.25, 8.25, 14.25, 12 ...), regular or bold.
-QFont arial(double points, bool bold);
-QFont promptFont();     // Arial 9.75 bold
 QFont titleFont();      // Arial 11.25 bold
 QFont disclaimerFont(); // Arial 8.25
 

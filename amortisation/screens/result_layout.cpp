@@ -1,5 +1,7 @@
 #include "amortisation/screens/result_layout.h"
 
+#include "desktop/name_fields.h"
+
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -41,7 +43,9 @@ constexpr int kGasValueX = 2520;
 constexpr int kOtherPromptX = 5160;
 constexpr int kOtherValueX = 7200;
 constexpr int kPromptWidth = 2000;
-constexpr int kNameWidth = 2400;
+// The name fields, where konfig measures a new vehicle's name.
+constexpr int kNameWidth = desktop::kResultNameWidth;
+constexpr int kModelLines = desktop::kResultModelLines;
 constexpr int kEngineWidth = 1500;
 constexpr int kNumberWidth = 600;
 constexpr int kPriceWidth = 1140;
@@ -94,7 +98,7 @@ std::vector<ValueRow> comparisonRows(const VehicleRows& y, const char* consumpti
     add(gas("Label2(7)", "Hersteller:", y.manufacturer), "Text1",
         gasText<&VehicleColumn::manufacturer>, gasNameWidth, "Hersteller des Erdgasfahrzeugs");
     add(gas("Label2(2)", "Modell:", y.model), "Text2", gasText<&VehicleColumn::model>, kNameWidth,
-        "Modell des Erdgasfahrzeugs", nullptr, 2);
+        "Modell des Erdgasfahrzeugs", nullptr, kModelLines);
     add(gas("Label2(3)", "Motor:", y.engine), "Text3", gasText<&VehicleColumn::engine>,
         kEngineWidth, "Motor des Erdgasfahrzeugs");
     add(gas("Label2(4)", "Hubraum:", y.displacement), "Text4",
@@ -111,7 +115,7 @@ std::vector<ValueRow> comparisonRows(const VehicleRows& y, const char* consumpti
     add(other("Label2(6)", "Hersteller:", y.manufacturer), "Text8",
         otherText<&VehicleColumn::manufacturer>, kNameWidth, "Hersteller des Vergleichsfahrzeugs");
     add(other("Label2(8)", "Modell:", y.model), "Text9", otherText<&VehicleColumn::model>,
-        kNameWidth, "Modell des Vergleichsfahrzeugs", nullptr, 2);
+        kNameWidth, "Modell des Vergleichsfahrzeugs", nullptr, kModelLines);
     add(other("Label2(9)", "Motor:", y.engine), "Text10", otherText<&VehicleColumn::engine>,
         kEngineWidth, "Motor des Vergleichsfahrzeugs");
     add(other("Label2(10)", "Hubraum:", y.displacement), "Text11",
@@ -265,8 +269,9 @@ ResultLayout form33() {
         .height = kComparisonFoot + kFootHeight,
         .frameHeight = 5925,
         .headings = headingsAt(960, 3870),
-        .rows = comparisonRows(kVehicleRows, "Verbrauch Diesel:", 2295) +
-                inputRows(4230, 4590, 4950, 5070, 5550, 5790),
+        .rows =
+            comparisonRows(kVehicleRows, "Verbrauch Diesel:", desktop::kDieselResultGasMakerWidth) +
+            inputRows(4230, 4590, 4950, 5070, 5550, 5790),
         .box = {.box = {5160, 3870, 4335, 2775},
                 .paybackSentence = {5400, 3990, 3900, 480},
                 .paybackYear = paybackYearAt(7320, 4230),

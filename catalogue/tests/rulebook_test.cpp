@@ -125,7 +125,9 @@ TEST(Rulebook, StoredFiguresAreReadAsThePrograms) {
               FieldFault::OutOfRange);
 }
 
-TEST(Rulebook, NewNamesMustBeGivenAndFitTheCalculatorsScreens) {
+// Whether a new name fits the calculator's screens is measured in their font
+// (konfig); the rulebook holds every new name to a cap in characters.
+TEST(Rulebook, NewNamesMustBeGivenAndStayWithinTheirCap) {
     const std::string longest(kManufacturerRule.max_length, 'W');
     EXPECT_EQ(read_typed(kManufacturerRule, longest, true).fault, FieldFault::None);
     EXPECT_EQ(read_typed(kManufacturerRule, " " + longest + " ", true).fault, FieldFault::None);
@@ -135,6 +137,10 @@ TEST(Rulebook, NewNamesMustBeGivenAndFitTheCalculatorsScreens) {
     EXPECT_EQ(read_typed(kModelRule, std::string(kModelRule.max_length + 1, 'x'), true).fault,
               FieldFault::TooLong);
     EXPECT_EQ(read_typed(kModelRule, "   ", false).fault, FieldFault::Empty);
+    // Real long names are far within the caps.
+    EXPECT_EQ(read_typed(kManufacturerRule, "Mercedes-Benz", true).fault, FieldFault::None);
+    EXPECT_EQ(read_typed(kModelRule, "Gro\xDFraumlimousine Extralang 2.0 TGI", true).fault,
+              FieldFault::None);
 }
 
 TEST(Rulebook, RequestsNameTheFieldWhatWasTypedAndTheRange) {
@@ -148,9 +154,7 @@ TEST(Rulebook, RequestsNameTheFieldWhatWasTypedAndTheRange) {
               "Nachkommastellen.\n\n„23450,50“ hat Nachkommastellen.");
     EXPECT_EQ(typed_fault_text(kManufacturerRule, FieldFault::TooLong, "Überlandfahrzeugwerk"),
               "Bitte kürzen Sie „Hersteller“ auf höchstens " +
-                  std::to_string(kManufacturerRule.max_length) +
-                  " Zeichen (jetzt 20): Nur so zeigt der Rechner den Namen auf seinen Seiten "
-                  "ungekürzt.");
+                  std::to_string(kManufacturerRule.max_length) + " Zeichen (jetzt 20).");
     EXPECT_NE(typed_fault_text(kModelRule, FieldFault::Empty, "").find("leere Zeile"),
               std::string::npos);
 }

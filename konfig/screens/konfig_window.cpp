@@ -2,6 +2,7 @@
 
 #include "desktop/look.h"
 #include "desktop/pictures.h"
+#include "desktop/product_name.h"
 #include "konfig/screens/focus_frame.h"
 
 #include <QFrame>
@@ -18,22 +19,23 @@ namespace konfig {
 
 namespace {
 
-constexpr const char* kHeadline = "Betriebskosten- und Kalvaro für Erdgasfahrzeuge";
 constexpr const char* kSubheading = "- Konfiguration -";
 constexpr const char* kCreditLine = "Katalogpflege: Kalvaro-Werkstatt · 2026";
 constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 56;
 
+// Drawn from its SVG file whenever it is painted: sharp at any scale.
 QLabel* logo(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label =
+        new desktop::PictureLabel(desktop::kKonfigLogo, QSize(kLogoWidth, kLogoHeight), parent);
     label->setObjectName(QStringLiteral("logo"));
-    label->setPixmap(desktop::picture(desktop::kKonfigLogo, QSize(kLogoWidth, kLogoHeight)));
     label->setFixedSize(kLogoWidth, kLogoHeight);
+    label->setAccessibleName(QStringLiteral("Kalvaro"));
     return label;
 }
 
-QLabel* heading(const char* text, int pointSize, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* heading(const QString& text, int pointSize, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setFont(QFont(QStringLiteral("Arial"), pointSize, QFont::Bold));
     label->setAlignment(Qt::AlignCenter);
     desktop::setColours(label, colour);
@@ -79,8 +81,12 @@ KonfigWindow::KonfigWindow(const QString& name, CloseBox closeBox)
     auto* header = new QHBoxLayout;
     header->addWidget(logo(this), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(heading(kHeadline, 14, desktop::kDarkBlue, this));
-    titles->addWidget(heading(kSubheading, 12, desktop::kRed, this));
+    // The product's name, wrapped where the window is narrower than it.
+    QLabel* headline = heading(desktop::kProductName, 14, desktop::kDarkBlue, this);
+    headline->setObjectName(QStringLiteral("headline"));
+    headline->setWordWrap(true);
+    titles->addWidget(headline);
+    titles->addWidget(heading(QString::fromUtf8(kSubheading), 12, desktop::kRed, this));
     header->addLayout(titles, 1);
     header->addSpacing(kLogoWidth / 2);
     layout->addLayout(header);

@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace konfig {
 
 namespace {
@@ -63,6 +65,27 @@ void lockBox(QWidget* box, bool locked) {
     palette.setColor(QPalette::Active, QPalette::Base, readOnlyGround);
     palette.setColor(QPalette::Inactive, QPalette::Base, readOnlyGround);
     box->setPalette(palette);
+}
+
+// "ein Zeichen", "3 Zeichen".
+QString characters(int count) {
+    return count == 1 ? QStringLiteral("ein Zeichen") : QStringLiteral("%1 Zeichen").arg(count);
+}
+
+// What the hint beside a name box says of `fit`.
+QString roomText(const desktop::NameFit& fit, bool empty) {
+    if (!fit.fits()) {
+        // A few characters too many is a near miss; more is plainly too long.
+        constexpr int kNearMiss = 3;
+        return QStringLiteral("passt nicht%1: etwa %2 zu lang")
+            .arg(fit.excess <= kNearMiss ? QStringLiteral(" ganz") : QString(),
+                 characters(fit.excess));
+    }
+    if (fit.room == 0) {
+        return QStringLiteral("passt genau");
+    }
+    return QStringLiteral("%1Platz für etwa %2")
+        .arg(empty ? QString() : QStringLiteral("noch "), characters(fit.room));
 }
 
 } // namespace
@@ -252,11 +275,13 @@ QWidget* VehicleEditorScreen::boxOf(const std::string& field) const {
     return nullptr;
 }
 
-QLabel* VehicleEditorScreen::lengthHint(QWidget* box, std::size_t maxLength) {
+QLabel* VehicleEditorScreen::roomHint(QWidget* box) {
     auto* hint = new QLabel(panel());
     hint->setObjectName(box->objectName() + QStringLiteral("Hint"));
     QFont small(QStringLiteral("Arial"), 8);
     hint->setFont(small);
+    hint->setToolTip(QStringLiteral("Wie viel Platz der Name in den Feldern des Rechners hat, "
+                                    "gezählt in Buchstaben mittlerer Breite"));
     // Beside its box, where other rows show their unit.
     int row = 0;
     int column = 0;
@@ -264,38 +289,79 @@ QLabel* VehicleEditorScreen::lengthHint(QWidget* box, std::size_t maxLength) {
     int columnSpan = 0;
     leftColumn_->getItemPosition(leftColumn_->indexOf(box), &row, &column, &rowSpan, &columnSpan);
     leftColumn_->addWidget(hint, row, 2, box == model_ ? Qt::AlignTop : Qt::AlignVCenter);
-    const auto count = [this, box] {
-        return box == manufacturer_ ? manufacturer_->text().trimmed().size()
-                                    : modelText().trimmed().size();
-    };
-    const auto show = [hint, box, count, maxLength] {
-        const auto length = static_cast<std::size_t>(count());
-        const bool tooLong = length > maxLength;
-        const QString text = tooLong ? QStringLiteral("%1 Zeichen zu viel").arg(length - maxLength)
-                                     : QStringLiteral("noch %1 Zeichen").arg(maxLength - length);
+    const auto part =
+        box == manufacturer_ ? desktop::NamePart::Manufacturer : desktop::NamePart::Model;
+    const auto show = [this, hint, box, part] {
+        const desktop::NameFit fit = nameFit(part);
+        const bool empty =
+            (part == desktop::NamePart::Manufacturer ? manufacturer_->text() : modelText())
+                .trimmed()
+                .isEmpty();
+        const QString text = roomText(fit, empty);
         hint->setText(text);
-        desktop::setColours(hint, tooLong ? desktop::kRed : desktop::kDarkBlue);
+        desktop::setColours(hint, fit.fits() ? desktop::kDarkBlue : desktop::kRed);
         // A screen reader says it with the box.
-        box->setAccessibleDescription(
-            QStringLiteral("höchstens %1 Zeichen, %2").arg(maxLength).arg(text));
+        box->setAccessibleDescription(QStringLiteral("im Rechner: %1").arg(text));
     };
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        connect(line, &QLineEdit::textChanged, hint, show);
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
-        connect(text, &QPlainTextEdit::textChanged, hint, show);
-    }
+    // The model shares a field of the calculator with the maker: either box
+    // changes both hints.
+    connect(manufacturer_, &QLineEdit::textChanged, hint, show);
+    connect(model_, &QPlainTextEdit::textChanged, hint, show);
     show();
     return hint;
+}
+
+desktop::NameFit VehicleEditorScreen::nameFit(desktop::NamePart part) const {
+    const bool maker = part == desktop::NamePart::Manufacturer;
+    desktop::NameFit fit = desktop::nameFit(file(), part, manufacturer_->text(), modelText());
+    const std::size_t cap =
+        (maker ? catalogue::kManufacturerRule : catalogue::kModelRule).max_length;
+    const auto length =
+        static_cast<std::size_t>((maker ? manufacturer_->text() : modelText()).trimmed().size());
+    if (length > cap) {
+        fit.excess = std::max(fit.excess, static_cast<int>(length - cap));
+    } else if (fit.fits()) {
+        fit.room = std::min(fit.room, static_cast<int>(cap - length));
+    }
+    return fit;
+}
+
+void VehicleEditorScreen::refuseNamesCut() const {
+    const struct {
+        desktop::NamePart part;
+        const char* field;
+        QString typed;
+    } names[] = {{desktop::NamePart::Manufacturer, "manufacturer", manufacturer_->text()},
+                 {desktop::NamePart::Model, "model", modelText()}};
+    for (const auto& name : names) {
+        const desktop::NameFit fit =
+            desktop::nameFit(file(), name.part, manufacturer_->text(), modelText());
+        if (fit.fits() || fit.tightest == nullptr) {
+            continue; // a name beyond the cap alone the line writer refuses
+        }
+        const QString together = fit.tightest->shows == desktop::NamePart::Both
+                                     ? QStringLiteral(" zusammen mit dem Hersteller")
+                                     : QString();
+        throw EntryRefused{
+            QStringLiteral("Bitte kürzen Sie „%1“ um etwa %2, zum Beispiel mit einer "
+                           "Abkürzung: Der Rechner zeigt %3%4 im Feld %5 sonst nur gekürzt."
+                           "\n\nEs wurde nichts gespeichert.")
+                .arg(nameOf(name.field), characters(fit.excess),
+                     QString::fromStdString(
+                         catalogue::quoted_text(name.typed.trimmed().toStdString())),
+                     together, QString::fromUtf8(fit.tightest->where)),
+            name.field};
+    }
 }
 
 void VehicleEditorScreen::prepareNew() {
     delete_->hide();
     // A new name is held to what the calculator's screens show uncut; a
-    // longer one is not cut while it is typed or pasted, the hint says how
-    // many characters are too many, and storing refuses it.
+    // longer one is not cut while it is typed or pasted, the hint says about
+    // how many characters are too many, and storing refuses it.
     if (!hinted_) {
-        lengthHint(manufacturer_, catalogue::kManufacturerRule.max_length);
-        lengthHint(model_, catalogue::kModelRule.max_length);
+        roomHint(manufacturer_);
+        roomHint(model_);
         hinted_ = true;
     }
     lockBox(manufacturer_, false);

@@ -11,6 +11,7 @@
 // gone), keeps every entry and lets the maintainer store again.
 
 #include "catalogue/records.h"
+#include "desktop/name_fields.h"
 #include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/catalogue_text.h"
 #include "konfig/screens/konfig_window.h"
@@ -101,6 +102,9 @@ class VehicleEditorScreen : public KonfigWindow {
     template <typename Entry> void fillSharedEntries(Entry& entry) const {
         entry.manufacturer = entryText(manufacturer_->text(), "manufacturer");
         entry.model = entryText(modelText(), "model");
+        if (selection() == 0) {
+            refuseNamesCut();
+        }
         entry.displacement_ccm = entryText(displacement_->text(), "displacement_ccm");
         entry.price_eur = entryText(price_->text(), "price_eur");
         entry.consumption_h_gas = entryText(hGas_->text(), "consumption_h_gas");
@@ -175,9 +179,15 @@ class VehicleEditorScreen : public KonfigWindow {
     bool keepEntriesAfterChange(const catalogue::FileError& changed, const QString& again);
     // The vehicle is gone from the catalogue: what is typed becomes a new one.
     void becomeNew();
-    // Under a new vehicle's name box: how many characters are left of what
-    // the calculator shows uncut, or how many are too many.
-    QLabel* lengthHint(QWidget* box, std::size_t maxLength);
+    // Beside a new vehicle's name box: how much room its name has left in
+    // the calculator's fields, or how much too long it is for them.
+    QLabel* roomHint(QWidget* box);
+    // How the typed maker or model fits the calculator's fields, within the
+    // rulebook's cap of characters.
+    desktop::NameFit nameFit(desktop::NamePart part) const;
+    // A new name that the calculator would cut is refused, naming the field
+    // and where it would be cut. Throws EntryRefused.
+    void refuseNamesCut() const;
 
     // Tells the maintainer that nothing was stored because of `error`; when
     // a catalogue file changed, the entries are kept to be stored again.

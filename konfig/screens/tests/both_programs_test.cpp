@@ -3,12 +3,13 @@
 
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
-#include "amortisation/screens/look.h"
 #include "amortisation/screens/start.h"
 #include "amortisation/screens/wizard.h"
-#include "catalogue/rulebook.h"
+#include "desktop/calculator_metrics.h"
 #include "desktop/catalogue_text.h"
+#include "desktop/long_text.h"
 #include "desktop/message_box.h"
+#include "desktop/name_fields.h"
 #include "desktop/program.h"
 #include "konfig/screens/start.h"
 #include "support/konfig_session.h"
@@ -29,7 +30,7 @@ namespace {
 // The widest letter Windows-1252 holds, in the font of the calculator's name
 // boxes: the worst a maker or model name can be made of.
 QChar widestLetter() {
-    const QFontMetrics metrics(amortisation::look::promptFont());
+    const QFontMetrics metrics(desktop::promptFont());
     QChar widest = QLatin1Char('W');
     for (int byte = 0x20; byte <= 0xFF; ++byte) {
         const QString text = desktop::fromCatalogue(std::string(1, static_cast<char>(byte)));
@@ -41,10 +42,11 @@ QChar widestLetter() {
     return widest;
 }
 
-// Where the calculator cuts a vehicle named `maker` and `model` (its petrol
-// and diesel models named alike): the names of the boxes on Form2 and on the
-// petrol and diesel result screens that end in "…".
-QStringList cutPlaces(const QString& maker, const QString& model) {
+// The calculator's Form2 and its petrol and diesel result screens, each
+// given to `visit` with its name, for a vehicle named `maker` and `model`
+// (its petrol and diesel models named alike).
+template <typename Visit>
+void onCalculatorScreens(const QString& maker, const QString& model, Visit visit) {
     KonfigSession session;
     QByteArrayList gas = konfig_test::gasLines();
     QByteArrayList petrol = konfig_test::petrolLines();
@@ -58,22 +60,63 @@ QStringList cutPlaces(const QString& maker, const QString& model) {
     session.write("benzin.txt", petrol);
     session.write("diesel.txt", diesel);
     const auto wizard = amortisation::start(session.dir());
-    QStringList cut;
-    const auto look = [&cut](const QWidget* screen, const char* where) {
-        for (const QTextEdit* box : screen->findChildren<QTextEdit*>()) {
-            if (box->toPlainText().endsWith(QChar(0x2026))) {
-                cut << QStringLiteral("%1 %2").arg(QLatin1String(where), box->objectName());
-            }
-        }
-    };
     wizard->form1().vehicleList()->setCurrentIndex(0);
     wizard->route();
-    look(wizard->form2(), "Form2");
+    visit("Form2", wizard->form2());
     wizard->openResult(catalogue::Comparison::Petrol);
-    look(wizard->resultScreen(), "Form3");
+    visit("Form3", wizard->resultScreen());
     wizard->openResult(catalogue::Comparison::Diesel);
-    look(wizard->resultScreen(), "Form33");
+    visit("Form33", wizard->resultScreen());
+}
+
+// Where the calculator cuts a vehicle named `maker` and `model`: the boxes
+// on Form2 and on the petrol and diesel result screens that end in "…".
+QStringList cutPlaces(const QString& maker, const QString& model) {
+    QStringList cut;
+    onCalculatorScreens(maker, model, [&cut](const char* name, const QWidget* screen) {
+        for (const QTextEdit* box : screen->findChildren<QTextEdit*>()) {
+            if (box->toPlainText().endsWith(QChar(0x2026))) {
+                cut << QStringLiteral("%1 %2").arg(QLatin1String(name), box->objectName());
+            }
+        }
+    });
     return cut;
+}
+
+// The most of the widest letter konfig takes as a new gas vehicle's `part`,
+// the other part of the name being `other`.
+int longest(desktop::NamePart part, const QString& other) {
+    const auto fits = [&](int letters) {
+        const QString name(letters, widestLetter());
+        return part == desktop::NamePart::Manufacturer
+                   ? desktop::nameFit("gas.txt", part, name, other).fits()
+                   : desktop::nameFit("gas.txt", part, other, name).fits();
+    };
+    int letters = 0;
+    while (letters < 100 && fits(letters + 1)) {
+        ++letters;
+    }
+    return letters;
+}
+
+// konfig's gas editor stores a new vehicle of that name: empty when it was
+// stored, else the message that refused it (and nothing was written).
+QString storeNewGasVehicle(const QString& maker, const QString& model) {
+    KonfigSession session;
+    session.start();
+    const QByteArray before = session.bytes("gas.txt");
+    session.openEditor("Command3", 0);
+    KonfigSession::control<QLineEdit>("Form4", "Text1")->setText(maker);
+    KonfigSession::control<QPlainTextEdit>("Form4", "Text2")->setPlainText(model);
+    KonfigSession::control<QLineEdit>("Form4", "Text4")->setText(QStringLiteral("25000"));
+    MessageBox::clearShown();
+    KonfigSession::click("Form4", "Command2");
+    KonfigSession::settle();
+    if (!MessageBox::shown().isEmpty()) {
+        return session.bytes("gas.txt") == before ? MessageBox::last().text
+                                                  : QStringLiteral("written after a message");
+    }
+    return session.bytes("gas.txt") != before ? QString() : QStringLiteral("nothing written");
 }
 
 } // namespace
@@ -82,17 +125,99 @@ class BothProgramsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The longest new names konfig takes, made of the widest letter, show
-    // uncut on Form2 and on both result screens. One letter more is cut
-    // somewhere: the limits are what the screens hold, no less (should the
-    // screens' fields grow, the limits can grow with them).
-    void theLongestNewNamesShowUncut() {
-        const QChar widest = widestLetter();
-        const auto maker = static_cast<int>(catalogue::kManufacturerRule.max_length);
-        const auto model = static_cast<int>(catalogue::kModelRule.max_length);
-        QCOMPARE(cutPlaces(QString(maker, widest), QString(model, widest)), QStringList());
-        QVERIFY(!cutPlaces(QString(maker + 1, widest), QStringLiteral("A")).isEmpty());
-        QVERIFY(!cutPlaces(QStringLiteral("A"), QString(model + 1, widest)).isEmpty());
+    void initTestCase() { MessageBox::setQuiet(true); }
+
+    // konfig takes a new name exactly when the calculator shows it uncut:
+    // the longest run of the widest letter it takes shows uncut on Form2 and
+    // on both result screens, and one letter more is refused with a message
+    // naming the field, and would be cut somewhere.
+    void theWidestNewNamesAtTheLimitShowUncut_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("field");
+        const auto maker = static_cast<int>(desktop::NamePart::Manufacturer);
+        const auto model = static_cast<int>(desktop::NamePart::Model);
+        QTest::newRow("maker") << maker << QStringLiteral("A") << QStringLiteral("Hersteller");
+        QTest::newRow("model") << model << QStringLiteral("A") << QStringLiteral("Fahrzeugtyp");
+        // Beside the widest maker, Form2's two lines of maker and model hold less.
+        QTest::newRow("model beside the widest maker")
+            << model
+            << QString(longest(desktop::NamePart::Manufacturer, QStringLiteral("A")),
+                       widestLetter())
+            << QStringLiteral("Fahrzeugtyp");
+    }
+
+    void theWidestNewNamesAtTheLimitShowUncut() {
+        QFETCH(int, part);
+        QFETCH(QString, other);
+        QFETCH(QString, field);
+        const auto typed = static_cast<desktop::NamePart>(part);
+        const int limit = longest(typed, other);
+        qInfo("%s: %d of \"%s\"", QTest::currentDataTag(), limit,
+              qPrintable(QString(widestLetter())));
+        const auto names = [&](int letters) {
+            const QString name(letters, widestLetter());
+            return typed == desktop::NamePart::Manufacturer ? std::pair{name, other}
+                                                            : std::pair{other, name};
+        };
+        const auto [maker, model] = names(limit);
+        QCOMPARE(storeNewGasVehicle(maker, model), QString());
+        QCOMPARE(cutPlaces(maker, model), QStringList());
+
+        const auto [longerMaker, longerModel] = names(limit + 1);
+        const QString refusal = storeNewGasVehicle(longerMaker, longerModel);
+        QVERIFY2(refusal.startsWith(
+                     QStringLiteral("Bitte kürzen Sie „%1“ um etwa ein Zeichen").arg(field)),
+                 qPrintable(refusal));
+        QVERIFY(!cutPlaces(longerMaker, longerModel).isEmpty());
+    }
+
+    // konfig measures a new name against the fields of name_fields.h: each
+    // is a box of that name and width on its screen, whose height holds as
+    // many lines as konfig counts, and not one more.
+    void theNameFieldsAreTheCalculatorsBoxes() {
+        int fields = 0;
+        onCalculatorScreens(
+            QStringLiteral("Nordlicht"), QStringLiteral("Blitz"),
+            [&fields](const char* name, QWidget* screen) {
+                for (const char* file : {"gas.txt", "benzin.txt", "diesel.txt"}) {
+                    for (const desktop::NameField& field : desktop::nameFields(file)) {
+                        if (QByteArray(field.screen) != name) {
+                            continue;
+                        }
+                        auto* box = screen->findChild<QTextEdit*>(QLatin1String(field.box));
+                        QVERIFY2(box, field.box);
+                        QCOMPARE(box->width(), desktop::px(field.width));
+                        QCOMPARE(box->font(), desktop::promptFont());
+                        const auto lines = [](int count) {
+                            return QStringList(count, QStringLiteral("Ag")).join(QLatin1Char('\n'));
+                        };
+                        desktop::setFittedText(box, lines(field.lines));
+                        QCOMPARE(box->toPlainText(), lines(field.lines));
+                        desktop::setFittedText(box, lines(field.lines + 1));
+                        QVERIFY(box->toPlainText().endsWith(QChar(0x2026)));
+                        ++fields;
+                    }
+                }
+            });
+        QCOMPARE(fields, 9);
+    }
+
+    // Real names longer than a count of the widest letters would allow.
+    void longRealNamesAreTakenAndShowUncut_data() {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("Mercedes-Benz") << QStringLiteral("Mercedes-Benz")
+                                       << QStringLiteral("Großraumlimousine Extralang 2.0 TGI");
+        QTest::newRow("Škoda") << QStringLiteral("Škoda")
+                               << QStringLiteral("Octavia Combi 1.5 TSI G-TEC DSG Style");
+    }
+
+    void longRealNamesAreTakenAndShowUncut() {
+        QFETCH(QString, maker);
+        QFETCH(QString, model);
+        QCOMPARE(storeNewGasVehicle(maker, model), QString());
+        QCOMPARE(cutPlaces(maker, model), QStringList());
     }
 
     void calculatorShowsWhatKonfigStored() {

@@ -4,7 +4,6 @@
 // CTest runs this test on an 800 × 600 screen (support/small_screen.json),
 // narrower than the gas editor asks to be.
 
-#include "catalogue/rulebook.h"
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
@@ -160,9 +159,10 @@ class LookTest : public QObject {
         expectWithinScreen("Form3");
     }
 
-    // A new name longer than the calculator shows uncut is never cut while
-    // typed or pasted: the hint beside the box counts down, then says how
-    // many characters are too many, and storing refuses the name.
+    // A new name too wide for the calculator's fields is never cut while
+    // typed or pasted: the hint beside the box says how much room is left,
+    // then about how many characters are too many, and storing refuses the
+    // name, naming the field and where the calculator would cut it.
     void aNewNameTooLongIsShownAndRefusedNotCut() {
         KonfigSession session;
         session.start();
@@ -172,33 +172,56 @@ class LookTest : public QObject {
         auto* model = KonfigSession::control<QPlainTextEdit>("Form4", "Text2");
         auto* makerHint = KonfigSession::control<QLabel>("Form4", "Text1Hint");
         auto* modelHint = KonfigSession::control<QLabel>("Form4", "Text2Hint");
-        const auto makerLimit = static_cast<int>(catalogue::kManufacturerRule.max_length);
-        const auto modelLimit = static_cast<int>(catalogue::kModelRule.max_length);
-        QCOMPARE(makerHint->text(), QStringLiteral("noch %1 Zeichen").arg(makerLimit));
-        maker->setFocus();
-        QTest::keyClicks(maker, QString(makerLimit + 3, QLatin1Char('M')));
-        QCOMPARE(maker->text(), QString(makerLimit + 3, QLatin1Char('M')));
-        QCOMPARE(makerHint->text(), QStringLiteral("3 Zeichen zu viel"));
+        QVERIFY2(makerHint->text().startsWith(QStringLiteral("Platz für etwa ")),
+                 qPrintable(makerHint->text()));
         QVERIFY(makerHint->isVisible());
-        QVERIFY(maker->accessibleDescription().contains(QStringLiteral("3 Zeichen zu viel")));
-        model->insertPlainText(QString(modelLimit + 5, QLatin1Char('x')));
-        QCOMPARE(model->toPlainText(), QString(modelLimit + 5, QLatin1Char('x')));
-        QCOMPARE(modelHint->text(), QStringLiteral("5 Zeichen zu viel"));
+
+        // Typed letter by letter, the room counts down until the name no
+        // longer fits.
+        maker->setFocus();
+        int letters = 0;
+        QString before = makerHint->text();
+        while (!makerHint->text().startsWith(QStringLiteral("passt nicht")) && letters < 60) {
+            QTest::keyClick(maker, 'M');
+            ++letters;
+            if (makerHint->text().startsWith(QStringLiteral("noch Platz"))) {
+                QVERIFY2(makerHint->text() != before, qPrintable(makerHint->text()));
+            }
+            before = makerHint->text();
+        }
+        QVERIFY2(letters > 8 && letters < 20, qPrintable(QString::number(letters)));
+        QCOMPARE(makerHint->text(), QStringLiteral("passt nicht ganz: etwa ein Zeichen zu lang"));
+        QTest::keyClicks(maker, QStringLiteral("MM"));
+        QCOMPARE(maker->text(), QString(letters + 2, QLatin1Char('M')));
+        QCOMPARE(makerHint->text(), QStringLiteral("passt nicht ganz: etwa 3 Zeichen zu lang"));
+        QVERIFY(maker->accessibleDescription().contains(QStringLiteral("etwa 3 Zeichen zu lang")));
+        QTest::keyClicks(maker, QStringLiteral("MM"));
+        QCOMPARE(makerHint->text(), QStringLiteral("passt nicht: etwa 5 Zeichen zu lang"));
+        QTest::keyClick(maker, Qt::Key_Backspace);
+        QTest::keyClick(maker, Qt::Key_Backspace);
+        model->insertPlainText(QString(80, QLatin1Char('x')));
+        QCOMPARE(model->toPlainText(), QString(80, QLatin1Char('x')));
+        QVERIFY2(modelHint->text().startsWith(QStringLiteral("passt nicht: etwa ")),
+                 qPrintable(modelHint->text()));
 
         KonfigSession::click("Form4", "Command2");
-        QVERIFY2(
-            MessageBox::last().text.startsWith(
-                QStringLiteral("Bitte kürzen Sie „Hersteller“ auf höchstens %1 Zeichen (jetzt %2)")
-                    .arg(makerLimit)
-                    .arg(makerLimit + 3)),
-            qPrintable(MessageBox::last().text));
+        QVERIFY2(MessageBox::last().text.startsWith(
+                     QStringLiteral("Bitte kürzen Sie „Hersteller“ um etwa 3 Zeichen, zum "
+                                    "Beispiel mit einer Abkürzung: Der Rechner zeigt „%1“ im "
+                                    "Feld „Hersteller“ des Erdgasfahrzeugs auf seiner "
+                                    "Ergebnisseite für den Vergleich mit dem Diesel sonst nur "
+                                    "gekürzt.")
+                         .arg(maker->text())),
+                 qPrintable(MessageBox::last().text));
         QCOMPARE(KonfigSession::screen("Form4")->focusWidget(), maker);
         QCOMPARE(session.bytes("gas.txt"), gasBefore);
 
-        maker->setText(QString(makerLimit, QLatin1Char('M')));
-        QCOMPARE(makerHint->text(), QStringLiteral("noch 0 Zeichen"));
+        maker->setText(QString(letters - 1, QLatin1Char('M')));
+        QVERIFY2(!makerHint->text().startsWith(QStringLiteral("passt nicht")),
+                 qPrintable(makerHint->text()));
         KonfigSession::click("Form4", "Command2");
-        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Fahrzeugtyp“")),
+        QVERIFY2(MessageBox::last().text.startsWith(
+                     QStringLiteral("Bitte kürzen Sie „Fahrzeugtyp“ um etwa ")),
                  qPrintable(MessageBox::last().text));
         QCOMPARE(KonfigSession::screen("Form4")->focusWidget(), model);
         QCOMPARE(session.bytes("gas.txt"), gasBefore);

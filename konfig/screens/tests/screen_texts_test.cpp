@@ -2,6 +2,7 @@
 // labels and button captions letter for letter, the close box only on the menu,
 // and the initial texts of an editor for a new vehicle.
 
+#include "desktop/product_name.h"
 #include "support/konfig_session.h"
 
 #include <QAbstractButton>
@@ -109,7 +110,7 @@ class ScreenTextsTest : public QObject {
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Kalvaro -KONFIGURATION-"));
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), closeBox);
-        QVERIFY(labelWithText(window, "Betriebskosten- und Kalvaro für Erdgasfahrzeuge"));
+        QVERIFY(labelWithText(window, desktop::kProductName));
         const QLabel* subheading = labelWithText(window, "- Konfiguration -");
         QVERIFY(subheading != nullptr);
         QVERIFY(konfig_test::showsColour(const_cast<QLabel*>(subheading), QColor(255, 0, 0)));
