@@ -1,10 +1,9 @@
 #include "amortisation/screens/result_screen.h"
 
-#include "amortisation/screens/chart_window.h"
+#include "amortisation/screens/chart_and_print.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/link_label.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 
 #include "desktop/long_text.h"
@@ -292,26 +291,36 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
-    connect(print, &QPushButton::clicked, this,
-            [this, vehicle] { printResultScreen(*this, vehicle, &chartWindow().page()); });
-    connect(pdf, &QPushButton::clicked, this,
-            [this, vehicle] { saveResultAsPdf(*this, vehicle, &chartWindow().page()); });
+    connect(print, &QPushButton::clicked, this, [this, vehicle] {
+        if (QWidget* chart = chartWindow()) {
+            chartAndPrint(this)->print(*this, vehicle, chart);
+        }
+    });
+    connect(pdf, &QPushButton::clicked, this, [this, vehicle] {
+        if (QWidget* chart = chartWindow()) {
+            chartAndPrint(this)->savePdf(*this, vehicle, chart);
+        }
+    });
     // The keyboard starts on the window itself, which has no default button:
     // an Enter still pressed from the input screen then triggers nothing, and
     // "Drucken" is reached by Tab.
     setFocus();
 }
 
-ChartWindow& ResultScreen::chartWindow() {
+QWidget* ResultScreen::chartWindow() {
     // Built on first use: the start of the program does not wait for Qt Charts.
     if (!chartWindow_) {
-        chartWindow_ = new ChartWindow(this, whatIf_);
+        if (ChartAndPrint* charts = chartAndPrint(this)) {
+            chartWindow_ = charts->chartWindow(this, whatIf_);
+        }
     }
-    return *chartWindow_;
+    return chartWindow_;
 }
 
 void ResultScreen::openChart() {
-    chartWindow().showCentred();
+    if (QWidget* chart = chartWindow()) {
+        chartAndPrint(this)->showChart(chart);
+    }
 }
 
 void ResultScreen::hideEvent(QHideEvent* event) {
