@@ -1,8 +1,5 @@
 #include "desktop/pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 // The pictures live in this static library's resources, which have to be
 // registered by hand, and outside any namespace.
 static void registerPictures() {
@@ -17,12 +14,11 @@ QPixmap picture(const QString& resource, const QSize& size) {
         return true;
     }();
     (void)registered;
-    QPixmap result(size);
-    result.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&result);
-    renderer.render(&painter);
-    return result;
+    QPixmap drawn(resource);
+    // Each picture is drawn at the one size its screen shows it.
+    return drawn.size() == size
+               ? drawn
+               : drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
-// The programs' own pictures (logos, help icon), drawn from their SVG files
-// at the size a screen needs.
+// The programs' own pictures (logos, help icon). Their SVG files in
+// pictures/ are drawn at the size the screens show them when the programs
+// are built (tools/render_picture.cpp), so a start only loads a small PNG.
 
 #include <QPixmap>
 #include <QSize>
@@ -8,11 +9,12 @@
 
 namespace desktop {
 
-inline const QString kCalculatorLogo = QStringLiteral(":/pictures/amortisation-logo.svg");
-inline const QString kKonfigLogo = QStringLiteral(":/pictures/konfig-logo.svg");
-inline const QString kHelpIcon = QStringLiteral(":/pictures/help-icon.svg");
+inline const QString kCalculatorLogo = QStringLiteral(":/pictures/amortisation-logo.png");
+inline const QString kKonfigLogo = QStringLiteral(":/pictures/konfig-logo.png");
+inline const QString kHelpIcon = QStringLiteral(":/pictures/help-icon.png");
 
-// `resource` (one of the names above) drawn at `size` on a transparent ground.
+// `resource` (one of the names above) at `size` on a transparent ground: the
+// picture as drawn at the build, which is the size its screen shows.
 QPixmap picture(const QString& resource, const QSize& size);
 
 } // namespace desktop

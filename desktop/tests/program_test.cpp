@@ -7,7 +7,9 @@
 #include "testsupport/temp_folder.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +196,35 @@ class ProgramTest : public QObject {
         }
         const QImage icon = desktop::picture(desktop::kHelpIcon, QSize(18, 18)).toImage();
         QVERIFY(icon.pixelColor(9, 9).alpha() > 0);
+    }
+
+    // The pictures drawn at the build are their SVG files as a program drew
+    // them when it started, lettering and all, pixel for pixel.
+    void picturesAreTheirSvgFilesDrawn_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Rechner") << desktop::kCalculatorLogo
+                                 << QStringLiteral("amortisation-logo.svg") << QSize(147, 56);
+        QTest::newRow("konfig") << desktop::kKonfigLogo << QStringLiteral("konfig-logo.svg")
+                                << QSize(147, 56);
+        QTest::newRow("Hilfe") << desktop::kHelpIcon << QStringLiteral("help-icon.svg")
+                               << QSize(18, 18);
+    }
+    void picturesAreTheirSvgFilesDrawn() {
+        QFETCH(QString, resource);
+        QFETCH(QString, svg);
+        QFETCH(QSize, size);
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QSvgRenderer renderer(QStringLiteral(KALVARO_PICTURES_SOURCE "/") + svg);
+        QVERIFY(renderer.isValid());
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QImage expected = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(desktop::picture(resource, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected);
     }
 };
 
