@@ -1,11 +1,18 @@
-// Draws one of the programs' SVG pictures into a PNG file of the size the
-// screens show it, when the programs are built (desktop/CMakeLists.txt). A
-// program then shows the finished picture: its start neither loads Qt SVG
-// nor lays out the logo's lettering. Drawn by Qt's own SVG renderer on Qt's
-// raster engine, as a program drew it at run time.
+// Draws one of the programs' SVG pictures at the size the screens show it,
+// when the programs are built (desktop/CMakeLists.txt). A program then shows
+// the finished pixels: its start neither loads Qt SVG nor lays out the logo's
+// lettering, and it needs no image reader either (which would load Qt's
+// image format plugins, Qt SVG among them, to find one for the file). Drawn
+// by Qt's own SVG renderer on Qt's raster engine, as a program drew it at
+// run time.
 //
-//   render_picture IN.svg OUT.png WIDTH HEIGHT
+//   render_picture IN.svg OUT WIDTH HEIGHT
+//
+// OUT holds the width and the height as 32-bit numbers, then the pixels row
+// by row as premultiplied ARGB32, all in the byte order of the machine that
+// builds (and so runs) the programs (pictures.h reads it).
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,7 +23,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // the lettering needs the fonts
     if (argc != 5) {
-        std::fprintf(stderr, "usage: render_picture IN.svg OUT.png WIDTH HEIGHT\n");
+        std::fprintf(stderr, "usage: render_picture IN.svg OUT WIDTH HEIGHT\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -30,7 +37,13 @@ int main(int argc, char** argv) {
     QPainter painter(&picture);
     renderer.render(&painter);
     painter.end();
-    if (!picture.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const quint32 size[] = {quint32(picture.width()), quint32(picture.height())};
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size) ||
+        out.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()) !=
+            picture.sizeInBytes() ||
+        !out.flush()) {
         std::fprintf(stderr, "render_picture: cannot write %s\n", argv[2]);
         return 1;
     }
