@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace catalogue {
 
@@ -24,16 +25,30 @@ class FileError : public std::runtime_error {
 // ("manufacturer", "price_eur"); `problem` says why:
 //  - Separator: a ";" or a line break, which would break the line layout;
 //  - NotANumber: a field that both programs read as a number holds no number
-//    by the rule of the input screens (LocaleNumber), or a fuel price is empty;
+//    by the rule of the input screens (LocaleNumber);
 //  - NotWhole: a price or engine size with a fraction (both are read as German
 //    number texts, where a decimal point would be a grouping point);
 //  - ConversionName: a new vehicle whose manufacturer begins with
-//    "Umrüstungskalkulation", the mark of the conversion record and its counterpart.
+//    "Umrüstungskalkulation", the mark of the conversion record and its counterpart;
+//  - Empty: a name, or a figure that must be given, is empty;
+//  - OutOfRange: a figure outside the range of its rule (rulebook.h);
+//  - TooLong: a new name longer than the calculator's screens show uncut.
+// what() is the German request to correct the entry (UTF-8): `message` when
+// given, else a short sentence naming the field as the screens call it.
 class FieldError : public std::runtime_error {
   public:
-    enum class Problem { Separator, NotANumber, NotWhole, ConversionName };
+    enum class Problem {
+        Separator,
+        NotANumber,
+        NotWhole,
+        ConversionName,
+        Empty,
+        OutOfRange,
+        TooLong
+    };
 
-    explicit FieldError(std::string field, Problem problem = Problem::Separator);
+    explicit FieldError(std::string field, Problem problem = Problem::Separator,
+                        const std::string& message = {});
     const std::string& field() const { return field_; }
     Problem problem() const { return problem_; }
 
@@ -41,5 +56,9 @@ class FieldError : public std::runtime_error {
     std::string field_;
     Problem problem_;
 };
+
+// "Das Feld „Hersteller“ darf weder „;“ …": the short sentence for a refused
+// entry, naming the field as the screens call it (UTF-8).
+std::string field_problem_text(std::string_view name, FieldError::Problem problem);
 
 } // namespace catalogue

@@ -1,8 +1,9 @@
 #include "catalogue/line_writers.h"
 
+#include "catalogue/cp1252.h"
 #include "catalogue/number_text.h"
+#include "catalogue/rulebook.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace catalogue {
@@ -11,38 +12,49 @@ namespace {
 using Problem = FieldError::Problem;
 
 // A ";" would shift every later field of the record, a line break would split it.
-void refuse_separators(std::string_view text, const char* field) {
+void refuse_separators(std::string_view text, const FieldRule& rule) {
     if (text.find_first_of(";\r\n") != std::string_view::npos) {
-        throw FieldError(field);
+        throw FieldError(rule.field, Problem::Separator,
+                         field_problem_text(rule.name, Problem::Separator));
     }
 }
 
-// The entry read as the input screens read numbers.
-double entry_number(std::string_view text, const char* field) {
-    refuse_separators(text, field);
-    const std::optional<double> value = LocaleNumber(text);
-    if (!value) {
-        throw FieldError(field, Problem::NotANumber);
+Problem problem_of(FieldFault fault) {
+    switch (fault) {
+    case FieldFault::Empty:
+        return Problem::Empty;
+    case FieldFault::NotWhole:
+        return Problem::NotWhole;
+    case FieldFault::OutOfRange:
+        return Problem::OutOfRange;
+    case FieldFault::TooLong:
+        return Problem::TooLong;
+    case FieldFault::None:
+    case FieldFault::NoNumber:
+        break;
     }
-    return *value;
+    return Problem::NotANumber;
 }
 
-std::string number_field(std::string_view text, const char* field) {
-    return catalogue_number_text(entry_number(text, field));
-}
-
-// Price and engine size are read back as German number texts, where a "."
-// groups thousands; a fraction could not be written so that it reads the same.
-std::string whole_number_field(std::string_view text, const char* field) {
-    const double value = entry_number(text, field);
-    if (value != std::trunc(value)) {
-        throw FieldError(field, Problem::NotWhole);
+// The entry read by its rule; a fault is thrown with the request to correct it.
+FieldValue checked(std::string_view text, const FieldRule& rule, bool new_name = false) {
+    refuse_separators(text, rule);
+    const FieldValue value = read_typed(rule, text, new_name);
+    if (!value.ok()) {
+        throw FieldError(rule.field, problem_of(value.fault),
+                         typed_fault_text(rule, value.fault, cp1252_to_utf8(trim_blanks(text))));
     }
-    return catalogue_number_text(value);
+    return value;
 }
 
-std::string text_field(std::string_view text, const char* field) {
-    refuse_separators(text, field);
+// Price and engine size are whole (their rule says so), and are read back as
+// German number texts: bare digits read the same either way.
+std::string number_field(std::string_view text, const FieldRule& rule) {
+    return catalogue_number_text(checked(text, rule).value);
+}
+
+std::string text_field(std::string_view text, const FieldRule& rule, bool new_name) {
+    checked(text, rule, new_name);
     return trim_blanks(text);
 }
 
@@ -59,17 +71,22 @@ std::string joined(std::initializer_list<std::string_view> fields) {
     return line;
 }
 
-// Fields 1 to 8 of a vehicle line, with the fuel word in the third. The
-// entries are checked in the order of the boxes on screen, so that the field
-// named is the first one the maintainer sees.
-template <typename Entry> std::string leading_fields(const Entry& entry, std::string_view fuel) {
-    const std::string manufacturer = text_field(entry.manufacturer, "manufacturer");
-    const std::string model = text_field(entry.model, "model");
-    const std::string displacement = whole_number_field(entry.displacement_ccm, "displacement_ccm");
-    const std::string price = whole_number_field(entry.price_eur, "price_eur");
-    const std::string h_gas = number_field(entry.consumption_h_gas, "consumption_h_gas");
-    const std::string l_gas = number_field(entry.consumption_l_gas, "consumption_l_gas");
-    const std::string liquid = number_field(entry.consumption_liquid, "consumption_liquid");
+// Fields 1 to 8 of a vehicle line of `file`, with the fuel word in the third.
+// The entries are checked in the order of the boxes on screen, so that the
+// field named is the first one the maintainer sees.
+template <typename Entry>
+std::string leading_fields(const Entry& entry, const char* file, std::string_view fuel) {
+    const auto rule = [&](const char* field) -> const FieldRule& {
+        return field_rule(file, field, trim_blanks(entry.manufacturer) == kConversionMarker);
+    };
+    const std::string manufacturer =
+        text_field(entry.manufacturer, rule("manufacturer"), entry.new_vehicle);
+    const std::string model = text_field(entry.model, rule("model"), entry.new_vehicle);
+    const std::string displacement = number_field(entry.displacement_ccm, rule("displacement_ccm"));
+    const std::string price = number_field(entry.price_eur, rule("price_eur"));
+    const std::string h_gas = number_field(entry.consumption_h_gas, rule("consumption_h_gas"));
+    const std::string l_gas = number_field(entry.consumption_l_gas, rule("consumption_l_gas"));
+    const std::string liquid = number_field(entry.consumption_liquid, rule("consumption_liquid"));
     return joined({manufacturer, model, fuel, displacement, price, h_gas, l_gas, liquid});
 }
 
@@ -95,9 +112,8 @@ std::string catalogue_number_text(double value) {
 }
 
 std::string gas_vehicle_line(const GasVehicleEntry& entry) {
-    std::string line = leading_fields(entry, "Erdgas");
-    const std::string maintenance =
-        number_field(entry.maintenance_extra_eur, "maintenance_extra_eur");
+    std::string line = leading_fields(entry, kGasFile, "Erdgas");
+    const std::string maintenance = number_field(entry.maintenance_extra_eur, kMaintenanceRule);
     line += ";0;0;0;0;0;0;";
     line += maintenance;
     line += ";0";
@@ -105,51 +121,27 @@ std::string gas_vehicle_line(const GasVehicleEntry& entry) {
 }
 
 std::string comparison_vehicle_line(const ComparisonVehicleEntry& entry, Comparison comparison) {
-    std::string line = leading_fields(entry, describe(comparison).fuel);
+    const ComparisonDescription& described = describe(comparison);
+    std::string line = leading_fields(entry, described.file, described.fuel);
     line += ";0;0;0;0;0;0;0;";
     line += std::to_string(entry.gas_ref);
     return line;
 }
 
 std::string fuel_price_line(const std::array<std::string, 4>& entries) {
-    static constexpr const char* kFields[] = {"price_h_gas", "price_l_gas", "price_petrol",
-                                              "price_diesel"};
+    const auto rules = line_rules(kFuelPricesFile);
     std::string line;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (trim_blanks(entries[i]).empty()) {
-            // Nobody pays nothing for fuel by accident: an empty box is a slip.
-            throw FieldError(kFields[i], Problem::NotANumber);
-        }
         if (i > 0) {
             line += ';';
         }
-        line += number_field(entries[i], kFields[i]);
+        line += number_field(entries[i], rules[i]);
     }
     return line;
 }
 
-std::string refusal_text(const FieldError& error, std::string_view label) {
-    std::string text = "Das Feld \u201E";
-    text += label;
-    switch (error.problem()) {
-    case Problem::Separator:
-        text += "\u201C darf weder \u201E;\u201C noch einen Zeilenumbruch enthalten, sonst "
-                "verrutschen die Felder im Katalog.";
-        break;
-    case Problem::NotANumber:
-        text += "\u201C enth\u00E4lt keine Zahl. Bitte eine Zahl eingeben, mit Komma f\u00FCr "
-                "Nachkommastellen (z. B. 5,5).";
-        break;
-    case Problem::NotWhole:
-        text += "\u201C muss eine ganze Zahl sein (ohne Nachkommastellen).";
-        break;
-    case Problem::ConversionName:
-        text += "\u201C darf nicht mit \u201EUmr\u00FCstungskalkulation\u201C beginnen: So "
-                "hei\u00DFt nur der Datensatz der Umr\u00FCstung.";
-        break;
-    }
-    text += " Es wurde nichts gespeichert.";
-    return text;
+std::string refusal_text(const FieldError& error) {
+    return std::string(error.what()) + "\n\nEs wurde nichts gespeichert.";
 }
 
 } // namespace catalogue

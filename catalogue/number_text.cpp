@@ -54,11 +54,18 @@ bool is_zero(const Decimal15& d) {
     return d.integer.empty() && d.fraction.empty();
 }
 
-std::string with_one_group_point(const std::string& integer) {
-    if (integer.size() < 4) {
-        return integer;
+// A "." in front of every group of three digits, counted from the right:
+// 1.115.298 is read as over a million at a glance, where 1115.298 looks like
+// a thousand with a fraction.
+std::string group_thousands(const std::string& integer) {
+    std::string grouped;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) {
+            grouped += '.';
+        }
+        grouped += integer[i];
     }
-    return integer.substr(0, integer.size() - 3) + "." + integer.substr(integer.size() - 3);
+    return grouped;
 }
 
 // Adds one to a string of decimal digits.
@@ -100,7 +107,7 @@ std::string amount_text(double value, bool grouped) {
     if (d.integer.empty() && d.fraction == "00") {
         return "0,00";
     }
-    const std::string integer = grouped ? with_one_group_point(d.integer) : d.integer;
+    const std::string integer = grouped ? group_thousands(d.integer) : d.integer;
     std::string text = d.negative ? "-" : "";
     text += integer;
     text += ',';
@@ -309,11 +316,11 @@ std::string CountText(double value) {
     if (is_zero(d)) {
         return "0";
     }
-    if (!d.fraction.empty()) {
-        return PlainNumberText(value);
-    }
     std::string text = d.negative ? "-" : "";
-    text += with_one_group_point(d.integer);
+    text += d.integer.empty() ? "0" : group_thousands(d.integer);
+    if (!d.fraction.empty()) {
+        text += "," + d.fraction;
+    }
     return text;
 }
 

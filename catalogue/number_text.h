@@ -59,13 +59,15 @@ std::string LocaleNumberText(double value);
 // N3: as N2 but with "." as decimal point and no "0" in front of it below 1.
 std::string PlainNumberText(double value);
 
-// N5: a whole value gets one "." in front of its last three digits when it has
-// four or more; a value with a fraction is shown as N3.
+// N5: at most 15 significant digits, a "." in front of every three integer
+// digits (1.410, 1.000.000), "," as decimal comma for a fraction (587,5;
+// 12.345,6), "0" in front of the comma below 1, "-" when negative. LocaleNumber
+// reads every such text back as the value shown.
 std::string CountText(double value);
 
 // N6: exactly two decimals (rounded half away from zero on the 15-digit
-// decimal text), one grouping point for four or more integer digits, no "0"
-// in front of the comma below 1.
+// decimal text), a "." in front of every three integer digits (1.163,90;
+// 1.234.567,80), no "0" in front of the comma below 1.
 std::string AmountText(double value);
 
 // N6 without the grouping point.

@@ -1,11 +1,14 @@
 #include "desktop/long_text.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace desktop {
 
@@ -45,9 +48,20 @@ QString NameList::shownText() const {
 void NameList::showPopup() {
     QComboBox::showPopup();
     // QComboBox widens the open list to its longest entry, up to the whole
-    // screen; it stays as wide as the list and under it.
+    // screen; it stays as wide as the list and under it, and within the
+    // screen's available area, wherever the window stands.
     QWidget* popup = view()->window();
-    popup->setGeometry(mapToGlobal(QPoint(0, 0)).x(), popup->y(), width(), popup->height());
+    QRect area(mapToGlobal(QPoint(0, 0)).x(), popup->y(), width(), popup->height());
+    if (const QScreen* where = screen()) {
+        const QRect available = where->availableGeometry();
+        area.setWidth(std::min(area.width(), available.width()));
+        area.setHeight(std::min(area.height(), available.height()));
+        area.moveLeft(
+            std::clamp(area.left(), available.left(), available.right() - area.width() + 1));
+        area.moveTop(
+            std::clamp(area.top(), available.top(), available.bottom() - area.height() + 1));
+    }
+    popup->setGeometry(area);
 }
 
 void NameList::paintEvent(QPaintEvent*) {

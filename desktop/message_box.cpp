@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -61,6 +62,27 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& title,
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+namespace {
+
+// The dialog's list names each file's type. Qt's own provider reads a file's
+// first bytes to tell its type, which waits forever on a file that never
+// answers (seen with /proc/kmsg while the dialog filled its folder list); the
+// name's ending is enough here.
+class FileTypesByName : public QFileIconProvider {
+  public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) {
+            return QStringLiteral("Ordner");
+        }
+        if (info.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("PDF-Datei");
+        }
+        return QStringLiteral("Datei");
+    }
+};
+
+} // namespace
+
 QString MessageBox::saveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                  const QString& filter, const QString& defaultSuffix) {
     state().lastSaveProposal = proposal;
@@ -76,6 +98,8 @@ QString MessageBox::saveFileName(QWidget* parent, const QString& caption, const 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    FileTypesByName types;
+    dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -101,7 +125,7 @@ QString MessageBox::savePdfFileName(QWidget* parent, const QString& vehicle) {
         name.chop(1);
     }
     const QString fileName = (prefix + name.trimmed()).trimmed() + suffix;
-    return saveFileName(parent, QStringLiteral("Seite als PDF-Datei speichern"),
+    return saveFileName(parent, QStringLiteral("Ergebnis und Grafik als PDF-Datei speichern"),
                         QDir(folder).filePath(fileName), QStringLiteral("PDF-Dateien (*.pdf)"),
                         QStringLiteral("pdf"));
 }

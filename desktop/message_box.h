@@ -30,12 +30,12 @@ class MessageBox {
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                 const QString& filter, const QString& defaultSuffix = QString());
 
-    // The save dialog for a page as a PDF file: titled "Seite als PDF-Datei
-    // speichern", open in the user's documents folder (the home folder while
-    // there is none) with "Amortisation <vehicle>.pdf" proposed. Characters a
-    // file name cannot hold become "-", and a very long vehicle name is cut so
-    // that the name stays within the 255 bytes file systems allow. Returns the
-    // chosen path, ending in ".pdf", or an empty text when the user cancels.
+    // The save dialog for the result pages as a PDF file: titled "Ergebnis
+    // und Grafik als PDF-Datei speichern", open in the user's documents folder (the home folder
+    // while there is none) with "Amortisation <vehicle>.pdf" proposed. Characters a file name
+    // cannot hold become "-", and a very long vehicle name is cut so that the name stays within the
+    // 255 bytes file systems allow. Returns the chosen path, ending in ".pdf", or an empty text
+    // when the user cancels.
     static QString savePdfFileName(QWidget* parent, const QString& vehicle);
 
     // The caption of the program's windows, which titles its messages.

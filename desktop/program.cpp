@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -73,6 +73,26 @@ void exitWhenShown(QApplication& app, const fs::path& folder) {
     poll->start(10);
 }
 
+// Why the folder named by --katalog cannot be the catalogue folder, or
+// nothing.
+QString folderProblem(const fs::path& folder) {
+    const QFileInfo info(QString::fromStdString(folder.string()));
+    if (!info.exists()) {
+        return QStringLiteral("Der Katalogordner %1 existiert nicht.").arg(quotedFolder(folder));
+    }
+    if (!info.isDir()) {
+        return QStringLiteral("%1 ist kein Ordner, sondern eine Datei. Bitte nennen Sie nach "
+                              "--katalog den Ordner, der die Katalogdateien enthält.")
+            .arg(quotedFolder(folder));
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        return QStringLiteral("Der Katalogordner %1 kann nicht gelesen werden: Es fehlt die "
+                              "Berechtigung.")
+            .arg(quotedFolder(folder));
+    }
+    return {};
+}
+
 } // namespace
 
 fs::path workingFolder() {
@@ -94,27 +114,44 @@ bool installGermanTranslations(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-void answerWithoutDisplay(int argc, char** argv) {
+void answerWithoutDisplay(int argc, char** argv, const QStringList& windowlessOptions) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     CommandLine line;
-    if (line.parser.parse(arguments) &&
-        (line.parser.isSet(line.help) || line.parser.isSet(line.version))) {
+    bool windowless = false;
+    for (const QString& option : windowlessOptions) {
+        line.parser.addOption(QCommandLineOption(option));
+    }
+    if (line.parser.parse(arguments)) {
+        windowless = line.parser.isSet(line.help) || line.parser.isSet(line.version);
+        for (const QString& option : windowlessOptions) {
+            windowless = windowless || line.parser.isSet(option);
+        }
+    }
+    if (windowless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 }
 
 QString helpText(const Program& program, const CataloguePlaces& places) {
+    QString usage;
+    QString taskLines;
+    for (const WindowlessTask& task : program.tasks) {
+        usage += QStringLiteral(" [--%1]").arg(task.option);
+        taskLines += QStringLiteral("  --%1").arg(task.option).leftJustified(20) +
+                     task.description + QLatin1Char('\n');
+    }
     return QStringLiteral(
-               "Aufruf: %1 [--katalog ORDNER]\n"
+               "Aufruf: %1 [--katalog ORDNER]%4\n"
                "\n"
                "%2\n"
                "\n"
                "Optionen:\n"
                "  --katalog ORDNER  die Katalogdateien (gas.txt, benzin.txt, diesel.txt,\n"
                "                    kraftstoff.txt) in ORDNER verwenden\n"
+               "%5"
                "  -h, --help        diese Hilfe zeigen\n"
                "  -v, --version     die Versionsnummer zeigen\n"
                "\n"
@@ -127,7 +164,8 @@ QString helpText(const Program& program, const CataloguePlaces& places) {
                "     angelegt wird.\n"
                "amortisation und konfig finden ihn auf dieselbe Weise; mit --katalog\n"
                "arbeiten beide auf einem gemeinsamen Ordner.\n")
-        .arg(program.command, program.description, quotedFolder(places.userFolder));
+        .arg(program.command, program.description, quotedFolder(places.userFolder), usage,
+             taskLines);
 }
 
 int run(QApplication& app, const Program& program, const StartFunction& start) {
@@ -141,6 +179,11 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
     installGermanTranslations(app);
     CommandLine line;
     QCommandLineParser& parser = line.parser;
+    std::vector<QCommandLineOption> taskOptions;
+    for (const WindowlessTask& task : program.tasks) {
+        taskOptions.emplace_back(task.option);
+        parser.addOption(taskOptions.back());
+    }
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             return refuse(program, QStringLiteral("Unbekannte Option \u201E%1\u201C.")
@@ -164,6 +207,15 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
                                    .arg(parser.positionalArguments().first()));
     }
 
+    // A windowless task is chosen by its option; without one the program
+    // starts its window.
+    const WindowlessTask* task = nullptr;
+    for (std::size_t i = 0; i < program.tasks.size(); ++i) {
+        if (parser.isSet(taskOptions[i])) {
+            task = &program.tasks[i];
+        }
+    }
+
     fs::path folder;
     if (parser.isSet(line.folder)) {
         const QString given = parser.value(line.folder);
@@ -171,21 +223,28 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         if (folder.filename().empty()) {
             folder = folder.parent_path(); // "ORDNER/" names the same folder
         }
-        if (!QDir(QString::fromStdString(folder.string())).exists()) {
-            return refuse(
-                program,
-                QStringLiteral("Der Katalogordner %1 existiert nicht.").arg(quotedFolder(folder)));
+        if (const QString problem = folderProblem(folder); !problem.isEmpty()) {
+            // Started from a menu entry, no terminal shows the error stream.
+            MessageBox::warning(nullptr,
+                                problem + QStringLiteral("\n\nDas Programm wird beendet."));
+            return refuse(program, problem);
         }
     } else {
         try {
             folder = findCatalogue(places);
         } catch (const SeedError& error) {
+            if (task != nullptr) {
+                return refuse(program, error.text());
+            }
             MessageBox::warning(nullptr,
                                 error.text() + QStringLiteral("\n\nDas Programm wird beendet."));
             return 1;
         }
     }
 
+    if (task != nullptr) {
+        return task->run(folder);
+    }
     const std::unique_ptr<Session> session = start(folder);
     if (!session) {
         return 1;

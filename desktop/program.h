@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class QCoreApplication;
@@ -26,11 +27,22 @@ class Session : public QObject {
     void finished();
 };
 
+// A job a program does on its catalogue folder without any window, chosen by
+// an option of its own (`konfig --pruefen`): it runs on the folder found as
+// for the window, says what it has to say on the standard streams, and its
+// result is the program's exit code.
+struct WindowlessTask {
+    QString option;      // "pruefen"
+    QString description; // its lines in --help, indented to the options' column
+    std::function<int(const std::filesystem::path&)> run;
+};
+
 // What the command line and the messages before the first window need.
 struct Program {
     QString command;     // "amortisation"
     QString description; // one German sentence for --help
     QString caption;     // the title of the program's messages
+    std::vector<WindowlessTask> tasks = {};
 };
 
 // The folder the program works in: the working directory, or "." when it
@@ -66,11 +78,12 @@ inline constexpr const char* kExitWhenShown = "KALVARO_EXIT_WHEN_SHOWN";
 // catalogue folder below QStandardPaths::AppDataLocation.
 inline constexpr const char* kApplicationName = "kalvaro";
 
-// --help and --version only print a text. Called in main before the
-// QApplication is made, it lets Qt use its offscreen platform for them, so
-// that they also answer in a terminal without a display (instead of ending
-// because no window system can be reached).
-void answerWithoutDisplay(int argc, char** argv);
+// --help and --version only print a text, and a windowless task (its option
+// among `windowlessOptions`) needs no window either. Called in main before
+// the QApplication is made, it lets Qt use its offscreen platform for them,
+// so that they also answer in a terminal or a script without a display
+// (instead of ending because no window system can be reached).
+void answerWithoutDisplay(int argc, char** argv, const QStringList& windowlessOptions = {});
 
 // The text of --help: the options and the order in which the catalogue is
 // looked for.

@@ -59,13 +59,24 @@ bool saveScreenshot(QWidget* window, const QString& path) {
 
 bool saveModalScreenshot(const QString& path, const std::function<void()>& open) {
     bool saved = false;
-    QTimer::singleShot(200, [&path, &saved] {
+    // A dialog may take a while to come up on a busy machine: it is looked
+    // for until it is there (at most ten seconds), then saved and closed.
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &path, &saved, &tries] {
         QWidget* modal = QApplication::activeModalWidget();
-        saved = saveScreenshot(modal, path);
-        if (modal != nullptr) {
-            modal->close();
+        if (modal == nullptr && ++tries < 100) {
+            return;
         }
+        poll.stop();
+        QTimer::singleShot(200, [modal, &path, &saved] {
+            saved = saveScreenshot(modal, path);
+            if (modal != nullptr) {
+                modal->close();
+            }
+        });
     });
+    poll.start(100);
     MessageBox::setQuiet(false);
     open();
     MessageBox::setQuiet(true);

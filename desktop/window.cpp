@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include "desktop/accessibility.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +28,25 @@ Window::Window(QWidget* owner, const QString& name, const QString& caption, Clos
     : QWidget(owner, flagsFor(closeBox)), closeBox_(closeBox) {
     setObjectName(name);
     setWindowTitle(caption);
+    setAccessibleWindowRole(this, QAccessible::Window);
+    showFocusFromTheStart(this);
+}
+
+void showFocusFromTheStart(QWidget* window) {
+    // Styles draw the focus frame only once the keyboard has moved the
+    // focus, a mark that Qt clears each time the window is shown: a control
+    // that has the focus from the start would look unfocused.
+    class Keeper : public QObject {
+      public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new Keeper(window));
 }
 
 void Window::setDefaultButton(QPushButton* button) {
@@ -51,6 +72,19 @@ void Window::centre() {
     area.moveTop(std::max(area.top(), available.top()));
     area.moveLeft(std::max(area.left(), available.left()));
     move(area.topLeft());
+}
+
+QSize Window::roomOnScreen() const {
+    const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
+        frame = QSize(kAssumedFrame.left() + kAssumedFrame.right(),
+                      kAssumedFrame.top() + kAssumedFrame.bottom());
+    }
+    return where->availableGeometry().size() - frame;
 }
 
 void Window::showCentred() {

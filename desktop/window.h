@@ -7,6 +7,7 @@
 // A window without a close box also refuses a close request of the window
 // manager (Alt+F4); it is left through its own buttons only.
 
+#include <QMargins>
 #include <QWidget>
 
 class QPushButton;
@@ -14,6 +15,12 @@ class QPushButton;
 namespace desktop {
 
 enum class CloseBox { No, Yes };
+
+// The frame a window manager draws around a window, as long as the window
+// cannot know it (before it is first shown): a title bar of 37 pixels and a
+// border of one, what GNOME draws, the largest of the common desktops. A
+// window that fits with it fits on them all.
+inline constexpr QMargins kAssumedFrame{1, 37, 1, 1};
 
 class Window : public QWidget {
     Q_OBJECT
@@ -31,6 +38,10 @@ class Window : public QWidget {
 
     // Puts the window in the middle of its screen's available area.
     void centre();
+    // What the window may take of its screen: the available area (without
+    // panels) less the window manager's frame, the real one once it is
+    // known, else kAssumedFrame.
+    QSize roomOnScreen() const;
     // Centres the window at the size its contents need, shows it and brings it
     // to the front.
     void showCentred();
@@ -44,6 +55,10 @@ class Window : public QWidget {
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };
+
+// The focus frame of whichever control of `window` has the keyboard focus is
+// drawn from the moment the window opens, not only after the first Tab.
+void showFocusFromTheStart(QWidget* window);
 
 // Sets the Tab order along `widgets`, in the order given.
 void chainTabOrder(const QList<QWidget*>& widgets);

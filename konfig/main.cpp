@@ -1,3 +1,4 @@
+#include "konfig/screens/check_task.h"
 #include "konfig/screens/start.h"
 
 #include "desktop/program.h"
@@ -5,7 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    desktop::answerWithoutDisplay(argc, argv);
+    desktop::answerWithoutDisplay(argc, argv, {QString::fromUtf8(konfig::kCheckOption)});
     QApplication app(argc, argv);
     return konfig::run(app);
 }

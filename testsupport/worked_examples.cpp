@@ -101,7 +101,7 @@ std::vector<WorkedExample> build() {
          kGasVehicle,
          kPetrolModel,
          cost_inputs("5.000"),
-         {.yearly_cost = "235,65", .comparison_cost = "419,75", .payback = "14", .co2 = "250"}},
+         {.yearly_cost = "235,65", .comparison_cost = "419,75", .payback = "14.", .co2 = "250"}},
         {"Diesel",
          Comparison::Diesel,
          kGasVehicle,
@@ -167,7 +167,7 @@ std::vector<WorkedExample> build() {
           .comparison_quantity = "700",
           .comparison_cost = "665,00",
           .balances = {{"-2.359,00", "-2.218,00", "-2.077,00", "-1.936,00", "-1.795,00"}},
-          .payback = "18",
+          .payback = "18.",
           .co2 = "82"}},
     };
 }

@@ -100,9 +100,9 @@ void put_table(const Table& t, PaybackResult& result) {
     }
     result.payback.year = table_payback_year(t);
     if (result.payback.year) {
-        result.payback.text = payback_year_text(*result.payback.year);
-    } else {
-        result.payback.sentence = kNeverPaysOffSentence;
+        result.payback.text = payback_year_ordinal(*result.payback.year);
+        result.payback.sentence = std::string(kPaybackSentenceStart) + " " + result.payback.text +
+                                  " " + kPaybackSentenceEnd;
     }
 }
 

@@ -1,52 +1,60 @@
 #include "amortisation/payback/payback.h"
 
+#include <string_view>
+
 namespace payback {
+
+using catalogue::quoted_text;
 
 namespace {
 
-// A refused text as a message quotes it: a catalogue number of hundreds of
-// digits is cut.
-std::string quoted(const std::string& text) {
-    constexpr std::size_t kLongest = 40;
-    if (text.size() <= kLongest) {
-        return "„" + text + "“";
+// The typed number with its one decimal point made a comma ("1.15" gives
+// "1,15", ".5" gives "0,5"); empty where the text is more than that
+// ("1,000.5", "1.000.00", "12."), since no single mend would be sure.
+std::string with_decimal_comma(const std::string& text) {
+    const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (point == std::string::npos || point + 1 == text.size() ||
+        !digits(std::string_view(text).substr(sign, point - sign)) ||
+        !digits(std::string_view(text).substr(point + 1))) {
+        return {};
     }
-    return "„" + text.substr(0, kLongest) + "…“";
+    const std::string whole = text.substr(sign, point - sign);
+    return text.substr(0, sign) + (whole.empty() ? "0" : whole) + "," + text.substr(point + 1);
 }
-
-const char* const kCatalogueAdvice =
-    "\n\nBitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen.";
 
 } // namespace
 
+// The catalogue's faults are said in the rulebook's words, as konfig's
+// catalogue check says them.
 std::string CalculationError::catalogue_reason() const {
-    const std::string place =
-        "enthält in Zeile " + std::to_string(line) + " im Feld „" + name + "“ ";
-    if (kind == Kind::CatalogueField) {
-        return place + "keine Zahl: " + quoted(text) + ".";
-    }
-    const std::string value = text.empty() ? "eine zu große Zahl" : quoted(text);
-    return place + value + (range.empty() ? "." : "; zulässig sind " + range + ".");
+    return "enthält in Zeile " + std::to_string(line) + " im Feld „" + name + "“ " +
+           catalogue::stored_fault_text(range, catalogue_fault, text) + ".";
 }
 
 std::string CalculationError::message() const {
     switch (kind) {
     case Kind::Input:
-        return "Bitte geben Sie bei „" + name + "“ eine Zahl ein.\n\n" + quoted(text) +
+        return "Bitte geben Sie bei „" + name + "“ eine Zahl ein.\n\n" + quoted_text(text) +
                " lässt sich nicht als Zahl lesen.";
     case Kind::EmptyInput:
         return "Bitte geben Sie " + accusative + " ein.";
-    case Kind::DecimalPoint:
-        return "Bitte schreiben Sie bei „" + name +
-               "“ die Nachkommastellen hinter ein Komma, zum Beispiel „0,79“.\n\nIn " +
-               quoted(text) +
+    case Kind::DecimalPoint: {
+        // The example is the user's own number, not a figure of another field.
+        const std::string mended = with_decimal_comma(text);
+        return "Bitte schreiben Sie bei „" + name + "“ die Nachkommastellen hinter ein Komma" +
+               (mended.empty() ? "" : ", also „" + mended + "“") + ".\n\nIn " + quoted_text(text) +
                " kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“.";
+    }
     case Kind::InputRange:
         return "Bitte geben Sie bei „" + name + "“ einen Wert von " + range + " ein.\n\n" +
-               quoted(text) + " liegt außerhalb dieses Bereichs.";
+               quoted_text(text) + " liegt außerhalb dieses Bereichs.";
     case Kind::CatalogueField:
     case Kind::CatalogueRange:
-        return "Die Datei „" + file + "“ " + catalogue_reason() + kCatalogueAdvice;
+        return "Die Datei „" + file + "“ " + catalogue_reason() + "\n\n" + catalogue::kCheckAdvice;
     case Kind::MissingComparison:
         return "Die Datei " + file +
                " enthält kein Vergleichsfahrzeug zum Erdgasfahrzeug in Zeile " + std::to_string(n) +

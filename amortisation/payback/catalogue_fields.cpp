@@ -10,14 +10,22 @@ namespace payback {
 
 namespace {
 
-CalculationError catalogue_error(CalculationError::Kind kind, const CatalogueNumber& number,
-                                 std::string text, const char* file, int line) {
+std::variant<double, CalculationError> checked(const CatalogueNumber& number,
+                                               catalogue::FieldValue value, std::string text,
+                                               const char* file, int line) {
+    if (value.ok()) {
+        return value.value;
+    }
     CalculationError error;
-    error.kind = kind;
+    error.kind = value.fault == catalogue::FieldFault::OutOfRange
+                     ? CalculationError::Kind::CatalogueRange
+                     : CalculationError::Kind::CatalogueField;
+    error.catalogue_fault = value.fault;
     error.field = number.field;
     error.name = number.name;
     error.text = std::move(text);
-    error.range = number.range;
+    // A preset's own range is its input's, which the screen states itself.
+    error.range = std::isinf(number.min) && std::isinf(number.max) ? "" : number.range;
     error.file = file;
     error.line = line;
     return error;
@@ -34,37 +42,15 @@ const CatalogueNumber& liquid_consumption(std::string_view file) {
 std::variant<double, CalculationError> read_catalogue_text(const CatalogueNumber& number,
                                                            std::string_view text, const char* file,
                                                            int line) {
-    const catalogue::NumberReading reading = catalogue::ReadLocaleNumber(text);
-    const std::string shown = catalogue::cp1252_to_utf8(std::string(text));
-    switch (reading.fault) {
-    case catalogue::NumberFault::None:
-        break;
-    case catalogue::NumberFault::TooLarge:
-        return catalogue_error(CalculationError::Kind::CatalogueRange, number, shown, file, line);
-    case catalogue::NumberFault::NoNumber:
-    case catalogue::NumberFault::DecimalPoint:
-        return catalogue_error(CalculationError::Kind::CatalogueField, number, shown, file, line);
-    }
-    // An empty price or engine size is no figure of a vehicle.
-    if (reading.blank) {
-        return catalogue_error(CalculationError::Kind::CatalogueField, number, shown, file, line);
-    }
-    if (reading.value < number.min || reading.value > number.max) {
-        return catalogue_error(CalculationError::Kind::CatalogueRange, number, shown, file, line);
-    }
-    return reading.value;
+    return checked(number, catalogue::read_stored(number, text), catalogue::cp1252_to_utf8(text),
+                   file, line);
 }
 
 std::variant<double, CalculationError>
 check_catalogue_number(const CatalogueNumber& number, double value, const char* file, int line) {
-    if (!std::isfinite(value)) {
-        return catalogue_error(CalculationError::Kind::CatalogueRange, number, "", file, line);
-    }
-    if (value < number.min || value > number.max) {
-        return catalogue_error(CalculationError::Kind::CatalogueRange, number,
-                               catalogue::LocaleNumberText(value), file, line);
-    }
-    return value;
+    return checked(number, catalogue::check_value(number, value),
+                   std::isfinite(value) ? catalogue::LocaleNumberText(value) : std::string(), file,
+                   line);
 }
 
 catalogue::FileError as_file_error(const CalculationError& error) {

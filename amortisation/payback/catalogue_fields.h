@@ -1,13 +1,15 @@
 #pragma once
-// The catalogue numbers the calculator shows or computes with, named as its
-// screens name them, with the range in which a figure built from them still
-// fits its cell. A field outside its range, or no number where one is read,
-// is an error naming the file, the line and the field; it stops only the
-// path that needs the field.
+// The catalogue figures the calculator shows or computes with, each read by
+// its row of the catalogue's rulebook (catalogue/rulebook.h), which names it
+// as the screens do and bounds it so that a figure built from it still fits
+// its cell. A field outside its range, or no number where one is read, is an
+// error naming the file, the line and the field; it stops only the path that
+// needs the field.
 
 #include "amortisation/payback/payback.h"
 
 #include "catalogue/errors.h"
+#include "catalogue/rulebook.h"
 
 #include <limits>
 #include <string_view>
@@ -17,43 +19,27 @@ namespace payback {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
-struct CatalogueNumber {
-    const char* field; // the record field, "price_eur"
-    const char* name;  // as the screens call it, "Preis"
-    double min;
-    double max;
-    const char* range; // "0 bis 999.999 €"
-};
+using CatalogueNumber = catalogue::FieldRule;
 
-// A vehicle's price. Together with the input ranges (input_fields.h) it
-// keeps every balance below ten million euros: a price difference of two
-// million and five years of the dearest fuel bill stay inside "-9999.999,99".
-inline constexpr CatalogueNumber kCataloguePrice{"price_eur", "Preis", 0, 2000000,
-                                                 "0 bis 2.000.000 €"};
-inline constexpr CatalogueNumber kCatalogueDisplacement{"displacement_ccm", "Hubraum", 0, 99999,
-                                                        "0 bis 99.999 ccm"};
-inline constexpr CatalogueNumber kCatalogueGasConsumption{"consumption_h_gas", "Verbrauch H-Gas", 0,
-                                                          30, "0 bis 30 kg/100 km"};
-inline constexpr CatalogueNumber kCataloguePetrolConsumption{
-    "consumption_liquid", "Verbrauch Benzin", 0, 30, "0 bis 30 l/100 km"};
-inline constexpr CatalogueNumber kCatalogueDieselConsumption{
-    "consumption_liquid", "Verbrauch Diesel", 0, 30, "0 bis 30 l/100 km"};
-// Figures that only preset an input field, whose own range the screen
-// checks when the user goes on.
-inline constexpr CatalogueNumber kCatalogueMaintenance{
-    "maintenance_extra_eur", "Wartungsmehrkosten", -kUnbounded, kUnbounded, ""};
-inline constexpr CatalogueNumber kCatalogueGasPrice{"price_h_gas", "H-Gas", -kUnbounded, kUnbounded,
-                                                    ""};
-inline constexpr CatalogueNumber kCataloguePetrolPrice{"price_petrol", "Benzin", -kUnbounded,
-                                                       kUnbounded, ""};
-inline constexpr CatalogueNumber kCatalogueDieselPrice{"price_diesel", "Diesel", -kUnbounded,
-                                                       kUnbounded, ""};
+inline constexpr const CatalogueNumber& kCataloguePrice = catalogue::kPriceRule;
+inline constexpr const CatalogueNumber& kCatalogueDisplacement = catalogue::kDisplacementRule;
+inline constexpr const CatalogueNumber& kCatalogueGasConsumption = catalogue::kHGasConsumptionRule;
+inline constexpr const CatalogueNumber& kCataloguePetrolConsumption =
+    catalogue::kPetrolConsumptionRule;
+inline constexpr const CatalogueNumber& kCatalogueDieselConsumption =
+    catalogue::kDieselConsumptionRule;
+// Figures that only preset an input field, whose own range (the same rule's)
+// the screen checks when the user goes on.
+inline constexpr const CatalogueNumber& kCatalogueMaintenance = catalogue::kMaintenanceRule;
+inline constexpr const CatalogueNumber& kCatalogueGasPrice = catalogue::kHGasPriceRule;
+inline constexpr const CatalogueNumber& kCataloguePetrolPrice = catalogue::kPetrolPriceRule;
+inline constexpr const CatalogueNumber& kCatalogueDieselPrice = catalogue::kDieselPriceRule;
 
 // The liquid consumption of a comparison file's vehicles: "Verbrauch Benzin"
 // in "benzin.txt" and "gas.txt", "Verbrauch Diesel" in "diesel.txt".
 const CatalogueNumber& liquid_consumption(std::string_view file);
 
-// A text field read by N1 (price_eur, displacement_ccm), in its range; else
+// A text field read by N1 (price_eur, displacement_ccm), by its rule; else
 // the error naming `file`, `line` and the field. `text` is the file's bytes.
 std::variant<double, CalculationError> read_catalogue_text(const CatalogueNumber& number,
                                                            std::string_view text, const char* file,

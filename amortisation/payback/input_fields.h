@@ -8,6 +8,8 @@
 
 #include "amortisation/payback/payback.h"
 
+#include "catalogue/rulebook.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,12 +17,17 @@
 
 namespace payback {
 
+// The fields the catalogue presets (maintenance, fuel prices, the
+// conversion's consumptions) take the bounds of the catalogue's rule for the
+// figure they are preset from (catalogue/rulebook.h), so that konfig stores
+// only what these fields accept.
+//
 // An input field: its name on the screen, its prompt, how messages name it,
 // and what it accepts. The upper bounds keep every figure the result shows
 // inside its cell: with mileage, consumptions, fuel prices and amounts at
 // their worst together (and catalogue prices within catalogue_fields.h),
 // every cost and balance of the table stays within ±10 million euros, which
-// the cells still show whole ("-9999.999,99").
+// the cells still show whole ("-9.999.999,99").
 struct InputField {
     const char* name;   // objectName, "Text9"
     const char* prompt; // the screen's prompt, "Kilometerleistung:"
@@ -59,9 +66,9 @@ inline constexpr InputField kMaintenanceField{"Text8",
                                               "Wartungsmehrkosten",
                                               "die Wartungsmehrkosten",
                                               false,
-                                              -9999.99,
-                                              9999.99,
-                                              "-9.999,99 bis 9.999,99 €"};
+                                              catalogue::kMaintenanceRule.min,
+                                              catalogue::kMaintenanceRule.max,
+                                              catalogue::kMaintenanceRule.range};
 inline constexpr InputField kMileageField{
     "Text9", "Kilometerleistung:", "Kilometerleistung", "die Kilometerleistung", true, 0,
     999999,  "0 bis 999.999 km"};
@@ -70,48 +77,48 @@ inline constexpr InputField kGasPriceField{"Text10",
                                            "Preis Erdgas-H",
                                            "den Preis für Erdgas-H",
                                            true,
-                                           0,
-                                           5,
-                                           "0 bis 5 € je kg"};
+                                           catalogue::kHGasPriceRule.min,
+                                           catalogue::kHGasPriceRule.max,
+                                           catalogue::kHGasPriceRule.range};
 inline constexpr InputField kPetrolPriceField{"Text11",
                                               "Preis pro Liter Kraftstoff / Benzin:",
                                               "Preis Benzin",
                                               "den Preis für Benzin",
                                               true,
-                                              0,
-                                              5,
-                                              "0 bis 5 € je Liter"};
+                                              catalogue::kPetrolPriceRule.min,
+                                              catalogue::kPetrolPriceRule.max,
+                                              catalogue::kPetrolPriceRule.range};
 inline constexpr InputField kDieselPriceField{"Text12",
                                               "Preis pro Liter Kraftstoff / Diesel:",
                                               "Preis Diesel",
                                               "den Preis für Diesel",
                                               true,
-                                              0,
-                                              5,
-                                              "0 bis 5 € je Liter"};
+                                              catalogue::kDieselPriceRule.min,
+                                              catalogue::kDieselPriceRule.max,
+                                              catalogue::kDieselPriceRule.range};
 inline constexpr InputField kPetrolBeforeField{"Text20",
                                                "Benzinverbrauch vor der Umrüstung:",
                                                "Benzinverbrauch vor der Umrüstung",
                                                "den Benzinverbrauch vor der Umrüstung",
                                                true,
-                                               0,
-                                               30,
+                                               catalogue::kPetrolConsumptionRule.min,
+                                               catalogue::kPetrolConsumptionRule.max,
                                                "0 bis 30 l / 100 km"};
 inline constexpr InputField kPetrolAfterField{"Text21",
                                               "Benzinverbrauch nach der Umrüstung:",
                                               "Benzinverbrauch nach der Umrüstung",
                                               "den Benzinverbrauch nach der Umrüstung",
                                               true,
-                                              0,
-                                              30,
+                                              catalogue::kPetrolConsumptionRule.min,
+                                              catalogue::kPetrolConsumptionRule.max,
                                               "0 bis 30 l / 100 km"};
 inline constexpr InputField kGasAfterField{"Text22",
                                            "Gasverbrauch nach der Umrüstung:",
                                            "Gasverbrauch nach der Umrüstung",
                                            "den Gasverbrauch nach der Umrüstung",
                                            true,
-                                           0,
-                                           30,
+                                           catalogue::kHGasConsumptionRule.min,
+                                           catalogue::kHGasConsumptionRule.max,
                                            "0 bis 30 kg / 100 km"};
 
 // The value of an input field's text by N1, or the error that names the

@@ -10,6 +10,7 @@
 #include "amortisation/payback/what_if.h"
 #include "catalogue/comparison.h"
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 
 #include <array>
 #include <optional>
@@ -39,9 +40,11 @@ struct InputTexts {
     std::string gas_after;       // Cg, kg per 100 km after the conversion
 };
 
-inline constexpr const char* kPaybackSentence = "Ihr Erdgasfahrzeug amortisiert sich im Jahr.";
+// The payback sentence is read as one: its start, the year's word in red, its end.
+inline constexpr const char* kPaybackSentenceStart = "Ihr Erdgasfahrzeug amortisiert sich im";
+inline constexpr const char* kPaybackSentenceEnd = "Jahr.";
 inline constexpr const char* kNeverPaysOffSentence = "Ihr Erdgasfahrzeug amortisiert sich nicht.";
-inline constexpr const char* kCo2Caption = "Ihre jährliche CO2-Emissionen reduzieren sich um etwa";
+inline constexpr const char* kCo2Caption = "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa";
 inline constexpr const char* kNoCo2Caption = "Sie erzielen leider keine CO2-Reduzierung.";
 inline constexpr const char* kTaxCaption = "Ihre Kfz-Steuerersparnis beträgt etwa";
 inline constexpr const char* kNoTaxCaption = "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.";
@@ -97,8 +100,10 @@ struct Co2Reduction {
 // around it.
 struct PaybackYear {
     std::optional<double> year; // none when it never pays for itself
-    std::string text;           // "zweiten", "14"; empty without a year
-    std::string sentence = kPaybackSentence;
+    std::string text;           // "zweiten", "14."; empty without a year
+    // The whole sentence as it is read: "Ihr Erdgasfahrzeug amortisiert sich
+    // im zweiten Jahr.", or that it never pays for itself.
+    std::string sentence = kNeverPaysOffSentence;
 };
 
 // Why no result could be computed. `message()` is the German sentence a
@@ -125,6 +130,8 @@ struct CalculationError {
     std::string file;  // catalogue file name
     int line = 0;      // line in that file
     int n = 0;         // gas record number (MissingComparison)
+    // What is wrong with the catalogue field (CatalogueField, CatalogueRange).
+    catalogue::FieldFault catalogue_fault = catalogue::FieldFault::NoNumber;
 
     bool is_input() const {
         return kind == Kind::Input || kind == Kind::EmptyInput || kind == Kind::DecimalPoint ||

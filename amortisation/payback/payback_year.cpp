@@ -47,14 +47,16 @@ std::string payback_year_text(double year) {
     return std::string(digits, written.ptr);
 }
 
+std::string payback_year_ordinal(double year) {
+    const std::string text = payback_year_text(year);
+    return year > 10 ? text + "." : text;
+}
+
 std::string payback_year_phrase(std::optional<double> year) {
     if (!year) {
         return "nicht";
     }
-    if (*year <= 10) {
-        return "im " + payback_year_text(*year) + " Jahr";
-    }
-    return "im " + payback_year_text(*year) + ". Jahr";
+    return "im " + payback_year_ordinal(*year) + " Jahr";
 }
 
 } // namespace payback

@@ -18,6 +18,10 @@ std::optional<double> payback_year(const std::array<double, 5>& balances, double
 // no full stop, exact for any whole double).
 std::string payback_year_text(double year);
 
+// The year as it stands in a sentence before "Jahr": the word up to ten, the
+// digits with the ordinal's full stop above ("im 14. Jahr").
+std::string payback_year_ordinal(double year);
+
 // The year as a sentence says it: "im zweiten Jahr", "im 14. Jahr", or
 // "nicht" without one.
 std::string payback_year_phrase(std::optional<double> year);

@@ -1,6 +1,7 @@
 #include "amortisation/screens/chart_and_print.h"
 
 #include "desktop/message_box.h"
+#include "desktop/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,14 +31,21 @@ ChartAndPrint* chartAndPrint(QWidget* parent) {
     if (found != nullptr) {
         return found;
     }
+    const auto ready = [] {
+        // Whatever prints from now on gets the pictures as drawings.
+        desktop::setVectorPictures([](QPainter& painter, const QString& name, const QRectF& area) {
+            found->drawVectorPicture(painter, name, area);
+        });
+        return found;
+    };
     for (QObject* linked : QPluginLoader::staticInstances()) {
         if ((found = qobject_cast<ChartAndPrint*>(linked)) != nullptr) {
-            return found;
+            return ready();
         }
     }
     QPluginLoader loader(chartAndPrintFile());
     if ((found = qobject_cast<ChartAndPrint*>(loader.instance())) != nullptr) {
-        return found;
+        return ready();
     }
     desktop::MessageBox::warning(
         parent,

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtPlugin>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace amortisation {
@@ -30,9 +32,13 @@ class ChartAndPrint {
     // page of its chart window `chart` as the second page.
     virtual void print(QWidget& screen, const QString& vehicle, QWidget* chart) = 0;
     virtual void savePdf(QWidget& screen, const QString& vehicle, QWidget* chart) = 0;
+    // The picture `name` (desktop/pictures.h) drawn from its SVG file into
+    // `area`: lines and areas on a printed page instead of the screen's pixels.
+    virtual void drawVectorPicture(QPainter& painter, const QString& name, const QRectF& area) = 0;
 };
 
-// The chart and the printing, loaded on the first call. When the library
+// The chart and the printing, loaded on the first call, which also hands
+// their pictures for paper to desktop::setVectorPictures. When the library
 // cannot be loaded, the user reads why (over `parent`) and gets nullptr.
 ChartAndPrint* chartAndPrint(QWidget* parent);
 

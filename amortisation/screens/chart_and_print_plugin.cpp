@@ -6,6 +6,15 @@
 
 #include "desktop/message_box.h"
 
+#include <QHash>
+#include <QSvgRenderer>
+
+// The pictures' SVG files live in this library's resources, which have to be
+// registered by hand when it is linked statically, and outside any namespace.
+static void registerVectorPictures() {
+    Q_INIT_RESOURCE(vector_pictures);
+}
+
 namespace amortisation {
 
 namespace {
@@ -34,6 +43,22 @@ void ChartAndPrintPlugin::showChart(QWidget* chart) {
     if (auto* window = qobject_cast<ChartWindow*>(chart)) {
         window->showCentred();
     }
+}
+
+void ChartAndPrintPlugin::drawVectorPicture(QPainter& painter, const QString& name,
+                                            const QRectF& area) {
+    // Each drawing is read once; the renderers live as long as the program.
+    static QHash<QString, QSvgRenderer*> renderers;
+    QSvgRenderer*& renderer = renderers[name];
+    if (renderer == nullptr) {
+        static const bool registered = [] {
+            registerVectorPictures();
+            return true;
+        }();
+        (void)registered;
+        renderer = new QSvgRenderer(QStringLiteral(":/vector-pictures/%1.svg").arg(name));
+    }
+    renderer->render(&painter, area);
 }
 
 void ChartAndPrintPlugin::print(QWidget& screen, const QString& vehicle, QWidget* chart) {

@@ -21,6 +21,7 @@ class ChartAndPrintPlugin : public QObject, public ChartAndPrint {
     void showChart(QWidget* chart) override;
     void print(QWidget& screen, const QString& vehicle, QWidget* chart) override;
     void savePdf(QWidget& screen, const QString& vehicle, QWidget* chart) override;
+    void drawVectorPicture(QPainter& painter, const QString& name, const QRectF& area) override;
 };
 
 } // namespace amortisation

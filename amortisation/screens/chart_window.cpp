@@ -150,7 +150,7 @@ QDoubleSpinBox* priceBox(const QString& name, const payback::InputField& field,
 
 ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     : desktop::Window(owner, kChartWindowName,
-                      QStringLiteral("Grafik – ") + look::kCaption.trimmed(),
+                      QStringLiteral("Kalvaro – Grafik zur Amortisation"),
                       desktop::CloseBox::Yes),
       basis_(basis), values_(payback::starting_values(basis)) {
     look::setColours(this, Qt::black, Qt::white);

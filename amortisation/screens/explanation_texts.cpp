@@ -1,6 +1,5 @@
 #include "amortisation/screens/explanation_texts.h"
 
-
 #include <stdexcept>
 
 namespace amortisation {
@@ -92,7 +91,7 @@ QList<ExplanationText> buildTexts() {
                "ist mit 0 Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
                "Zuschüsse und Förderungen Ihres Energieversorgers berechnet.")}}},
         {QStringLiteral("Form57"),
-         QStringLiteral("KfZ-Versicherungstarif"),
+         QStringLiteral("Kfz-Versicherungstarif"),
          false,
          {{QString(),
            QStringLiteral(
@@ -206,6 +205,21 @@ QList<ExplanationText> buildTexts() {
                "Umrüstungskalkulation bitte die Werkstatt, die Ihr Fahrzeug umrüsten soll, mit "
                "welchen Verbräuchen Sie rechnen können, und geben Sie diese Werte hier "
                "ein.")}}},
+        // The conversion cost has its own window: what a gas vehicle costs
+        // more than a petrol car says nothing about a conversion.
+        {QStringLiteral("Form66"),
+         QStringLiteral("Umrüstkosten"),
+         false,
+         {{QString(),
+           QStringLiteral(
+               "Was die Umrüstung eines Benziners auf Erdgas kostet, hängt vom Fahrzeug und von "
+               "der Werkstatt ab; meist liegen die Kosten zwischen 3.500,- und 6.500 Euro. Bitte "
+               "fragen Sie die Werkstatt, die Ihr Fahrzeug umrüsten soll, nach einem Angebot, und "
+               "tragen Sie dessen Betrag hier ein. Enthält der Katalog einen Richtwert, ist das "
+               "Feld damit vorbelegt.\n\nDer Rechner setzt die Umrüstkosten, abzüglich einer "
+               "Förderung Ihres Energieversorgers, im ersten Jahr an und zeigt Ihnen, in welchem "
+               "Jahr sich die Umrüstung durch die niedrigeren Kraftstoffkosten bezahlt gemacht "
+               "hat.")}}},
     };
 }
 

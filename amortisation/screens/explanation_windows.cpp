@@ -3,6 +3,9 @@
 #include "amortisation/screens/explanation_texts.h"
 #include "amortisation/screens/look.h"
 
+#include "desktop/accessibility.h"
+#include "desktop/window.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,6 +37,9 @@ class ExplanationWindow : public QWidget {
         setWindowTitle(QStringLiteral("Erläuterung"));
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
+        // A dialog's texts are read out when it opens.
+        desktop::setAccessibleWindowRole(this, QAccessible::Dialog);
+        desktop::showFocusFromTheStart(this);
         look::setColours(this, Qt::black, look::kLightYellow);
 
         const ExplanationText& text = explanationText(number);

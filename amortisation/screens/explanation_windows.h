@@ -1,5 +1,5 @@
 #pragma once
-// The fifteen explanation windows Form51 ... Form65. Each exists at most once:
+// The explanation windows Form51 ... Form66. Each exists at most once:
 // opening one that is already open brings it to the front. They belong to no
 // wizard screen, so they stay open while the wizard moves on, until the user
 // closes them or the program ends.
@@ -14,13 +14,13 @@ namespace amortisation {
 class ExplanationWindows {
   public:
     static constexpr int kFirst = 51;
-    static constexpr int kLast = 65;
+    static constexpr int kLast = 66;
 
     ExplanationWindows() = default;
     ExplanationWindows(const ExplanationWindows&) = delete;
     ExplanationWindows& operator=(const ExplanationWindows&) = delete;
 
-    // Loads window `number` (51 ... 65) unless it is open, shows it
+    // Loads window `number` (51 ... 66) unless it is open, shows it
     // non-modally and brings it to the front. Returns the window.
     QWidget* open(int number);
 

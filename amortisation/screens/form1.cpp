@@ -4,6 +4,7 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "desktop/accessibility.h"
 #include "desktop/catalogue_list_model.h"
 
 #include <QLabel>
@@ -75,11 +76,10 @@ Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
         look::prompt(this, QStringLiteral("Label2(1)"),
                      QStringLiteral("Wollen Sie mit einem Benziner oder einem Diesel vergleichen?"),
                      look::rect(kPromptX, 2160, 8400, 300), first);
-    // A screen reader names each option by its fuel and reads the question as
-    // its description.
+    // A screen reader names each option by its fuel, labelled by the question.
     for (const auto& [comparison, button] : options_) {
         button->setAccessibleName(button->text());
-        button->setAccessibleDescription(fuelPrompt->text());
+        desktop::setOptionQuestion(button, fuelPrompt);
     }
     auto* fuelHelp = helpIcon(this, QStringLiteral("Image2(1)"),
                               QStringLiteral("Vergleichskraftstoff"), kIconX, 2535, 52, windows);
@@ -100,6 +100,8 @@ Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
     QPushButton* next =
         look::button(this, QStringLiteral("Command1"), QStringLiteral(">>>>>>> weiter"),
                      look::rect(8280, 4200, 1695, 375));
+    // Read without the arrows, which only draw the way on.
+    next->setAccessibleName(QStringLiteral("weiter"));
     setDefaultButton(next);
     connect(next, &QPushButton::clicked, &wizard, &Wizard::route);
     connect(quit, &QPushButton::clicked, &wizard, &Wizard::quit);

@@ -4,8 +4,10 @@
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
+#include "catalogue/number_text.h"
 #include "desktop/message_box.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -36,12 +38,18 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
         std::string text;
         int top;
         int height;
+        // The help icon that follows the figure in the Tab order, if any.
+        const char* icon = nullptr;
+        const char* tooltip = nullptr;
+        int iconTop = 0;
+        int window = 0;
     };
     const LookedUp lookedUp[] = {
-        {"Text2", "Label2(1)", "Anschaffungspreis Erdgasfahrzeug:", defaults.price, 1920, 285},
+        {"Text2", "Label2(1)", "Anschaffungspreis Erdgasfahrzeug:", defaults.price, 1920, 285,
+         "Image1(0)", "Anschaffungspreis", 1920, 54},
         {"Text3", "Label2(2)",
          "Mehrkosten für das Erdgasfahrzeug gegenüber einem vergleichbaren Benziner:",
-         defaults.petrolExtraCost, 2400, 600},
+         defaults.petrolExtraCost, 2400, 600, "Image2(1)", "Mehrkosten", 3000, 55},
         {"Text5", "Label2(3)",
          "Mehrkosten für das Erdgasfahrzeug gegenüber einem vergleichbaren Diesel:",
          defaults.dieselExtraCost, 3240, 600},
@@ -54,14 +62,22 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
         look::setBoxText(box, QString::fromStdString(item.text));
         look::prompt(this, QString::fromUtf8(item.prompt), QString::fromUtf8(item.promptText),
                      look::rect(kPromptX, item.top, kWideFieldX - kPromptX - 240, 720), box);
-        look::label(this, QStringLiteral("Label3(%1)").arg(unit++), QStringLiteral("€"), kUnitX,
-                    item.top + 30);
+        QLabel* euro = look::label(this, QStringLiteral("Label3(%1)").arg(unit++),
+                                   QStringLiteral("€"), kUnitX, item.top + 30);
+        // "€" belongs to an amount, not to the note that there is no comparison
+        // vehicle, also when the figure is looked up afresh.
+        const auto showEuro = [euro, box] {
+            euro->setVisible(catalogue::LocaleNumber(box->toPlainText().toStdString()).has_value());
+        };
+        showEuro();
+        connect(box, &QTextEdit::textChanged, euro, showEuro);
         addShown(box);
+        if (item.icon != nullptr) {
+            addToTabOrder(helpIcon(this, QString::fromUtf8(item.icon),
+                                   QString::fromUtf8(item.tooltip), kIconX, item.iconTop,
+                                   item.window, windows));
+        }
     }
-    addToTabOrder(helpIcon(this, QStringLiteral("Image1(0)"), QStringLiteral("Anschaffungspreis"),
-                           kIconX, 1920, 54, windows));
-    addToTabOrder(helpIcon(this, QStringLiteral("Image2(1)"), QStringLiteral("Mehrkosten"), kIconX,
-                           3000, 55, windows));
 
     look::amberLine(this, QStringLiteral("Line1"), 720, 9840, 4080);
 

@@ -3,6 +3,8 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "desktop/accessibility.h"
+
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -14,7 +16,7 @@ const QString kNotice = QStringLiteral(
     "Sie haben sich für eine Umrüstung entschieden und möchten \n"
     "als Vergleichsfahrzeug einen Diesel nehmen.\n"
     "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen Sie bitte zurück und "
-    "wählen als Vergleich \"Benzin\", damit Ihre Berechnung korrekt wird.\n");
+    "wählen als Vergleich „Benzin“, damit Ihre Berechnung korrekt wird.\n");
 
 } // namespace
 
@@ -26,6 +28,12 @@ Form4::Form4(Wizard& wizard) : WizardScreen(QStringLiteral("Form4"), 10530, 5760
                          Qt::AlignHCenter, look::arial(14.25, true), look::kDarkBlue);
     look::setBoxText(notice, kNotice);
     notice->setAccessibleName(QStringLiteral("Hinweis"));
+    // The notice is what the screen says: it has the focus when the screen
+    // opens, and a screen reader, which reads a dialog's texts and the
+    // focused control, reads it at once.
+    notice->setAccessibleDescription(kNotice.simplified());
+    look::makeTabStop(notice);
+    desktop::setAccessibleWindowRole(this, QAccessible::Dialog);
 
     QPushButton* back =
         look::button(this, QStringLiteral("Command2(1)"), QStringLiteral("<<<<<< zurück"),
@@ -33,8 +41,10 @@ Form4::Form4(Wizard& wizard) : WizardScreen(QStringLiteral("Form4"), 10530, 5760
     setDefaultButton(back);
     setCancelButton(back);
     connect(back, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    back->setAccessibleName(QStringLiteral("zurück"));
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 5160, 4200);
-    back->setFocus();
+    chainTabOrder({notice, back});
+    notice->setFocus();
 }
 
 } // namespace amortisation

@@ -18,7 +18,6 @@ HelpIcon::HelpIcon(QWidget* parent, const QString& name, const QString& tooltip,
     setAccessibleName(QStringLiteral("Erläuterung: ") + ExplanationWindows::heading(window));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setIcon(QIcon(desktop::picture(desktop::kHelpIcon, QSize(kSize, kSize))));
     resize(kSize, kSize);
     connect(this, &QAbstractButton::clicked, this, [this, &windows] { windows.open(window_); });
 }
@@ -28,12 +27,12 @@ QSize HelpIcon::sizeHint() const {
 }
 
 void HelpIcon::paintEvent(QPaintEvent*) {
+    // The picture drawn for the screen's scale: sharp at 1, 1.5 and 2 times.
     QPainter painter(this);
-    icon().paint(&painter, rect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    desktop::drawPicture(painter, desktop::kHelpIcon, QRectF(rect()));
     if (hasFocus()) {
-        QPen pen(look::kDarkBlue, 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        look::drawFocusFrame(painter, rect());
     }
 }
 

@@ -75,6 +75,9 @@ void InputScreen::addVehicle(const QString& promptText, const QString& vehicle) 
 
 void InputScreen::addShown(QTextEdit* box) {
     shown_.append(box);
+    // Looked-up figures are read like results: the Tab order reaches them.
+    look::makeTabStop(box);
+    tabOrder_.append(box);
 }
 
 void InputScreen::addInput(const InputRow& row) {
@@ -135,6 +138,9 @@ void InputScreen::addButtons(int top) {
     QPushButton* next =
         look::button(this, QStringLiteral("Command1(0)"), QStringLiteral(">>>>>>> weiter"),
                      look::rect(8280, top, 1695, 375));
+    // Read without the arrows, which only draw the way back and on.
+    back->setAccessibleName(QStringLiteral("zurück"));
+    next->setAccessibleName(QStringLiteral("weiter"));
     setDefaultButton(next);
     setCancelButton(back);
     connect(next, &QPushButton::clicked, this, [this] {
@@ -145,9 +151,9 @@ void InputScreen::addButtons(int top) {
     connect(back, &QPushButton::clicked, &wizard_, &Wizard::returnToStart);
     tabOrder_.append({back, next});
     chainTabOrder(tabOrder_);
-    if (!inputs_.isEmpty()) {
-        inputs_.first().field->setFocus();
-    }
+    // The keyboard starts where the screen starts, with the chosen vehicle,
+    // and runs down to "weiter"; Enter goes on from anywhere.
+    tabOrder_.first()->setFocus();
 }
 
 } // namespace amortisation

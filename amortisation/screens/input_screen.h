@@ -60,7 +60,8 @@ class InputScreen : public WizardScreen {
     // `Text1` with the vehicle's name beside its prompt `Label2(0)`.
     void addVehicle(const QString& promptText, const QString& vehicle);
     // A looked-up figure the user cannot change, which later screens read
-    // like the inputs.
+    // like the inputs; it joins the Tab order, so that the keyboard and a
+    // screen reader reach it.
     void addShown(QTextEdit* box);
 
     // The row's field joins the number check, the row's field and icon the
@@ -75,7 +76,8 @@ class InputScreen : public WizardScreen {
 
     // "<<<<<< zurück" `Command2(1)` and ">>>>>>> weiter" `Command1(0)` at `top`,
     // the last in the Tab order. Back returns to the start screen; weiter
-    // runs next() once every field holds a number. The first field gets the focus.
+    // runs next() once every field holds a number. The first Tab stop, at
+    // the top, gets the focus.
     void addButtons(int top);
 
     // Opens the result screen; the fields have been checked.

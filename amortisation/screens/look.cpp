@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTextDocument>
@@ -13,6 +14,69 @@
 #include <cmath>
 
 namespace amortisation::look {
+
+namespace {
+
+// Where a widget paints: a text box on its viewport, any other on itself.
+QWidget* paintSurface(QWidget* widget) {
+    return widget;
+}
+QWidget* paintSurface(QAbstractScrollArea* area) {
+    return area->viewport();
+}
+
+// `Base` with the house's focus frame over what it paints, `inset` pixels
+// inside its edge, while it has the keyboard focus.
+template <typename Base, int inset = 0> class FocusFramed : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        Base::paintEvent(event);
+        if (this->hasFocus()) {
+            QWidget* surface = paintSurface(this);
+            QPainter painter(surface);
+            drawFocusFrame(painter, surface->rect().adjusted(inset, inset, -inset, -inset));
+        }
+    }
+};
+
+// A display box that shows the focus frame when the keyboard reaches it.
+class DisplayBox : public FocusFramed<QTextEdit> {
+  public:
+    using FocusFramed::FocusFramed;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
+using TabStopLabel = FocusFramed<QLabel>;
+
+// A push button that shows the focus by the house's frame inside its edge:
+// the style marks the default button ("weiter") exactly as it marks a
+// focused one, so a focused "weiter" would look like any other.
+using Button = FocusFramed<QPushButton, 3>;
+
+QLabel* placeLabel(QLabel* result, const QString& name, const QRect& area, const QFont& font,
+                   const QColor& colour) {
+    result->setObjectName(name);
+    result->setFont(font);
+    setColours(result, colour);
+    result->setWordWrap(true);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result->setGeometry(area);
+    return result;
+}
+
+} // namespace
 
 int px(int units) {
     return static_cast<int>(std::lround(static_cast<double>(units) / kUnitsPerPixel));
@@ -56,13 +120,18 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& area,
               const QFont& font, const QColor& colour) {
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(name);
-    result->setFont(font);
-    setColours(result, colour);
-    result->setWordWrap(true);
-    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    result->setGeometry(area);
+    return placeLabel(new QLabel(text, parent), name, area, font, colour);
+}
+
+QLabel* tabStopLabel(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+                     const QFont& font, const QColor& colour) {
+    // The focus frame stands two pixels around the text, which stays in its place.
+    constexpr int kFrameRoom = 2;
+    QLabel* result =
+        placeLabel(new TabStopLabel(text, parent), name,
+                   area.adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom), font, colour);
+    result->setContentsMargins(kFrameRoom, kFrameRoom, kFrameRoom, kFrameRoom);
+    result->setFocusPolicy(Qt::TabFocus);
     return result;
 }
 
@@ -87,7 +156,7 @@ QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,
 
 QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
                       Qt::Alignment alignment, const QFont& font, const QColor& colour) {
-    auto* box = new QTextEdit(parent);
+    auto* box = new DisplayBox(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
@@ -106,6 +175,17 @@ QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
 
 void setBoxText(QTextEdit* box, const QString& text) {
     box->setPlainText(text);
+}
+
+void makeTabStop(QTextEdit* box) {
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setTabChangesFocus(true);
+}
+
+void drawFocusFrame(QPainter& painter, const QRect& area) {
+    painter.setPen(QPen(kDarkBlue, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 QString boxText(const QWidget* box) {
@@ -137,16 +217,15 @@ QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y) {
 }
 
 QLabel* logo(QWidget* parent, const QString& name, int x, int y) {
-    auto* box = new QLabel(parent);
+    auto* box = new desktop::PictureLabel(desktop::kCalculatorLogo, QSize(147, 56), parent);
     box->setObjectName(name);
-    box->setPixmap(desktop::picture(desktop::kCalculatorLogo, QSize(147, 56)));
-    box->setGeometry(px(x), px(y), 147, 56);
+    box->move(px(x), px(y));
     box->setAccessibleName(QStringLiteral("Kalvaro"));
     return box;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& area) {
-    auto* result = new QPushButton(text, parent);
+    auto* result = new Button(text, parent);
     result->setObjectName(name);
     result->setFont(promptFont());
     result->setGeometry(area);

@@ -7,6 +7,7 @@
 // positions keep their proportions whatever the screen's own dpi is.
 
 #include "desktop/look.h"
+#include "desktop/product_name.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +16,7 @@
 
 class QFrame;
 class QLabel;
+class QPainter;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -43,12 +45,12 @@ using desktop::kLightYellow;
 using desktop::kRed;
 using desktop::setColours;
 
-// The caption of every wizard window (with its trailing blank) and its title.
-inline const QString kCaption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
+// The caption of every wizard window and its heading: the product's name.
+inline const QString kCaption = desktop::kProductName;
 inline const QString kDisclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)");
-inline const QString kSponsorLine =
-    QStringLiteral("Mit freundlicher Unterstützung regionaler Erdgasversorger");
-inline const QString kCreditLine = QStringLiteral("Konzept und Programmierung: Kalvaro-Team");
+// Short enough that the result screens' four buttons stand beside them in one row.
+inline const QString kSponsorLine = QStringLiteral("Mit Unterstützung regionaler Erdgasversorger");
+inline const QString kCreditLine = QStringLiteral("© Kalvaro-Team");
 
 // A label at (x, y) in units. Without a size it takes the size its text needs;
 // with a width it wraps its text inside that width.
@@ -66,12 +68,26 @@ QLabel* prompt(QWidget* parent, const QString& name, const QString& text, const 
 QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,
                     Qt::Alignment alignment = Qt::AlignLeft);
 
-// A read-only, borderless, multi-line box without scroll bars that the user
-// cannot tab into; its text is set with setBoxText.
+// A read-only, borderless, multi-line box without scroll bars; its text is
+// set with setBoxText. The keyboard passes it by unless it is made a Tab stop.
 QTextEdit* displayBox(QWidget* parent, const QString& name, const QRect& area,
                       Qt::Alignment alignment = Qt::AlignLeft, const QFont& font = promptFont(),
                       const QColor& colour = Qt::black);
 void setBoxText(QTextEdit* box, const QString& text);
+
+// Makes a display box a stop of the Tab order, so that the keyboard, and a
+// screen reader with it, reaches the figure it shows; the box shows the
+// focus frame while it has the focus.
+void makeTabStop(QTextEdit* box);
+
+// A wrapping label that is a stop of the Tab order and shows the focus frame
+// while it has the focus: a sentence that is itself a result.
+QLabel* tabStopLabel(QWidget* parent, const QString& name, const QString& text, const QRect& area,
+                     const QFont& font, const QColor& colour);
+
+// The dotted dark blue frame inside `area` by which the controls the
+// calculator draws itself show that they have the keyboard focus.
+void drawFocusFrame(QPainter& painter, const QRect& area);
 
 // The text of a single- or multi-line box (empty for other widgets).
 QString boxText(const QWidget* box);
@@ -79,6 +95,9 @@ QString boxText(const QWidget* box);
 // An amber rectangle outline, or a horizontal amber line from x1 to x2.
 QFrame* amberFrame(QWidget* parent, const QString& name, const QRect& area);
 QFrame* amberLine(QWidget* parent, const QString& name, int x1, int x2, int y);
+
+// The logo's height in units: 56 pixels.
+inline constexpr int kLogoHeightUnits = 840;
 
 // The logo (147 x 56 pixels) with its top-left corner at (x, y) in units.
 QLabel* logo(QWidget* parent, const QString& name, int x, int y);

@@ -183,8 +183,9 @@ TableLayout tableAt(int top, const char* otherQuantity, const char* otherCost) {
                 {"Label6", otherQuantity, 3, &YearRow::comparison_quantity, 5160, 1020, "l",
                  otherQuantity},
                 {"Label8", otherCost, 4, &YearRow::comparison_cost, 6720, 1245, "€", otherCost},
-                {"Label9", "Gesamtkosten bilanz", 5, &YearRow::balance, 8280, 1215, "€", "Bilanz",
-                 true},
+                // One word, broken over the head's two lines at its soft hyphen.
+                {"Label9", "Gesamtkosten\u00ADbilanz", 5, &YearRow::balance, 8280, 1215, "€",
+                 "Gesamtkostenbilanz", true},
             },
     };
 }
@@ -222,30 +223,38 @@ RedResult co2At(int x, int y, int unitX) {
             .accessibleName = "CO2-Reduzierung"};
 }
 
+// Form3 and Form33 share the rows of the vehicle columns, 330 units apart
+// (the model's two lines 570): a little tighter than first drawn, as are the
+// table's rows, so that the screen, title bar included, fits a 768-pixel-high
+// screen.
+constexpr VehicleRows kVehicleRows{1290, 1620, 2190, 2520, 2850, 2850, 3180, 3510, 3270};
+constexpr int kComparisonTableTop = 6750;
+constexpr int kComparisonFoot = kComparisonTableTop + kTableHeight + kTableToFoot;
+
 ResultLayout form3() {
     return {
         .name = "Form3",
         .width = 9975,
-        .height = 11040 + kResultSecondButtonRow,
-        .frameHeight = 6135,
-        .headings = headingsAt(960, 4200),
-        .rows = comparisonRows({1320, 1680, 2280, 2640, 3000, 3000, 3360, 3720, 3480},
-                               "Verbrauch Benzin:", kNameWidth) +
-                inputRows(4560, 4920, 5280, 5400, 5880, 6120),
-        .box = {.box = {5160, 4080, 4335, 2775},
-                .paybackSentence = {5400, 4200, 2175, 855},
-                .paybackYear = paybackYearAt(7320, 4440),
-                .savingCaptionY = 5040,
-                .saving = savingAt(6240, 5520),
-                .co2Caption = {5400, 5880, 3900, 480},
-                .co2 = co2At(6720, 6360, 7440),
+        .height = kComparisonFoot + kFootHeight,
+        .frameHeight = 5925,
+        .headings = headingsAt(960, 3990),
+        .rows = comparisonRows(kVehicleRows, "Verbrauch Benzin:", kNameWidth) +
+                inputRows(4350, 4710, 5070, 5190, 5670, 5910),
+        .box = {.box = {5160, 3870, 4335, 2775},
+                .paybackSentence = {5400, 3990, 3900, 480},
+                .paybackYear = paybackYearAt(7320, 4230),
+                .savingCaptionY = 4830,
+                .saving = savingAt(6240, 5310),
+                .co2Caption = {5400, 5670, 3900, 480},
+                .co2 = co2At(6720, 6150, 7440),
                 .rightAligned = false},
-        .link = LinkLayout{"Jetzt mit einem Diesel vergleichen", 480, 6600, "Image4", 4200, 6600},
-        .table = tableAt(6960, "Verbrauch Benzin", "Kosten Benzinmodell"),
-        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3720, 60},
-                  {"Image2(1)", "CO2 Reduzierung", 8880, 6360, 61},
-                  {"Image3(2)", "Amortisationsrechnung", 7440, 7035, 62}},
-        .footY = 10560,
+        .link = LinkLayout{"Jetzt mit einem Diesel vergleichen", 480, 6390, "Image4", 4200, 6390},
+        .table = tableAt(kComparisonTableTop, "Verbrauch Benzin", "Kosten Benzinmodell"),
+        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3510, 60, "Text13"},
+                  {"Image2(1)", "CO2 Reduzierung", 8880, 6150, 61, "Text83"},
+                  {"Image3(2)", "Amortisationsrechnung", 7440, kComparisonTableTop + 75, 62,
+                   "Label2(17)"}},
+        .footY = kComparisonFoot,
     };
 }
 
@@ -253,37 +262,37 @@ ResultLayout form33() {
     ResultLayout layout{
         .name = "Form33",
         .width = 9975,
-        .height = 11040 + kResultSecondButtonRow,
-        .frameHeight = 6135,
-        .headings = headingsAt(960, 4080),
-        .rows = comparisonRows({1440, 1800, 2400, 2760, 3075, 3120, 3360, 3720, 3480},
-                               "Verbrauch Diesel:", 2295) +
-                inputRows(4440, 4800, 5160, 5280, 5760, 6000),
-        .box = {.box = {5160, 4080, 4335, 2775},
-                .paybackSentence = {5400, 4200, 1815, 735},
-                .paybackYear = paybackYearAt(7320, 4440),
-                .savingCaptionY = 4920,
-                .saving = savingAt(6240, 5400),
-                .co2Caption = {5400, 5640, 3015, 855},
-                .co2 = co2At(7800, 5880, 8520),
+        .height = kComparisonFoot + kFootHeight,
+        .frameHeight = 5925,
+        .headings = headingsAt(960, 3870),
+        .rows = comparisonRows(kVehicleRows, "Verbrauch Diesel:", 2295) +
+                inputRows(4230, 4590, 4950, 5070, 5550, 5790),
+        .box = {.box = {5160, 3870, 4335, 2775},
+                .paybackSentence = {5400, 3990, 3900, 480},
+                .paybackYear = paybackYearAt(7320, 4230),
+                .savingCaptionY = 4710,
+                .saving = savingAt(6240, 5190),
+                .co2Caption = {5400, 5430, 3015, 855},
+                .co2 = co2At(7800, 5670, 8520),
                 .rightAligned = false,
-                .taxCaptionY = 6240,
+                .taxCaptionY = 6030,
                 .tax = RedResult{.field = "Text84",
                                  .text = taxSaving,
                                  .x = 6720,
-                                 .y = 6480,
+                                 .y = 6270,
                                  .width = 960,
                                  .unitName = "Label2(56)",
                                  .unit = "€/Jahr",
                                  .unitX = 7680,
                                  .accessibleName = "Kfz-Steuerersparnis pro Jahr"}},
-        .link = LinkLayout{"Jetzt mit einem Benziner vergleichen", 480, 6480, "Image5", 4320, 6480},
-        .table = tableAt(6960, "Verbrauch Diesel", "Kosten Dieselmodell"),
-        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3480, 60},
-                  {"Image4", "", 8880, 5760, 61},
-                  {"Image3(0)", "Amortisationsrechnung", 7320, 7080, 62},
-                  {"Image2(0)", "", 8880, 6480, 63}},
-        .footY = 10560,
+        .link = LinkLayout{"Jetzt mit einem Benziner vergleichen", 480, 6270, "Image5", 4320, 6270},
+        .table = tableAt(kComparisonTableTop, "Verbrauch Diesel", "Kosten Dieselmodell"),
+        .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3270, 60, "Text13"},
+                  {"Image4", "", 8880, 5550, 61, "Text83"},
+                  {"Image3(0)", "Amortisationsrechnung", 7320, kComparisonTableTop + 75, 62,
+                   "Label2(17)"},
+                  {"Image2(0)", "", 8880, 6270, 63, "Text84"}},
+        .footY = kComparisonFoot,
     };
     // Its last balance stands a little to the left.
     layout.table.movedCells = {{"Text65", 8160, 1095}};
@@ -307,10 +316,12 @@ ResultLayout form333() {
                         .unit = unit,
                         .accessibleName = accessibleName};
     };
+    constexpr int tableTop = 6120;
+    constexpr int foot = tableTop + kTableHeight + kTableToFoot;
     return {
         .name = "Form333",
         .width = 9990,
-        .height = 10245 + kResultSecondButtonRow,
+        .height = foot + kFootHeight,
         .frameHeight = 5295,
         .headings = headingsAt(1080, 3360),
         .rows =
@@ -346,21 +357,19 @@ ResultLayout form333() {
                     "l/100 km", "Verbrauch Benzin vor der Umrüstung in Liter je 100 km"),
             } +
             inputRows(3720, 4080, 4440, 4680, 5040, 5280),
-        // Label15 sits 120 lower than on the other screens: the payback
-        // sentence takes three lines and would touch it.
         .box = {.box = {5160, 3360, 4335, 2535},
-                .paybackSentence = {5400, 3480, 2175, 855},
+                .paybackSentence = {5400, 3480, 3900, 480},
                 .paybackYear = paybackYearAt(7320, 3720),
-                .savingCaptionY = 4200,
+                .savingCaptionY = 4080,
                 .saving = savingAt(6240, 4560),
                 .co2Caption = {5400, 4920, 3900, 480},
                 .co2 = co2At(6720, 5400, 7440),
                 .rightAligned = true},
         .link = std::nullopt,
-        .table = tableAt(6120, "Verbrauch Benzin", "Kosten Benzinmodell"),
-        .icons = {{"Image2(1)", "CO2 Reduzierung", 8640, 5280, 61},
-                  {"Image3(2)", "Amortisationsrechnung", 7440, 6195, 62}},
-        .footY = 9720,
+        .table = tableAt(tableTop, "Verbrauch Benzin", "Kosten Benzinmodell"),
+        .icons = {{"Image2(1)", "CO2 Reduzierung", 8640, 5280, 61, "Text83"},
+                  {"Image3(2)", "Amortisationsrechnung", 7440, tableTop + 75, 62, "Label2(17)"}},
+        .footY = foot,
     };
 }
 

@@ -53,6 +53,8 @@ struct IconPlace {
     int x = 0;
     int y = 0;
     int window = 0; // the explanation window it opens (60 = Form60)
+    // What it explains, which it follows in the Tab order ("Text13").
+    const char* beside = nullptr;
 };
 
 // A red result in the result box, with its red unit label where it has one.
@@ -122,7 +124,7 @@ struct TableLayout {
 struct ResultLayout {
     const char* name; // "Form3"
     int width = 0;
-    int height = 0;
+    int height = 0;      // from footY, the two foot lines and a margin
     int frameHeight = 0; // Shape1
     std::vector<HeadingPlace> headings;
     std::vector<ValueRow> rows;
@@ -130,13 +132,23 @@ struct ResultLayout {
     std::optional<LinkLayout> link;
     TableLayout table;
     std::vector<IconPlace> icons;
-    int footY = 0; // the sponsor line and the two buttons
+    int footY = 0; // the sponsor line and the row of the four buttons
 };
 
-// "Grafik" and "PDF speichern" have no room beside "Neu berechnen" and
-// "Drucken"; they stand in a second row this far below, and every result
-// screen is as much taller.
-inline constexpr int kResultSecondButtonRow = 480;
+// The five-year table, the same on every result screen, below its top:
+// its title, the two-line column heads, the first row, the rows' pitch and
+// its frame's height. Its rows stand 420 units apart, a little tighter than
+// the screens were first drawn (480), so that a result screen, title bar
+// included, fits a 768-pixel-high screen.
+inline constexpr int kTableTitleY = 90;
+inline constexpr int kTableHeadsY = 420;
+inline constexpr int kTableHeadsHeight = 540;
+inline constexpr int kTableFirstRowY = 1080;
+inline constexpr int kTableRowPitch = 420;
+inline constexpr int kTableHeight = 3165;
+// From the table's bottom to the foot, and from the foot to the window's bottom.
+inline constexpr int kTableToFoot = 105;
+inline constexpr int kFootHeight = 450;
 
 // The layout of the comparison's result screen.
 const ResultLayout& resultLayout(catalogue::Comparison comparison);

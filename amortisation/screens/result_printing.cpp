@@ -3,10 +3,15 @@
 #include "amortisation/screens/print_job.h"
 
 #include "desktop/message_box.h"
+#include "desktop/product_name.h"
+#include "desktop/saved_file.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPointer>
 #include <QPrinter>
@@ -34,10 +39,17 @@ std::unique_ptr<QPrinter> systemDefaultPrinter() {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-void prepareA4(QPrinter& printer) {
-    printer.setDocName(QStringLiteral("Kalvaro Amortisationsrechnung"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+void prepareA4(QPagedPaintDevice& device) {
+    // The printed page and the PDF file carry the product's name.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+        printer->setDocName(desktop::kProductName);
+        printer->setCreator(desktop::kProductName);
+    } else if (auto* pdf = dynamic_cast<QPdfWriter*>(&device)) {
+        pdf->setTitle(desktop::kProductName);
+        pdf->setCreator(desktop::kProductName);
+    }
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
 }
 
 // Each window's contents at the top of a page of its own, as wide as the
@@ -46,7 +58,7 @@ void prepareA4(QPrinter& printer) {
 // pixmap; recorded into a QPicture first, every label stays text. Playing a
 // picture back scales it by the device's resolution over the picture's own, so
 // the page scale is divided by that ratio. A window need not be shown.
-bool drawWindowsOnPages(const QList<QWidget*>& windows, QPrinter& printer) {
+bool drawWindowsOnPages(const QList<QWidget*>& windows, QPagedPaintDevice& printer) {
     QPainter painter;
     for (qsizetype page = 0; page < windows.size(); ++page) {
         QWidget& window = *windows[page];
@@ -115,20 +127,39 @@ void offerPdf(QWidget& screen, const QString& vehicle, QWidget* chart, const QSt
 
 QString noPrinterQuestion() {
     return QStringLiteral("Auf diesem Computer ist kein Drucker eingerichtet.\n\n"
-                          "Möchten Sie die Seite stattdessen als PDF-Datei speichern?");
+                          "Möchten Sie das Ergebnis und die Grafik stattdessen als PDF-Datei "
+                          "speichern?");
 }
 
 QString printRefusedQuestion(const QString& printerName) {
-    return QStringLiteral("Der Drucker \"%1\" hat den Druckauftrag nicht angenommen; die Seite "
-                          "wurde nicht gedruckt.\n\n"
-                          "Möchten Sie die Seite stattdessen als PDF-Datei speichern?")
+    return QStringLiteral("Der Drucker „%1“ hat den Druckauftrag nicht angenommen; das Ergebnis "
+                          "und die Grafik wurden nicht gedruckt.\n\n"
+                          "Möchten Sie sie stattdessen als PDF-Datei speichern?")
         .arg(printerName);
 }
 
 QString printFailedMessage(const QString& printerName) {
-    return QStringLiteral("Der Druckauftrag für \"%1\" konnte nicht gestartet werden. Bitte "
+    return QStringLiteral("Der Druckauftrag für „%1“ konnte nicht gestartet werden. Bitte "
                           "prüfen Sie den Drucker und versuchen Sie es noch einmal.")
         .arg(printerName);
+}
+
+QString printedMessage(const QString& printerName) {
+    return QStringLiteral("Das Ergebnis und die Grafik (zwei Seiten) wurden an den Drucker „%1“ "
+                          "geschickt.")
+        .arg(printerName);
+}
+
+QString pdfSavedMessage(const QString& fileName) {
+    return QStringLiteral("Das Ergebnis und die Grafik (zwei Seiten) wurden als PDF-Datei "
+                          "gespeichert:\n\n%1")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+QString pdfNotSavedMessage(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Die PDF-Datei „%1“ konnte nicht gespeichert werden: %2.\n\n"
+                          "Bitte speichern Sie sie in einem anderen Ordner.")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 void setPrinterSource(PrinterSource source) {
@@ -140,15 +171,24 @@ void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart) {
     if (fileName.isEmpty()) {
         return;
     }
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(fileName);
-    if (!printResultScreenOn(screen, pdf, chart)) {
-        desktop::MessageBox::warning(&screen, printFailedMessage(fileName));
+    // Drawn in memory and then written, so that a folder that is not there,
+    // a missing right or a full disk is told as what it is.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(QPrinter(QPrinter::HighResolution).resolution());
+        printResultScreenOn(screen, writer, chart);
     }
+    if (const auto problem = desktop::writeChosenFile(fileName, pdf)) {
+        desktop::MessageBox::warning(&screen, pdfNotSavedMessage(fileName, *problem));
+        return;
+    }
+    desktop::MessageBox::information(&screen, pdfSavedMessage(fileName));
 }
 
-bool printResultScreenOn(QWidget& screen, QPrinter& printer, QWidget* chart) {
+bool printResultScreenOn(QWidget& screen, QPagedPaintDevice& printer, QWidget* chart) {
     prepareA4(printer);
     QList<QWidget*> pages{&screen};
     if (chart != nullptr) {
@@ -176,6 +216,10 @@ void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart) 
         desktop::MessageBox::warning(&screen, printFailedMessage(name));
     } else if (!check.taken(*printer)) {
         offerPdf(screen, vehicle, chart, printRefusedQuestion(printer->printerName()));
+    } else if (printer->outputFormat() == QPrinter::PdfFormat) {
+        desktop::MessageBox::information(&screen, pdfSavedMessage(printer->outputFileName()));
+    } else {
+        desktop::MessageBox::information(&screen, printedMessage(printer->printerName()));
     }
 }
 

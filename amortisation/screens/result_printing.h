@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -19,20 +20,21 @@ namespace amortisation {
 // Prints `screen`: hides its buttons ("Neu berechnen", "Drucken", "Grafik",
 // "PDF speichern"), puts the window on the first page and `chart` (the chart
 // window's page, its "Zurücksetzen" hidden as well), when given, on the
-// second, and shows the buttons again. Tells the user when no
-// printer is set up, the job cannot start or the printer refuses it; without
-// a printer and after a refusal it offers the pages as a PDF file named
-// after `vehicle`.
+// second, and shows the buttons again. Tells the user which printer took the
+// pages, or when no printer is set up, the job cannot start or the printer
+// refuses it; without a printer and after a refusal it offers the pages as a
+// PDF file named after `vehicle`.
 void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart = nullptr);
 
 // Saves the same pages as a PDF file the user names in the save dialog
 // (proposed: "Amortisation <vehicle>.pdf" in the documents folder). Tells the
-// user when the file cannot be written.
+// user where the file went, or why it cannot be written (the folder is not
+// there, no right to write, the disk is full).
 void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart = nullptr);
 
-// Prints `screen` and `chart` as above on `printer`. False when the print job
-// could not start; the screen is unchanged either way.
-bool printResultScreenOn(QWidget& screen, QPrinter& printer, QWidget* chart = nullptr);
+// Prints `screen` and `chart` as above on `printer` (or a PDF writer). False
+// when the print job could not start; the screen is unchanged either way.
+bool printResultScreenOn(QWidget& screen, QPagedPaintDevice& printer, QWidget* chart = nullptr);
 
 // Where "Drucken" prints: by default the system's default printer (nullptr
 // when none is set up). Tests put a PDF printer or "no printer" here; an empty
@@ -44,5 +46,10 @@ void setPrinterSource(PrinterSource source);
 QString noPrinterQuestion();
 QString printRefusedQuestion(const QString& printerName);
 QString printFailedMessage(const QString& printerName);
+// `reason` ends the sentence: "der Datenträger ist voll" (desktop/saved_file.h).
+QString pdfNotSavedMessage(const QString& fileName, const QString& reason);
+// Where the pages went.
+QString printedMessage(const QString& printerName);
+QString pdfSavedMessage(const QString& fileName);
 
 } // namespace amortisation

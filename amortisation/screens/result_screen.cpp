@@ -28,7 +28,8 @@ constexpr int kUnitGap = 45;     // between a field and its unit label
 constexpr int kResultBoxText = 5400;
 constexpr int kResultBoxLabelWidth = 3900;
 constexpr int kTableRight = 9705;
-constexpr int kGridLine = 30; // the white line between two cells
+constexpr int kGridLine = 30;  // the white line between two cells
+constexpr int kCellAbove = 60; // a cell's light yellow above its text
 
 int fieldHeight(int lines) {
     return kLineHeight + kNextLine * (lines - 1);
@@ -75,6 +76,11 @@ ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::Payb
     buildTable(layout, result);
     buildHelpIcons(layout, wizard);
     buildFoot(layout, result, wizard);
+    orderTabStops(layout);
+    // The keyboard starts on the payback sentence, the answer the screen
+    // gives, which a screen reader reads at once. No button has the focus,
+    // so an Enter still pressed from the input screen triggers nothing.
+    findChild<QWidget*>(QStringLiteral("Label17"))->setFocus();
 }
 
 QTextEdit* ResultScreen::field(const char* name, const std::string& shown, const QRect& area,
@@ -82,6 +88,8 @@ QTextEdit* ResultScreen::field(const char* name, const std::string& shown, const
     QTextEdit* box = look::displayBox(this, text(name), area, alignment);
     look::setBoxText(box, QString::fromStdString(shown));
     box->setAccessibleName(accessibleName);
+    // Every figure is reached by Tab, in reading order, with its caption.
+    look::makeTabStop(box);
     return box;
 }
 
@@ -94,12 +102,13 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout,
     }
     for (const ValueRow& row : layout.rows) {
         const int promptLines = row.promptY == row.y ? 1 : 2;
-        look::label(this, text(row.prompt), text(row.promptText),
-                    look::rect(row.promptX, row.promptY, row.promptWidth,
-                               fieldHeight(std::max(promptLines, row.lines))));
+        QLabel* prompt = look::label(this, text(row.prompt), text(row.promptText),
+                                     look::rect(row.promptX, row.promptY, row.promptWidth,
+                                                fieldHeight(std::max(promptLines, row.lines))));
         QTextEdit* box = field(row.field, row.text(result),
                                look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
                                text(row.accessibleName));
+        prompt->setBuddy(box); // the figure is labelled by its prompt
         // A name too long for its place ends in "…" and shows whole as a tooltip.
         desktop::setFittedText(box, QString::fromStdString(row.text(result)));
         if (row.unit != nullptr) {
@@ -153,31 +162,52 @@ void ResultScreen::buildResultBox(const ResultLayout& layout,
     filledBox(this, QStringLiteral("Shape2"), areaRect(box.box), kResultBoxFill,
               look::kLightOrange);
 
-    look::label(this, QStringLiteral("Label17"), QString::fromStdString(result.payback.sentence),
-                areaRect(box.paybackSentence), look::promptFont(), Qt::black);
-    redResult(box.paybackYear, result, false).box->setVisible(result.payback.year.has_value());
+    // The payback sentence is one text, read as one, with the year's word in
+    // red where it belongs ("… im zweiten Jahr."). Text81 holds the word as
+    // the result names it, and is not shown apart from the sentence.
+    const QString sentence = QString::fromStdString(result.payback.sentence);
+    QString shown = sentence.toHtmlEscaped();
+    if (result.payback.year) {
+        shown =
+            QStringLiteral("%1 <span style=\"color:%2\">%3</span> %4")
+                .arg(QString::fromUtf8(payback::kPaybackSentenceStart).toHtmlEscaped(),
+                     look::kRed.name(), QString::fromStdString(result.payback.text).toHtmlEscaped(),
+                     QString::fromUtf8(payback::kPaybackSentenceEnd).toHtmlEscaped());
+    }
+    QLabel* paybackSentence =
+        look::tabStopLabel(this, QStringLiteral("Label17"), shown, areaRect(box.paybackSentence),
+                           look::promptFont(), Qt::black);
+    paybackSentence->setTextFormat(Qt::RichText);
+    paybackSentence->setAccessibleName(sentence);
+    QTextEdit* year = redResult(box.paybackYear, result, false).box;
+    year->hide();
+    year->setFocusPolicy(Qt::NoFocus);
 
-    look::label(this, QStringLiteral("Label15"),
-                QStringLiteral("Ihre jährliche Kraftstoff-Ersparnis beträgt"),
-                look::rect(kResultBoxText, box.savingCaptionY, kResultBoxLabelWidth, 480),
-                look::promptFont(), Qt::black);
-    redResult(box.saving, result, box.rightAligned);
+    QLabel* savingCaption =
+        look::label(this, QStringLiteral("Label15"),
+                    QStringLiteral("Ihre jährliche Kraftstoff-Ersparnis beträgt"),
+                    look::rect(kResultBoxText, box.savingCaptionY, kResultBoxLabelWidth, 480),
+                    look::promptFont(), Qt::black);
+    savingCaption->setBuddy(redResult(box.saving, result, box.rightAligned).box);
 
-    look::label(this, QStringLiteral("Label16"), QString::fromStdString(result.co2.caption),
-                areaRect(box.co2Caption), look::promptFont(), Qt::black);
+    QLabel* co2Caption =
+        look::label(this, QStringLiteral("Label16"), QString::fromStdString(result.co2.caption),
+                    areaRect(box.co2Caption), look::promptFont(), Qt::black);
     const Red co2 = redResult(box.co2, result, box.rightAligned);
     co2.box->setVisible(result.co2.shown);
     co2.unit->setVisible(result.co2.shown);
+    co2Caption->setBuddy(co2.box);
 
     if (box.tax) {
         // Without a tax saving (an engine size that is no number) the caption
         // says so, and the figure and its unit are absent.
-        look::label(this, QStringLiteral("Label19"), QString::fromStdString(result.tax_caption),
-                    look::rect(kResultBoxText, box.taxCaptionY, 3015, 495), look::promptFont(),
-                    Qt::black);
+        QLabel* taxCaption = look::label(
+            this, QStringLiteral("Label19"), QString::fromStdString(result.tax_caption),
+            look::rect(kResultBoxText, box.taxCaptionY, 3015, 495), look::promptFont(), Qt::black);
         const Red tax = redResult(*box.tax, result, box.rightAligned);
         tax.box->setVisible(result.tax_saving.has_value());
         tax.unit->setVisible(result.tax_saving.has_value());
+        taxCaption->setBuddy(tax.box);
     }
 }
 
@@ -200,10 +230,10 @@ void ResultScreen::buildLink(const ResultLayout& layout, const payback::PaybackR
 void ResultScreen::buildTable(const ResultLayout& layout, const payback::PaybackResult& result) {
     const TableLayout& table = layout.table;
     const int top = table.top;
-    look::amberFrame(this, QStringLiteral("Shape3"), look::rect(240, top, 9495, 3495));
+    look::amberFrame(this, QStringLiteral("Shape3"), look::rect(240, top, 9495, kTableHeight));
     look::label(this, QStringLiteral("Label2(17)"),
-                QStringLiteral("Amortisationsrechnung für die ersten fünf Jahre"), 2520, top + 120,
-                look::promptFont(), Qt::black);
+                QStringLiteral("Amortisationsrechnung für die ersten fünf Jahre"), 2520,
+                top + kTableTitleY, look::promptFont(), Qt::black);
 
     // A cell's light yellow reaches to the next column (the table's right edge
     // for the last), leaving a white line.
@@ -214,7 +244,8 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
         const TableColumn& column = table.columns[col];
         QFrame* head =
             filledBox(this, QStringLiteral("Head(%1)").arg(text(column.head)),
-                      look::rect(column.x, top + 480, cellRight(col) - column.x - kGridLine, 540),
+                      look::rect(column.x, top + kTableHeadsY,
+                                 cellRight(col) - column.x - kGridLine, kTableHeadsHeight),
                       look::kButtonFace);
         QLabel* headLabel = look::label(this, text(column.head), text(column.headText),
                                         head->geometry(), look::promptFont(), Qt::black);
@@ -227,7 +258,7 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
                                  {"Label14", "4. Jahr"},
                                  {"Label13", "5. Jahr"}};
     for (std::size_t row = 0; row < result.years.size(); ++row) {
-        const int y = top + 1200 + 480 * static_cast<int>(row);
+        const int y = top + kTableFirstRowY + kTableRowPitch * static_cast<int>(row);
         look::label(this, text(rowHeads[row][0]), text(rowHeads[row][1]), 360, y + 15);
         // Where each cell of the row stands: in its column, or where it was moved.
         std::vector<Area> cells;
@@ -249,14 +280,18 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
             const int width = cells[col].width;
             const int right = col + 1 < cells.size() ? cells[col + 1].x : kTableRight;
             filledBox(this, QStringLiteral("Cell(%1)").arg(name),
-                      look::rect(x, y - 75, right - x - kGridLine, 435), look::kLightYellow);
+                      look::rect(x, y - kCellAbove, right - x - kGridLine,
+                                 kTableRowPitch - kGridLine / 2),
+                      look::kLightYellow);
             const QColor colour = column.red ? look::kRed : Qt::black;
             QTextEdit* cell = look::displayBox(this, name, look::rect(x, y, width, kLineHeight),
                                                Qt::AlignRight, look::promptFont(), colour);
             look::setColours(cell, colour, look::kLightYellow);
             look::setBoxText(cell, QString::fromStdString(result.years[row].*column.text));
+            // Named by its column and its row, as a reader finds it in the table.
             cell->setAccessibleName(
-                QStringLiteral("%1 %2. Jahr").arg(text(column.accessibleName)).arg(row + 1));
+                QStringLiteral("%1, %2").arg(text(column.accessibleName), text(rowHeads[row][1])));
+            look::makeTabStop(cell);
             QLabel* unit =
                 unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),
                           x + width + kUnitGap, y, column.red ? look::kRed : look::kDarkBlue);
@@ -276,35 +311,60 @@ void ResultScreen::buildHelpIcons(const ResultLayout& layout, Wizard& wizard) {
 
 void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
                              Wizard& wizard) {
+    // A narrow foot text block at the left leaves room for the four buttons
+    // in one row, left to right as the Tab order reaches them.
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 240, layout.footY,
-                    3960);
+                    1560);
+    const int y = layout.footY;
+    auto* chart = look::button(this, QStringLiteral("Command3"), QStringLiteral("Grafik"),
+                               look::rect(4065, y, 870, 375));
+    auto* pdf = look::button(this, QStringLiteral("Command4"), QStringLiteral("PDF speichern"),
+                             look::rect(5025, y, 1620, 375));
     auto* recalculate =
         look::button(this, QStringLiteral("Command1"), QStringLiteral("Neu berechnen"),
-                     look::rect(6600, layout.footY, 1695, 375));
+                     look::rect(6735, y, 1695, 375));
     auto* print = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
-                               look::rect(8520, layout.footY, 1095, 375));
-    auto* chart = look::button(this, QStringLiteral("Command3"), QStringLiteral("Grafik"),
-                               look::rect(6600, layout.footY + kResultSecondButtonRow, 1215, 375));
-    auto* pdf = look::button(this, QStringLiteral("Command4"), QStringLiteral("PDF speichern"),
-                             look::rect(7935, layout.footY + kResultSecondButtonRow, 1680, 375));
+                               look::rect(8520, y, 1095, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
     connect(print, &QPushButton::clicked, this, [this, vehicle] {
         if (QWidget* chart = chartWindow()) {
-            chartAndPrint(this)->print(*this, vehicle, chart);
+            chartAndPrint(this)->print(*page(), vehicle, chart);
         }
     });
     connect(pdf, &QPushButton::clicked, this, [this, vehicle] {
         if (QWidget* chart = chartWindow()) {
-            chartAndPrint(this)->savePdf(*this, vehicle, chart);
+            chartAndPrint(this)->savePdf(*page(), vehicle, chart);
         }
     });
-    // The keyboard starts on the window itself, which has no default button:
-    // an Enter still pressed from the input screen then triggers nothing, and
-    // "Drucken" is reached by Tab.
-    setFocus();
+}
+
+void ResultScreen::orderTabStops(const ResultLayout& layout) {
+    // Top to bottom in reading order: the vehicles column by column, the
+    // inputs, the result box, the link, the table row by row, the buttons;
+    // each help icon right after what it explains.
+    QList<QWidget*> order;
+    QList<QWidget*> icons;
+    for (const IconPlace& icon : layout.icons) {
+        icons.append(findChild<QWidget*>(text(icon.name)));
+    }
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (icons.contains(widget)) {
+            continue;
+        }
+        order.append(widget);
+        for (const IconPlace& icon : layout.icons) {
+            if (icon.beside != nullptr && widget->objectName() == text(icon.beside)) {
+                order.append(findChild<QWidget*>(text(icon.name)));
+            }
+        }
+    }
+    order.removeIf([](const QWidget* widget) {
+        return widget->isWindow() || !(widget->focusPolicy() & Qt::TabFocus);
+    });
+    chainTabOrder(order);
 }
 
 QWidget* ResultScreen::chartWindow() {

@@ -48,6 +48,7 @@ class ResultScreen : public WizardScreen {
     void buildHelpIcons(const ResultLayout& layout, Wizard& wizard);
     void buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
                    Wizard& wizard);
+    void orderTabStops(const ResultLayout& layout);
 
     // A read-only field with its text and accessible name.
     QTextEdit* field(const char* name, const std::string& text, const QRect& area,

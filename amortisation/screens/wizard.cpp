@@ -8,6 +8,7 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
 #include "amortisation/screens/form5.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 
@@ -44,13 +45,16 @@ Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entr
 
 void Wizard::watchCatalogue() {
     const QString folder = QString::fromStdString(catalogueDir_.string());
-    const QString gasFile = QString::fromStdString((catalogueDir_ / catalogue::kGasFile).string());
     if (!watcher_.directories().contains(folder)) {
         watcher_.addPath(folder);
     }
     // A file replaced by a rename drops out of the watch; take the new one.
-    if (!watcher_.files().contains(gasFile)) {
-        watcher_.addPath(gasFile);
+    for (const char* file : {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile,
+                             catalogue::kFuelPricesFile}) {
+        const QString path = QString::fromStdString((catalogueDir_ / file).string());
+        if (!watcher_.files().contains(path) && std::filesystem::exists(catalogueDir_ / file)) {
+            watcher_.addPath(path);
+        }
     }
 }
 
@@ -162,9 +166,7 @@ QString Wizard::inputText(const QString& field) const {
 }
 
 QString catalogueErrorText(const catalogue::FileError& error) {
-    return desktop::fileErrorText(
-        error, QStringLiteral("Bitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm "
-                              "prüfen."));
+    return desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice));
 }
 
 void Wizard::route() {

@@ -119,8 +119,8 @@ class Wizard : public desktop::Session {
     // Shows `next` as the only wizard window, hiding Form1 and whatever else is up.
     void showOnly(QWidget* next);
 
-    // Watches the folder (konfig replaces "gas.txt" by a rename) and the file
-    // (an editor may write it in place); bursts of changes are read once.
+    // Watches the folder (konfig replaces a file by a rename) and the four
+    // files (an editor may write one in place); bursts of changes are read once.
     void watchCatalogue();
 
     void reloadVehicleList(bool tellWhenGone);

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProcess>
 #include <QTimer>
 
 using namespace amortisation;
@@ -127,8 +128,21 @@ void ChartAndPrintLoadedTest::pdfIsSavedThroughTheLoadedLibrary() {
     QTemporaryDir out;
     ModalAnswers answers(out.path());
     click(result_, QStringLiteral("Command4"));
-    QCOMPARE(pdfPageCount(out.filePath(QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"))), 2);
-    QVERIFY(answers.text.isEmpty());
+    const QString file = out.filePath(QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
+    QCOMPARE(pdfPageCount(file), 2);
+    // The library says where the pages went.
+    QVERIFY2(answers.text.contains(QStringLiteral("gespeichert")) && answers.text.contains(file),
+             qPrintable(answers.text));
+    // The logo and the help icons of the result page are drawings, not
+    // pixels: the program's pictures are handed the library's SVG files.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"),
+                 {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
+                  QStringLiteral("-l"), QStringLiteral("1"), file});
+    QVERIFY(images.waitForFinished(30000));
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(listed.size() == 2, qPrintable(listed.join(u'\n'))); // the list's two heading lines
 }
 
 void ChartAndPrintLoadedTest::loadedMessagesCarryTheCaption() {

@@ -24,9 +24,9 @@ TEST(GasVehicleLine, TrimsNamesAndWritesNumbersInTheCataloguesOwnForm) {
     EXPECT_EQ(gas_vehicle_line(e),
               "Nordwerk;Kompakt;Erdgas;1598;23450;5.5;4.1;7;0;0;0;0;0;0;120.5;0");
     e.consumption_h_gas = "0,85";
-    e.consumption_liquid = "-0,5";
+    e.maintenance_extra_eur = "-0,5";
     EXPECT_EQ(gas_vehicle_line(e),
-              "Nordwerk;Kompakt;Erdgas;1598;23450;0.85;4.1;-0.5;0;0;0;0;0;0;120.5;0");
+              "Nordwerk;Kompakt;Erdgas;1598;23450;0.85;4.1;7;0;0;0;0;0;0;-0.5;0");
 }
 
 // What is written reads back through the catalogue's own reader as the value
@@ -72,7 +72,7 @@ TEST(FuelPriceLine, WritesEachPriceInTheCataloguesOwnForm) {
     } cases[] = {
         {{"0,85", "0,72", "1,15", "0,99"}, "0.85;0.72;1.15;0.99"},
         {{",85", " 1,05", "0,95 ", "2"}, "0.85;1.05;0.95;2"},
-        {{"0", "1.234,5", "1,5", "0,000"}, "0;1234.5;1.5;0"},
+        {{"0", "4,5", "1,5", "0,000"}, "0;4.5;1.5;0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fuel_price_line(c.entries), c.line);
@@ -158,27 +158,29 @@ TEST(LineWriters, RefuseEntriesThatAreNoNumberNamingTheField) {
 TEST(FuelPriceLine, RefusesAnEntryThatIsEmptyOrNoNumber) {
     const struct {
         std::array<std::string, 4> entries;
-        const char* field;
+        Refusal refusal;
     } cases[] = {
-        {{"abc", "0,72", "1,15", "0,99"}, "price_h_gas"},
-        {{"0,79", "", "1,15", "0,99"}, "price_l_gas"},
-        {{"0,79", "0,72", "   ", "0,99"}, "price_petrol"},
-        {{"0,79", "0,72", "1,15", "0,9,9"}, "price_diesel"},
+        {{"abc", "0,72", "1,15", "0,99"}, {"price_h_gas", Problem::NotANumber}},
+        {{"0,79", "", "1,15", "0,99"}, {"price_l_gas", Problem::Empty}},
+        {{"0,79", "0,72", "   ", "0,99"}, {"price_petrol", Problem::Empty}},
+        {{"0,79", "0,72", "1,15", "0,9,9"}, {"price_diesel", Problem::NotANumber}},
+        {{"-1", "0,72", "1,15", "0,99"}, {"price_h_gas", Problem::OutOfRange}},
     };
     for (const auto& c : cases) {
-        expect_refusal([&] { fuel_price_line(c.entries); }, {c.field, Problem::NotANumber},
-                       c.field);
+        expect_refusal([&] { fuel_price_line(c.entries); }, c.refusal, c.refusal.field);
     }
 }
 
-TEST(RefusalText, NamesTheFieldByItsLabelAndSaysWhy) {
-    EXPECT_EQ(refusal_text(FieldError("price_eur", Problem::NotWhole), "Preis"),
-              "Das Feld \u201EPreis\u201C muss eine ganze Zahl sein (ohne Nachkommastellen). "
-              "Es wurde nichts gespeichert.");
-    EXPECT_EQ(refusal_text(FieldError("price_h_gas", Problem::NotANumber), "H-Gas"),
-              "Das Feld \u201EH-Gas\u201C enth\u00E4lt keine Zahl. Bitte eine Zahl eingeben, mit "
-              "Komma f\u00FCr Nachkommastellen (z. B. 5,5). Es wurde nichts gespeichert.");
-    EXPECT_NE(refusal_text(FieldError("model"), "Fahrzeugtyp").find("Zeilenumbruch"),
+// Refusals the writers build without a rule's request say which field, by
+// the name the screens give it, and that nothing was written.
+TEST(RefusalText, NamesTheFieldAsTheScreensDoAndSaysNothingWasWritten) {
+    EXPECT_EQ(refusal_text(FieldError("price_eur", Problem::NotWhole)),
+              "Das Feld \u201EPreis\u201C muss eine ganze Zahl sein.\n\nEs wurde nichts "
+              "gespeichert.");
+    EXPECT_EQ(refusal_text(FieldError("price_h_gas", Problem::NotANumber)),
+              "Das Feld \u201EPreis Erdgas-H\u201C enth\u00E4lt keine Zahl.\n\nEs wurde nichts "
+              "gespeichert.");
+    EXPECT_NE(refusal_text(FieldError("model")).find("Fahrzeugtyp\u201C darf weder"),
               std::string::npos);
 }
 

@@ -148,19 +148,44 @@ TEST(PlainNumberText, HasNoLeadingZeroAndADecimalPoint) {
     }
 }
 
-TEST(CountText, GroupsOnlyWholeValuesOnce) {
+// The cases of the whole-number and the amount format: the examples that
+// stay as they were, a quantity with a fraction (decimal comma, never a "."
+// that a German reader takes for a thousands point), a million and more
+// (a point in front of every three digits) and negative values.
+TEST(CountText, GroupsEveryThousandAndWritesTheDecimalComma) {
     const TextCase cases[] = {
-        {1410, "1.410"},   {30000, "30.000"},     {987, "987"},     {-250, "-250"},
-        {-1406, "-1.406"}, {1000000, "1000.000"}, {587.5, "587.5"}, {12345.6, "12345.6"},
-        {0, "0"},          {-1272, "-1.272"},
+        // unchanged examples
+        {1410, "1.410"},
+        {30000, "30.000"},
+        {987, "987"},
+        {-250, "-250"},
+        {-1406, "-1.406"},
+        {-1272, "-1.272"},
+        {0, "0"},
+        // a fraction: the decimal comma
+        {587.5, "587,5"},
+        {580.215, "580,215"},
+        {12345.6, "12.345,6"},
+        {1087.5, "1.087,5"},
+        {12500.5, "12.500,5"},
+        {0.5, "0,5"},
+        {-0.25, "-0,25"},
+        {-1406.5, "-1.406,5"},
+        // a million and more: every thousand grouped
+        {1000000, "1.000.000"},
+        {1234567, "1.234.567"},
+        {-1234567, "-1.234.567"},
+        {1e15, "1.000.000.000.000.000"},
+        {1234567.25, "1.234.567,25"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CountText(c.value), c.text) << c.value;
     }
 }
 
-TEST(AmountText, ShowsTwoDecimalsAndOneGroupPoint) {
+TEST(AmountText, ShowsTwoDecimalsAndGroupsEveryThousand) {
     const TextCase cases[] = {
+        // unchanged examples
         {1163.9, "1.163,90"},
         {-1095.4, "-1.095,40"},
         {-234.5, "-234,50"},
@@ -168,10 +193,16 @@ TEST(AmountText, ShowsTwoDecimalsAndOneGroupPoint) {
         {0.5, ",50"},
         {-0.5, "-,50"},
         {0, "0,00"},
-        {1234567.8, "1234.567,80"},
         {-1234.5, "-1.234,50"},
         {4323, "4.323,00"},
         {1410 * 0.79, "1.113,90"},
+        {999999.99, "999.999,99"},
+        // a million and more: every thousand grouped
+        {1234567.8, "1.234.567,80"},
+        {1115298.88, "1.115.298,88"},
+        {-9999999.99, "-9.999.999,99"},
+        {1000000, "1.000.000,00"},
+        {123456789012.5, "123.456.789.012,50"},
         // More than two decimals: half away from zero on the 15-digit text.
         {184.8774, "184,88"},
         {1.005, "1,01"},
@@ -179,11 +210,23 @@ TEST(AmountText, ShowsTwoDecimalsAndOneGroupPoint) {
         {-0.125, "-,13"},
         {0.995, "1,00"},
         {999.995, "1.000,00"},
+        {999999.995, "1.000.000,00"},
         {1311 * 0.799, "1.047,49"},
         {0.004, "0,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AmountText(c.value), c.text) << c.value;
+    }
+}
+
+// Nothing the screens show reads back as another value than the one shown:
+// the grouping points are skipped and the decimal comma is the fraction.
+TEST(NumberTexts, ReadBackAsTheValueShown) {
+    for (double v : {587.5, 580.215, 12345.6, 1087.5, 1000000.0, 1234567.25, -1406.5, 0.5, 1e15,
+                     -9999999.99, 1115298.88, 184.8774, 0.125, 1410 * 0.79}) {
+        EXPECT_EQ(LocaleNumber(CountText(v)), Carry15(v)) << v;
+        EXPECT_EQ(LocaleNumber(AmountText(v)), AmountValue(v)) << v;
+        EXPECT_EQ(LocaleNumber(AmountTextUngrouped(v)), AmountValue(v)) << v;
     }
 }
 
@@ -202,8 +245,8 @@ TEST(CataloguePriceText, ReadsThePriceTheGermanWay) {
         const char* price;
         const char* text;
     } cases[] = {
-        {"23450", "23.450,00"},     {"9990", "9.990,00"},    {"990", "990,00"},
-        {"1234567", "1234.567,00"}, {"21.500", "21.500,00"},
+        {"23450", "23.450,00"},      {"9990", "9.990,00"},    {"990", "990,00"},
+        {"1234567", "1.234.567,00"}, {"21.500", "21.500,00"}, {"2000000", "2.000.000,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CataloguePriceText(c.price), c.text) << c.price;

@@ -8,6 +8,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -217,6 +218,50 @@ class CatalogueLocationTest : public QObject {
         QCOMPARE(outcome.code, 1);
         QVERIFY(!outcome.folder);
         QVERIFY(!fs::exists(places.userFolder()));
+    }
+
+    // Started from a menu entry nothing shows the error stream: a folder that
+    // cannot be the catalogue folder is told in a message box as well.
+    void unusableFolderIsShownInAMessageBox_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("not there")
+            << QStringLiteral("missing") << QStringLiteral("existiert nicht");
+        QTest::newRow("a file") << QStringLiteral("file")
+                                << QStringLiteral("ist kein Ordner, sondern eine Datei");
+        QTest::newRow("unreadable")
+            << QStringLiteral("unreadable") << QStringLiteral("kann nicht gelesen werden");
+    }
+
+    void unusableFolderIsShownInAMessageBox() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        Places places;
+        TempFolder shared;
+        const fs::path given = shared.path() / "k";
+        if (kind == QStringLiteral("file")) {
+            shared.write("k", "kein Ordner");
+        } else if (kind == QStringLiteral("unreadable")) {
+            fs::create_directory(given);
+            fs::permissions(given, fs::perms::none);
+            if (QFileInfo(text(given)).isReadable()) {
+                fs::permissions(given, fs::perms::owner_all);
+                QSKIP("the permissions of a folder do not hold for this user (root)");
+            }
+        }
+        const Outcome outcome =
+            runWith({QStringLiteral("--katalog"), text(given)}, places.places());
+        if (kind == QStringLiteral("unreadable")) {
+            fs::permissions(given, fs::perms::owner_all);
+        }
+        QCOMPARE(outcome.code, 1);
+        QVERIFY(!outcome.folder);
+        const desktop::MessageBox::Shown box = desktop::MessageBox::last();
+        QVERIFY2(box.text.contains(desktop::quotedFolder(given)), qPrintable(box.text));
+        QVERIFY2(box.text.contains(said), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("Das Programm wird beendet.")),
+                 qPrintable(box.text));
+        QCOMPARE(box.title, kProgram.caption);
     }
 
     void helpAndVersionStartNothing_data() {

@@ -142,7 +142,8 @@ class MessageBoxTest : public QObject {
                     dialog->reject();
                 }
             });
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Seite als PDF-Datei speichern"));
+            QCOMPARE(dialog->windowTitle(),
+                     QStringLiteral("Ergebnis und Grafik als PDF-Datei speichern"));
             QCOMPARE(dialog->directory().absolutePath(), home.documents());
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name != nullptr);

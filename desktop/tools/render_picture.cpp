@@ -1,14 +1,17 @@
 // Draws one of the programs' SVG pictures at the size the screens show it,
-// when the programs are built (desktop/CMakeLists.txt). A program then shows
+// for a screen at SCALE times the scale, when the programs are built
+// (desktop/CMakeLists.txt). A program then shows
 // the finished pixels: its start neither loads Qt SVG nor lays out the logo's
 // lettering, and it needs no image reader either (which would load Qt's
 // image format plugins, Qt SVG among them, to find one for the file). Drawn
 // by Qt's own SVG renderer on Qt's raster engine, as a program drew it at
 // run time.
 //
-//   render_picture IN.svg OUT WIDTH HEIGHT
+//   render_picture IN.svg OUT WIDTH HEIGHT SCALE
 //
-// OUT holds the width and the height as 32-bit numbers, then the pixels row
+// WIDTH and HEIGHT are logical pixels. OUT holds the width and the height in
+// pixels (WIDTH and HEIGHT times SCALE, rounded as Qt rounds a widget's size
+// on such a screen) as 32-bit numbers, then the pixels row
 // by row as premultiplied ARGB32, all in the byte order of the machine that
 // builds (and so runs) the programs (pictures.h reads it).
 
@@ -22,8 +25,8 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // the lettering needs the fonts
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: render_picture IN.svg OUT WIDTH HEIGHT\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: render_picture IN.svg OUT WIDTH HEIGHT SCALE\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -31,11 +34,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_picture: %s is no SVG picture\n", argv[1]);
         return 1;
     }
-    QImage picture(QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()),
-                   QImage::Format_ARGB32_Premultiplied);
+    const QSize logical(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    const qreal scale = QByteArray(argv[5]).toDouble();
+    // Drawn as a widget of that size paints itself on such a screen.
+    QImage picture(logical * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    renderer.render(&painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), logical));
     painter.end();
     const quint32 size[] = {quint32(picture.width()), quint32(picture.height())};
     QFile out(QString::fromLocal8Bit(argv[2]));

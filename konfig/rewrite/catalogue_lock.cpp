@@ -4,10 +4,15 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 namespace rewrite {
 
@@ -23,20 +28,41 @@ std::string this_computer() {
     return name;
 }
 
-// "Rechner „…“, Prozess …" from the lock file's two lines.
+// The user konfig runs as: the full name the account gives, with the login
+// name, so that a colleague knows whom to ask.
+std::string this_user() {
+    const struct passwd* account = ::getpwuid(::geteuid());
+    if (account == nullptr || account->pw_name == nullptr) {
+        const char* login = std::getenv("USER");
+        return login != nullptr ? login : "unbekannt";
+    }
+    std::string full_name = account->pw_gecos != nullptr ? account->pw_gecos : "";
+    full_name = full_name.substr(0, full_name.find(','));
+    if (full_name.empty() || full_name == account->pw_name) {
+        return account->pw_name;
+    }
+    return full_name + " (" + account->pw_name + ")";
+}
+
+// "Benutzer „…“ auf Rechner „…“, Prozess …" from the lock file's lines:
+// computer, process and user (a lock file of an older konfig has no user).
 std::string holder_text(int fd) {
     char bytes[512] = {};
     const ssize_t got = ::pread(fd, bytes, sizeof bytes - 1, 0);
-    const std::string text(bytes, got > 0 ? static_cast<std::size_t>(got) : 0);
-    const std::size_t end = text.find('\n');
-    if (end == std::string::npos) {
-        return "Rechner und Prozess unbekannt";
+    std::string text(bytes, got > 0 ? static_cast<std::size_t>(got) : 0);
+    std::vector<std::string> lines;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n')) {
+        lines.push_back(text.substr(0, end));
+        text.erase(0, end + 1);
     }
-    std::string process = text.substr(end + 1);
-    if (!process.empty() && process.back() == '\n') {
-        process.pop_back();
+    if (lines.size() < 2) {
+        return "Benutzer, Rechner und Prozess unbekannt";
     }
-    return "Rechner \u201E" + text.substr(0, end) + "\u201C, Prozess " + process;
+    const std::string where = "Rechner \u201E" + lines[0] + "\u201C, Prozess " + lines[1];
+    if (lines.size() < 3 || lines[2].empty()) {
+        return where;
+    }
+    return "Benutzer \u201E" + lines[2] + "\u201C auf " + where;
 }
 
 // The lock file at `path` is still the file open as `fd` (a holder that ended
@@ -81,7 +107,8 @@ CatalogueLock::CatalogueLock(const fs::path& directory) : path_(directory / kLoc
             ::close(fd);
             continue;
         }
-        const std::string holder = this_computer() + "\n" + std::to_string(::getpid()) + "\n";
+        const std::string holder =
+            this_computer() + "\n" + std::to_string(::getpid()) + "\n" + this_user() + "\n";
         if (::ftruncate(fd, 0) != 0 ||
             ::pwrite(fd, holder.data(), holder.size(), 0) != static_cast<ssize_t>(holder.size())) {
             const int error = errno;

@@ -4,7 +4,7 @@
 // and its rename. The lock is an advisory lock on "konfig.lock", which the
 // system releases when the holder ends in any way; a lock file left behind by
 // a konfig that was killed is therefore simply taken over. The file names the
-// holder's computer and process for the message a second konfig shows.
+// holder's computer, process and user for the message a second konfig shows.
 
 #include "catalogue/errors.h"
 
@@ -15,8 +15,9 @@ namespace rewrite {
 
 inline constexpr const char* kLockFile = "konfig.lock";
 
-// Another konfig edits the catalogue: `holder` names its computer and process
-// ("Rechner „werkstatt“, Prozess 4711") as far as the lock file tells.
+// Another konfig edits the catalogue: `holder` names its user, computer and
+// process ("Benutzer „Anna Berg (anna)“ auf Rechner „werkstatt“, Prozess
+// 4711") as far as the lock file tells.
 class CatalogueLocked : public catalogue::FileError {
   public:
     CatalogueLocked(std::string reason, std::string holder);

@@ -3,8 +3,10 @@
 #include "catalogue/line_writers.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/long_text.h"
+#include "desktop/look.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,9 +18,10 @@
 namespace konfig {
 
 ComparisonEditorScreen::ComparisonEditorScreen(rewrite::Snapshot snapshot,
-                                               const CatalogueMode& mode, int selection)
+                                               const CatalogueMode& mode, int selection,
+                                               int gasVehicle)
     : VehicleEditorScreen(std::move(snapshot), selection, QStringLiteral("Form5")),
-      comparison_(*mode.comparison), file_(catalogueFile(mode)) {
+      comparison_(*mode.comparison), file_(catalogueFile(mode)), presetGasVehicle_(gasVehicle) {
     title_->setObjectName(QStringLiteral("Label19"));
     title_->setText(QString::fromUtf8(mode.editorTitle));
     liquidLabel_->setObjectName(QStringLiteral("Label15"));
@@ -28,13 +31,27 @@ ComparisonEditorScreen::ComparisonEditorScreen(rewrite::Snapshot snapshot,
     QLabel* prompt = boldLabel(QStringLiteral("Vergleichsfahrzeug:"), panel());
     row->addWidget(prompt);
     // As wide as 50 characters, however long the names are.
-    gasVehicles_ = new desktop::NameList(panel(), QStringLiteral("Combo1"), 50);
+    gasVehicles_ = new FocusFramed<desktop::NameList>(panel(), QStringLiteral("Combo1"), 50);
     // A screen reader names a list by its entry unless it has a name of its own.
     prompt->setBuddy(gasVehicles_);
     gasVehicles_->setAccessibleName(prompt->text());
     gasVehicles_->setEditable(false); // pick only: a typed text would name no gas line
     gasVehicles_->setMaxVisibleItems(20);
-    row->addWidget(gasVehicles_, 1);
+    // The list chooses the gas vehicle this car is compared with, not a car
+    // to compare it with: said under it, and to a screen reader with it.
+    const QString explanation =
+        QStringLiteral("Das Erdgasfahrzeug, mit dem der Rechner dieses %1fahrzeug vergleicht.")
+            .arg(QString::fromUtf8(catalogue::describe(comparison_).fuel));
+    auto* hint = new QLabel(explanation, panel());
+    hint->setObjectName(QStringLiteral("Label22"));
+    desktop::setColours(hint, desktop::kDarkBlue);
+    gasVehicles_->setAccessibleDescription(explanation);
+    auto* list = new QVBoxLayout;
+    list->setSpacing(2);
+    list->addWidget(gasVehicles_);
+    list->addWidget(hint);
+    row->addLayout(list, 1);
+    row->setAlignment(prompt, Qt::AlignTop);
     // Tab reaches the list below the consumptions, before the buttons.
     setTabOrder(liquid_, gasVehicles_);
     panelLayout_->addSpacing(6);
@@ -46,13 +63,10 @@ void ComparisonEditorScreen::fill() {
         prepareNew();
     }
 
-    gasVehicles_->clear();
-    gasVehicles_->addItem(QStringLiteral("kein"));
-    const auto gasLines = snapshot().lines(catalogue::kGasFile);
-    for (const auto& entry : catalogue::vehicle_list(gasLines, catalogue::ListRule::EveryLine)) {
-        gasVehicles_->addItem(desktop::fromCatalogue(entry));
+    listGasVehicles();
+    if (selection() == 0 && presetGasVehicle_ < gasVehicles_->count()) {
+        gasVehicles_->setCurrentIndex(presetGasVehicle_);
     }
-    gasVehicles_->setCurrentIndex(0);
 
     if (selection() > 0) {
         const std::string line = selectedLine(file_);
@@ -61,6 +75,57 @@ void ComparisonEditorScreen::fill() {
         selectReference(record.gas_ref,
                         catalogue::split_fields(line, catalogue::kVehicleFieldCount).back());
     }
+}
+
+void ComparisonEditorScreen::listGasVehicles() {
+    gasVehicles_->clear();
+    danglingEntry_ = -1;
+    gasVehicles_->addItem(QStringLiteral("kein"));
+    const auto gasLines = snapshot().lines(catalogue::kGasFile);
+    for (const auto& entry : catalogue::vehicle_list(gasLines, catalogue::ListRule::EveryLine)) {
+        gasVehicles_->addItem(desktop::fromCatalogue(entry));
+    }
+    gasVehicles_->setCurrentIndex(0);
+}
+
+std::vector<const char*> ComparisonEditorScreen::filesStoringReads() const {
+    // The gas_ref was chosen from the lines of "gas.txt".
+    return {file_, catalogue::kGasFile};
+}
+
+std::vector<const char*> ComparisonEditorScreen::filesDeletingReads() const {
+    return {file_};
+}
+
+QStringList ComparisonEditorScreen::ownEntries() const {
+    return {QString::number(gasVehicles_->currentIndex())};
+}
+
+QString ComparisonEditorScreen::refresh() {
+    const int chosen = gasVehicles_->currentIndex();
+    const QString chosenName = gasVehicles_->currentText();
+    const bool dangling = chosen == danglingEntry_;
+    listGasVehicles();
+    if (dangling) {
+        selectReference(-1, danglingText_);
+        return {};
+    }
+    if (chosen == 0) {
+        return {};
+    }
+    // The same gas vehicle: on its line while it is still there, else where
+    // it stands now.
+    if (chosen < gasVehicles_->count() && gasVehicles_->itemText(chosen) == chosenName) {
+        gasVehicles_->setCurrentIndex(chosen);
+        return {};
+    }
+    if (const int now = gasVehicles_->findText(chosenName); now > 0) {
+        gasVehicles_->setCurrentIndex(now);
+        return QStringLiteral("Das gewählte Erdgasfahrzeug steht jetzt in Zeile %1. ").arg(now);
+    }
+    return QStringLiteral("Das gewählte Erdgasfahrzeug „%1“ gibt es nicht mehr; bitte unter "
+                          "„Vergleichsfahrzeug“ neu wählen. ")
+        .arg(chosenName);
 }
 
 void ComparisonEditorScreen::selectReference(double gasRef, const std::string& gasRefText) {

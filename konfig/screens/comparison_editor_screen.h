@@ -14,8 +14,11 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     Q_OBJECT
 
   public:
-    // `mode` is a catalogue of comparison vehicles (petrol or diesel).
-    ComparisonEditorScreen(rewrite::Snapshot snapshot, const CatalogueMode& mode, int selection);
+    // `mode` is a catalogue of comparison vehicles (petrol or diesel). A new
+    // vehicle starts with the gas vehicle on line `gasVehicle` chosen (0:
+    // "kein").
+    ComparisonEditorScreen(rewrite::Snapshot snapshot, const CatalogueMode& mode, int selection,
+                           int gasVehicle = 0);
 
   private:
     void fill() override;
@@ -23,6 +26,14 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     void storeOver(const std::string& line) override;
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
+    const char* file() const override { return file_; }
+    std::vector<const char*> filesStoringReads() const override;
+    std::vector<const char*> filesDeletingReads() const override;
+    QStringList ownEntries() const override;
+    // The gas vehicles listed afresh, the chosen one kept by its name.
+    QString refresh() override;
+    // "kein" and one entry per line of "gas.txt", "kein" chosen.
+    void listGasVehicles();
 
     // Selects the entry of the gas line that `gasRef` names. A reference that
     // names no line of the list (beyond it, negative, or not a whole number)
@@ -33,6 +44,7 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     catalogue::Comparison comparison_;
     const char* file_;
     QComboBox* gasVehicles_;
+    int presetGasVehicle_;
     int danglingEntry_ = -1;
     std::string danglingText_;
 };

@@ -7,7 +7,9 @@
 
 #include "desktop/program.h"
 #include "konfig/rewrite/catalogue_lock.h"
+#include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/catalogue_mode.h"
+#include "konfig/screens/vehicle_editor_screen.h"
 
 #include <QPointer>
 
@@ -16,10 +18,10 @@
 
 namespace konfig {
 
+class CheckScreen;
 class FuelPriceScreen;
 class MenuScreen;
 class PickListScreen;
-class VehicleEditorScreen;
 
 class Coordinator : public desktop::Session {
     Q_OBJECT
@@ -32,17 +34,34 @@ class Coordinator : public desktop::Session {
     MenuScreen& menu() const { return *menu_; }
 
   private:
-    void openFuelPrices();
+    // The screen an editor or the fuel prices lead back to.
+    enum class Origin { Menu, PickList, Check, GasEditor };
+
+    void openFuelPrices(Origin origin);
     void openPickList(Mode mode);
     void openEditor(int selection);
+    // The editor of `mode` on line `selection` of the files in `snapshot`; a
+    // new petrol or diesel vehicle with gas line `gasVehicle` chosen.
+    void openEditorOn(rewrite::Snapshot snapshot, Mode mode, int selection, Origin origin,
+                      int gasVehicle = 0);
+    // The gas editor's button of a comparison vehicle: its editor on `line`
+    // (0: a new one for this gas vehicle); the gas editor follows it.
+    void openTwin(catalogue::Comparison comparison, int line);
+    // "Katalog prüfen": the list of every problem of the catalogue.
+    void openCheck();
+    // A row of that list: the editor of the vehicle on `line` of `file`, or
+    // the fuel prices; a problem of a file as a whole is only explained.
+    void openProblem(const QString& file, int line);
+    // Back to the list of problems, checked afresh.
+    void backToCheck();
     // The pick list's "<<<<<<zurück": back to the menu, no catalogue chosen.
     void leavePickList();
-    // The editor stored, deleted or was cancelled: back to the menu; the gas
-    // editor's "Abbrechen" also sets the mode back.
+    // The editor stored, deleted or was cancelled: back where it was opened.
     void leaveEditor(bool cancelled);
-    // The catalogue changed under the editor: the pick list is built afresh
-    // from the files as they are now, and the maintainer picks again.
-    void pickAgain();
+    // Back to `origin` after an editor: the pick list with the stored vehicle
+    // (or line `line`) chosen, the list of problems, or the gas vehicle whose
+    // comparison vehicle was edited.
+    void leaveEditorFor(Origin origin, const VehicleEditorScreen::Outcome* stored, int line = 0);
     // Shows the menu again after `screen`, which is unloaded.
     template <typename Screen> void unload(QPointer<Screen>& screen);
     void backToMenu();
@@ -55,6 +74,17 @@ class Coordinator : public desktop::Session {
     QPointer<FuelPriceScreen> fuelPrices_;
     QPointer<PickListScreen> pickList_;
     QPointer<VehicleEditorScreen> editor_;
+    QPointer<CheckScreen> check_;
+    Origin editorOrigin_ = Origin::PickList;
+    // The gas vehicle a comparison vehicle's editor returns to, and where
+    // that gas editor was opened from.
+    struct TwinOf {
+        int gasLine = 0;
+        Origin origin = Origin::PickList;
+        catalogue::Comparison comparison = catalogue::Comparison::Petrol;
+    };
+    TwinOf twinOf_;
+    Origin pricesOrigin_ = Origin::Menu;
 };
 
 } // namespace konfig

@@ -2,6 +2,7 @@
 
 #include "catalogue/line_writers.h"
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 #include "konfig/rewrite/catalogue_changes.h"
@@ -13,12 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace konfig {
 
 namespace {
 
-// Box name, label, and the FuelPrices field the line writer names in its errors.
+// Box name, label, and the FuelPrices field, whose rule the entry follows.
 struct PriceBox {
     const char* name;
     const char* label;
@@ -29,8 +31,8 @@ constexpr PriceBox kPriceBoxes[] = {{"Text1", "H-Gas:", "price_h_gas"},
                                     {"Text3", "Benzin:", "price_petrol"},
                                     {"Text4", "Diesel:", "price_diesel"}};
 
-QString fieldLabel(const PriceBox& box) {
-    return QString::fromUtf8(box.label).chopped(1);
+QString fieldName(const PriceBox& box) {
+    return QString::fromUtf8(catalogue::field_rule(catalogue::kFuelPricesFile, box.field).name);
 }
 
 } // namespace
@@ -46,12 +48,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     grid->setColumnStretch(4, 1);
     for (int i = 0; i < 4; ++i) {
         const PriceBox& box = kPriceBoxes[i];
-        auto* edit = new QLineEdit(QStringLiteral("0,00"), panel());
-        edit->setObjectName(QString::fromUtf8(box.name));
+        QLineEdit* edit = lineBox(QString::fromUtf8(box.name), QStringLiteral("0,00"), panel());
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
         QLabel* label = boldLabel(QString::fromUtf8(box.label), panel());
-        label->setBuddy(edit); // names the box for screen readers
+        label->setBuddy(edit);
+        edit->setAccessibleName(
+            spokenName(catalogue::field_rule(catalogue::kFuelPricesFile, box.field)));
         grid->addWidget(label, i, 1);
         grid->addWidget(edit, i, 2);
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
@@ -63,11 +66,13 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
     footer()->addWidget(save);
     footer()->addWidget(cancel);
     connect(save, &QPushButton::clicked, this, &FuelPriceScreen::save);
-    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::done);
+    setDefaultButton(save); // Enter in any box
+    connect(cancel, &QPushButton::clicked, this, &FuelPriceScreen::cancel);
     setCancelButton(cancel); // Escape
 }
 
 void FuelPriceScreen::load() {
+    boxes_[0]->setFocus(Qt::OtherFocusReason);
     snapshot_ = {};
     try {
         snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
@@ -85,32 +90,77 @@ void FuelPriceScreen::load() {
                                                          "„Abspeichern“ wird die Datei mit den "
                                                          "eingegebenen Preisen neu geschrieben.")));
     }
+    loaded_ = entries();
+    // The first price chosen, so that typing replaces it, as after a Tab.
+    boxes_[0]->selectAll();
+}
+
+QStringList FuelPriceScreen::entries() const {
+    QStringList texts;
+    for (const QLineEdit* box : boxes_) {
+        texts << box->text();
+    }
+    return texts;
+}
+
+void FuelPriceScreen::cancel() {
+    if (entries() != loaded_ &&
+        desktop::MessageBox::question(this, QStringLiteral("Abbrechen"),
+                                      QStringLiteral("Änderungen verwerfen?")) !=
+            desktop::MessageBox::Answer::Yes) {
+        return;
+    }
+    emit done();
+}
+
+void FuelPriceScreen::keepEntriesAfterChange(const catalogue::FileError& changed) {
+    // The file is read afresh so that the typed prices can be stored over
+    // it; what it holds now is said, the boxes keep what was typed.
+    QString now;
+    try {
+        snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
+        const auto prices =
+            catalogue::fuel_prices_of(snapshot_.lines(catalogue::kFuelPricesFile), catalogueDir_);
+        now = QStringLiteral("Dort stehen jetzt: %1, %2, %3 und %4 €. ")
+                  .arg(desktop::numberText(prices.price_h_gas),
+                       desktop::numberText(prices.price_l_gas),
+                       desktop::numberText(prices.price_petrol),
+                       desktop::numberText(prices.price_diesel));
+    } catch (const catalogue::FileError&) {
+        // Missing or empty now: storing writes it anew.
+    }
+    desktop::MessageBox::warning(
+        this, desktop::fileErrorText(changed, now + QStringLiteral("Ihre Eingaben bleiben "
+                                                                   "stehen; mit „Abspeichern“ "
+                                                                   "werden sie gespeichert.")));
+}
+
+void FuelPriceScreen::refuse(const QString& message, const std::string& field) {
+    desktop::MessageBox::warning(this, message);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (field == kPriceBoxes[i].field) {
+            boxes_[i]->setFocus(Qt::OtherFocusReason);
+            boxes_[i]->selectAll();
+        }
+    }
 }
 
 void FuelPriceScreen::save() {
     try {
         std::array<std::string, 4> entries;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            entries[i] = toCatalogue(boxes_[i]->text(), fieldLabel(kPriceBoxes[i]));
+            entries[i] =
+                toCatalogue(boxes_[i]->text(), kPriceBoxes[i].field, fieldName(kPriceBoxes[i]));
         }
         rewrite::store_fuel_prices(catalogueDir_, snapshot_, catalogue::fuel_price_line(entries));
     } catch (const EntryRefused& refused) {
-        desktop::MessageBox::warning(this, refused.message);
+        refuse(refused.message, refused.field);
         return;
     } catch (const catalogue::FieldError& error) {
-        QString label = QString::fromStdString(error.field());
-        for (const auto& box : kPriceBoxes) {
-            if (error.field() == box.field) {
-                label = fieldLabel(box);
-            }
-        }
-        desktop::MessageBox::warning(this, refusedText(error, label));
+        refuse(refusedText(error), error.field());
         return;
     } catch (const rewrite::CatalogueChanged& changed) {
-        desktop::MessageBox::warning(
-            this, desktop::fileErrorText(changed, QStringLiteral("Die Preise werden mit dem neuen "
-                                                                 "Stand der Datei neu geladen.")));
-        load();
+        keepEntriesAfterChange(changed);
         return;
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(

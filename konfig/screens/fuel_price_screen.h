@@ -5,8 +5,11 @@
 #include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/konfig_window.h"
 
+#include <QStringList>
+
 #include <array>
 #include <filesystem>
+#include <string>
 
 class QLineEdit;
 
@@ -29,11 +32,20 @@ class FuelPriceScreen : public KonfigWindow {
 
   private:
     void save();
+    // "Abbrechen": asks first when a price was changed.
+    void cancel();
+    QStringList entries() const;
+    // The file changed since it was read: read afresh, what it holds said,
+    // the typed prices kept to be stored over it.
+    void keepEntriesAfterChange(const catalogue::FileError& changed);
+    // The message for a refused entry; the refused box gets the focus.
+    void refuse(const QString& message, const std::string& field);
 
     std::filesystem::path catalogueDir_;
     // "kraftstoff.txt" as the boxes were filled from it.
     rewrite::Snapshot snapshot_;
     std::array<QLineEdit*, 4> boxes_{};
+    QStringList loaded_;
 };
 
 } // namespace konfig

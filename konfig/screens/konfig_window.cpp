@@ -2,10 +2,12 @@
 
 #include "desktop/look.h"
 #include "desktop/pictures.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -23,10 +25,9 @@ constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 56;
 
 QLabel* logo(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label =
+        new desktop::PictureLabel(desktop::kKonfigLogo, QSize(kLogoWidth, kLogoHeight), parent);
     label->setObjectName(QStringLiteral("logo"));
-    label->setPixmap(desktop::picture(desktop::kKonfigLogo, QSize(kLogoWidth, kLogoHeight)));
-    label->setFixedSize(kLogoWidth, kLogoHeight);
     return label;
 }
 
@@ -115,9 +116,16 @@ QLabel* KonfigWindow::boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+QLineEdit* KonfigWindow::lineBox(const QString& name, const QString& text, QWidget* parent) {
+    auto* box = new FocusFramed<QLineEdit>(text, parent);
+    box->setObjectName(name);
+    box->setMinimumWidth(110);
+    return box;
+}
+
 QPushButton* KonfigWindow::commandButton(const QString& name, const QString& caption,
                                          QWidget* parent, const QColor& background) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusFramed<QPushButton>(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setMinimumWidth(110);

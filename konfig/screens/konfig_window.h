@@ -11,6 +11,7 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace konfig {
@@ -34,6 +35,8 @@ class KonfigWindow : public desktop::Window {
 
     // A label in bold Arial, the font of every label on the panel.
     static QLabel* boldLabel(const QString& text, QWidget* parent);
+    // A text box, at least 110 pixels wide, with konfig's focus frame.
+    static QLineEdit* lineBox(const QString& name, const QString& text, QWidget* parent);
     // A command button, on `background` where it has a colour of its own.
     static QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent,
                                       const QColor& background = QColor());

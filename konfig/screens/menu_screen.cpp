@@ -1,7 +1,9 @@
 #include "konfig/screens/menu_screen.h"
 
 #include "catalogue/records.h"
+#include "catalogue/rulebook.h"
 #include "desktop/look.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -15,7 +17,7 @@ namespace konfig {
 namespace {
 
 QPushButton* choiceButton(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new FocusFramed<QPushButton>(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     button->setMinimumSize(260, 34);
@@ -38,6 +40,10 @@ MenuScreen::MenuScreen() : KonfigWindow(QStringLiteral("Form1"), CloseBox::Yes) 
         const Mode mode = described.mode;
         connect(button, &QPushButton::clicked, this, [this, mode] { emit catalogueChosen(mode); });
     }
+    QPushButton* check = choiceButton("Command6", catalogue::kCheckMenuEntry, panel());
+    buttons->addWidget(check);
+    connect(check, &QPushButton::clicked, this, &MenuScreen::checkChosen);
+    prices->setFocus(Qt::OtherFocusReason); // the first choice, for Enter
 
     auto* end = commandButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), this,
                               desktop::kLightBlue);

@@ -24,6 +24,8 @@ class MenuScreen : public KonfigWindow {
   signals:
     void fuelPricesChosen();
     void catalogueChosen(konfig::Mode mode);
+    // "Katalog prüfen".
+    void checkChosen();
     // "Beenden" or the close box: the program ends.
     void closed();
 

@@ -6,6 +6,7 @@
 #include "desktop/program.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/rewrite/catalogue_lock.h"
+#include "konfig/screens/check_task.h"
 #include "konfig/screens/konfig_window.h"
 #include "konfig/screens/menu_screen.h"
 
@@ -43,7 +44,11 @@ int run(QApplication& app) {
         QStringLiteral("konfig"),
         QStringLiteral("Werkzeug des Betreuers: pflegt die Kraftstoffpreise und die drei "
                        "Fahrzeugkataloge."),
-        QString::fromUtf8(kCaption)};
+        QString::fromUtf8(kCaption),
+        {{QString::fromUtf8(kCheckOption), QString::fromUtf8(kCheckOptionHelp),
+          [](const std::filesystem::path& folder) {
+              return printCatalogueProblems(folder, stdout, stderr);
+          }}}};
     return desktop::run(app, program,
                         [](const std::filesystem::path& folder) { return start(folder); });
 }

@@ -1,20 +1,23 @@
 #include "konfig/screens/vehicle_editor_screen.h"
 
+#include "catalogue/references.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/look.h"
 #include "desktop/message_box.h"
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/focus_frame.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -23,9 +26,6 @@ namespace konfig {
 namespace {
 
 constexpr const char* kUnchanged = "Es wurde nichts geändert; die Eingaben bleiben stehen.";
-constexpr const char* kReload =
-    "Die Liste wird mit dem neuen Stand des Katalogs neu geladen; bitte das Fahrzeug erneut "
-    "auswählen.";
 constexpr const char* kPartlyChanged =
     "Die Katalogdateien passen bis zum nächsten Start nicht zueinander. Die Eingaben bleiben "
     "stehen.";
@@ -34,13 +34,6 @@ constexpr const char* kPartlyChanged =
 QString rewriteFailedText(const catalogue::FileError& error) {
     const bool partly = dynamic_cast<const rewrite::PartialRewrite*>(&error) != nullptr;
     return desktop::fileErrorText(error, QString::fromUtf8(partly ? kPartlyChanged : kUnchanged));
-}
-
-QLabel* underlined(QLabel* label) {
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    return label;
 }
 
 // The model box keeps a no-break space as it is (toPlainText would make it a
@@ -97,7 +90,7 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
     panelLayout_->addLayout(columns);
 
     manufacturer_ = lineBox(QStringLiteral("Text1"), QString(), p);
-    model_ = new QPlainTextEdit(p);
+    model_ = new FocusFramed<QPlainTextEdit>(p);
     model_->setObjectName(QStringLiteral("Text2"));
     model_->setTabChangesFocus(true);
     model_->setFixedSize(220, 56);
@@ -140,7 +133,9 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
     footer()->addWidget(cancel);
     connect(delete_, &QPushButton::clicked, this, &VehicleEditorScreen::remove);
     connect(save, &QPushButton::clicked, this, &VehicleEditorScreen::save);
-    connect(cancel, &QPushButton::clicked, this, [this] { emit done(true); });
+    setDefaultButton(save); // Enter in any box
+    model_->installEventFilter(this);
+    connect(cancel, &QPushButton::clicked, this, &VehicleEditorScreen::cancel);
     setCancelButton(cancel); // Escape
 }
 
@@ -152,7 +147,74 @@ bool VehicleEditorScreen::load() {
             nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
         return false;
     }
+    nameBoxes();
+    focusFirstEditableBox();
+    loaded_ = entries();
     return true;
+}
+
+QStringList VehicleEditorScreen::entries() const {
+    return QStringList{manufacturer_->text(), modelText(),   displacement_->text(), price_->text(),
+                       hGas_->text(),         lGas_->text(), liquid_->text()} +
+           ownEntries();
+}
+
+bool VehicleEditorScreen::hasChanges() const {
+    return entries() != loaded_;
+}
+
+void VehicleEditorScreen::cancel() {
+    if (hasChanges() && desktop::MessageBox::question(this, QStringLiteral("Abbrechen"),
+                                                      QStringLiteral("Änderungen verwerfen?")) !=
+                            desktop::MessageBox::Answer::Yes) {
+        return;
+    }
+    emit done(true);
+}
+
+void VehicleEditorScreen::nameBoxes() {
+    const bool conversion =
+        manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
+    for (const catalogue::FieldRule& rule : catalogue::line_rules(file(), conversion)) {
+        if (QWidget* box = boxOf(rule.field)) {
+            box->setAccessibleName(spokenName(rule));
+        }
+    }
+}
+
+void VehicleEditorScreen::focusFirstEditableBox() {
+    // Its text chosen, so that typing replaces it, as after a Tab.
+    if (!manufacturer_->isReadOnly()) {
+        manufacturer_->setFocus(Qt::OtherFocusReason);
+        manufacturer_->selectAll();
+    } else if (!model_->isReadOnly()) {
+        model_->setFocus(Qt::OtherFocusReason);
+        model_->selectAll();
+    } else {
+        displacement_->setFocus(Qt::OtherFocusReason);
+        displacement_->selectAll();
+    }
+}
+
+bool VehicleEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the model box stores, as in every other box; a line break
+    // would be refused anyway.
+    if (watched == model_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            save();
+            return true;
+        }
+    }
+    return KonfigWindow::eventFilter(watched, event);
+}
+
+QLabel* VehicleEditorScreen::underlined(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
 }
 
 void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const QString& unit) {
@@ -166,56 +228,83 @@ void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const Q
     }
 }
 
-QLineEdit* VehicleEditorScreen::lineBox(const QString& name, const QString& text, QWidget* parent) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setMinimumWidth(110);
-    return box;
+QString VehicleEditorScreen::nameOf(const char* field) const {
+    const bool conversion =
+        manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
+    return QString::fromUtf8(catalogue::field_rule(file(), field, conversion).name);
 }
 
-QString VehicleEditorScreen::plainLabel(const QLabel* label) {
-    return label->text().chopped(1);
+std::string VehicleEditorScreen::entryText(const QString& text, const char* field) const {
+    return toCatalogue(text, field, nameOf(field));
 }
 
-QString VehicleEditorScreen::labelOf(const std::string& field) const {
-    if (field == "manufacturer") {
-        return QStringLiteral("Hersteller");
+QWidget* VehicleEditorScreen::boxOf(const std::string& field) const {
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"manufacturer", manufacturer_},     {"model", model_},
+        {"displacement_ccm", displacement_}, {"price_eur", price_},
+        {"consumption_h_gas", hGas_},        {"consumption_l_gas", lGas_},
+        {"consumption_liquid", liquid_}};
+    for (const auto& [name, box] : boxes) {
+        if (field == name) {
+            return box;
+        }
     }
-    if (field == "model") {
-        return QStringLiteral("Fahrzeugtyp");
+    return nullptr;
+}
+
+QLabel* VehicleEditorScreen::lengthHint(QWidget* box, std::size_t maxLength) {
+    auto* hint = new QLabel(panel());
+    hint->setObjectName(box->objectName() + QStringLiteral("Hint"));
+    QFont small(QStringLiteral("Arial"), 8);
+    hint->setFont(small);
+    // Beside its box, where other rows show their unit.
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    leftColumn_->getItemPosition(leftColumn_->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    leftColumn_->addWidget(hint, row, 2, box == model_ ? Qt::AlignTop : Qt::AlignVCenter);
+    const auto count = [this, box] {
+        return box == manufacturer_ ? manufacturer_->text().trimmed().size()
+                                    : modelText().trimmed().size();
+    };
+    const auto show = [hint, box, count, maxLength] {
+        const auto length = static_cast<std::size_t>(count());
+        const bool tooLong = length > maxLength;
+        const QString text = tooLong ? QStringLiteral("%1 Zeichen zu viel").arg(length - maxLength)
+                                     : QStringLiteral("noch %1 Zeichen").arg(maxLength - length);
+        hint->setText(text);
+        desktop::setColours(hint, tooLong ? desktop::kRed : desktop::kDarkBlue);
+        // A screen reader says it with the box.
+        box->setAccessibleDescription(
+            QStringLiteral("höchstens %1 Zeichen, %2").arg(maxLength).arg(text));
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textChanged, hint, show);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        connect(text, &QPlainTextEdit::textChanged, hint, show);
     }
-    if (field == "displacement_ccm") {
-        return QStringLiteral("Hubraum");
-    }
-    if (field == "price_eur") {
-        return QStringLiteral("Preis");
-    }
-    if (field == "consumption_h_gas") {
-        return QStringLiteral("H-Gas");
-    }
-    if (field == "consumption_l_gas") {
-        return QStringLiteral("L-Gas");
-    }
-    if (field == "consumption_liquid") {
-        return plainLabel(liquidLabel_);
-    }
-    return QString::fromStdString(field);
+    show();
+    return hint;
 }
 
 void VehicleEditorScreen::prepareNew() {
     delete_->hide();
-    // A new name is kept short enough for the calculator's screens to show it.
-    manufacturer_->setMaxLength(kMaxManufacturerLength);
-    connect(model_, &QPlainTextEdit::textChanged, this, [this] {
-        if (model_->document()->characterCount() - 1 > kMaxModelLength) {
-            QTextCursor cursor(model_->document());
-            cursor.setPosition(kMaxModelLength);
-            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
-    });
+    // A new name is held to what the calculator's screens show uncut; a
+    // longer one is not cut while it is typed or pasted, the hint says how
+    // many characters are too many, and storing refuses it.
+    if (!hinted_) {
+        lengthHint(manufacturer_, catalogue::kManufacturerRule.max_length);
+        lengthHint(model_, catalogue::kModelRule.max_length);
+        hinted_ = true;
+    }
     lockBox(manufacturer_, false);
     lockBox(model_, false);
+}
+
+void VehicleEditorScreen::becomeNew() {
+    selection_ = 0;
+    prepareNew();
 }
 
 std::string VehicleEditorScreen::selectedLine(const char* file) const {
@@ -228,6 +317,8 @@ std::string VehicleEditorScreen::selectedLine(const char* file) const {
 }
 
 void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
+    storedManufacturer_ = record.manufacturer;
+    storedModel_ = record.model;
     manufacturer_->setText(desktop::fromCatalogue(record.manufacturer));
     model_->setPlainText(desktop::fromCatalogue(record.model));
     displacement_->setText(desktop::fromCatalogue(record.displacement_ccm));
@@ -235,8 +326,10 @@ void VehicleEditorScreen::showRecord(const catalogue::VehicleRecord& record) {
     hGas_->setText(desktop::numberText(record.consumption_h_gas));
     lGas_->setText(desktop::numberText(record.consumption_l_gas));
     liquid_->setText(desktop::numberText(record.consumption_liquid));
-    lockBox(manufacturer_, true);
-    lockBox(model_, true);
+    // A stored name cannot be changed, unless it is empty: then the
+    // maintainer must be able to give the vehicle a name before storing it.
+    lockBox(manufacturer_, !manufacturer_->text().trimmed().isEmpty());
+    lockBox(model_, !model_->toPlainText().trimmed().isEmpty());
     // A stored name may be longer than its box; it shows whole as a tooltip.
     manufacturer_->setToolTip(manufacturer_->text());
     model_->setToolTip(model_->toPlainText());
@@ -247,62 +340,139 @@ QString VehicleEditorScreen::modelText() const {
     return plainText(model_);
 }
 
+void VehicleEditorScreen::refuse(const QString& message, const std::string& field) {
+    desktop::MessageBox::warning(this, message);
+    if (QWidget* box = boxOf(field)) {
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->selectAll();
+        }
+    }
+}
+
 void VehicleEditorScreen::save() {
+    if (store()) {
+        emit done(false);
+    }
+}
+
+bool VehicleEditorScreen::store() {
     std::string line;
     try {
         line = buildLine();
     } catch (const EntryRefused& refused) {
-        desktop::MessageBox::warning(this, refused.message);
-        return;
+        refuse(refused.message, refused.field);
+        return false;
     } catch (const catalogue::FieldError& error) {
-        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
-        return;
+        refuse(refusedText(error), error.field());
+        return false;
     }
-    if (selection_ > 0 &&
-        desktop::MessageBox::question(this, QStringLiteral("Überschreiben"),
-                                      QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
-            desktop::MessageBox::Answer::Yes) {
-        return;
-    }
+    const QString again = QStringLiteral("Abspeichern");
     try {
+        // A change under the editor is known before the maintainer is asked.
+        for (const char* read : filesStoringReads()) {
+            snapshot_.unchanged_bytes(read);
+        }
+        if (selection_ > 0 &&
+            desktop::MessageBox::question(this, QStringLiteral("Überschreiben"),
+                                          QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
+                desktop::MessageBox::Answer::Yes) {
+            return false;
+        }
         if (selection_ > 0) {
             storeOver(line);
         } else {
             storeNew(line);
         }
     } catch (const catalogue::FieldError& error) { // a new vehicle named like the conversion record
-        desktop::MessageBox::warning(this, refusedText(error, labelOf(error.field())));
-        return;
+        refuse(refusedText(error), error.field());
+        return false;
     } catch (const catalogue::FileError& error) {
-        reportFailure(error);
-        return;
+        reportFailure(error, again);
+        return false;
     }
-    emit done(false);
+    const auto fields = catalogue::split_fields(line, 3);
+    outcome_ = {selection_, fields[0], fields[1], false};
+    return true;
 }
 
-bool VehicleEditorScreen::reportFailure(const catalogue::FileError& error) {
+void VehicleEditorScreen::reportFailure(const catalogue::FileError& error, const QString& again) {
     if (dynamic_cast<const rewrite::CatalogueChanged*>(&error) != nullptr) {
-        desktop::MessageBox::warning(this,
-                                     desktop::fileErrorText(error, QString::fromUtf8(kReload)));
-        emit catalogueChanged();
-        return true;
+        keepEntriesAfterChange(error, again);
+        return;
     }
     desktop::MessageBox::warning(this, rewriteFailedText(error));
-    return false;
+}
+
+bool VehicleEditorScreen::keepEntriesAfterChange(const catalogue::FileError& changed,
+                                                 const QString& again) {
+    rewrite::Snapshot fresh;
+    try {
+        fresh = rewrite::Snapshot::read_vehicle_files(catalogueDir());
+        // The files the editor stores from must be there to store again.
+        for (const char* needed : filesStoringReads()) {
+            fresh.lines(needed);
+        }
+    } catch (const catalogue::FileError& error) {
+        desktop::MessageBox::warning(
+            this, QString::fromUtf8(changed.what()) + QStringLiteral("\n\n") +
+                      desktop::fileErrorText(error, QString::fromUtf8(kUnchanged)));
+        return false;
+    }
+    QString what;
+    if (selection_ > 0) {
+        const auto lines = fresh.lines(file());
+        const int at = catalogue::last_line_named(lines, storedManufacturer_, storedModel_);
+        const bool same = selection_ <= static_cast<int>(lines.size()) &&
+                          catalogue::is_named(lines[static_cast<std::size_t>(selection_ - 1)],
+                                              storedManufacturer_, storedModel_);
+        const QString name =
+            desktop::fromCatalogue(storedManufacturer_ + " " + storedModel_).trimmed();
+        if (same) {
+            // Still on its line.
+        } else if (at > 0) {
+            what = QStringLiteral("„%1“ steht jetzt in Zeile %2. ").arg(name).arg(at);
+            selection_ = at;
+        } else {
+            what = QStringLiteral("„%1“ steht nicht mehr in der Datei „%2“; es wird als neues "
+                                  "Fahrzeug erfasst. ")
+                       .arg(name, QString::fromUtf8(file()));
+            becomeNew();
+        }
+    }
+    snapshot_ = std::move(fresh);
+    what += refresh();
+    desktop::MessageBox::warning(
+        this, desktop::fileErrorText(changed, what + QStringLiteral("Ihre Eingaben bleiben stehen; "
+                                                                    "bitte prüfen und erneut „%1“ "
+                                                                    "wählen.")
+                                                         .arg(again)));
+    return true;
+}
+
+QString VehicleEditorScreen::deleteQuestion() const {
+    return QStringLiteral("Möchten Sie wirklich löschen ?");
 }
 
 void VehicleEditorScreen::remove() {
-    if (desktop::MessageBox::question(this, QStringLiteral("Löschen"),
-                                      QStringLiteral("Möchten Sie wirklich löschen ?")) !=
-        desktop::MessageBox::Answer::Yes) {
-        return;
-    }
     try {
+        for (const char* read : filesDeletingReads()) {
+            snapshot_.unchanged_bytes(read);
+        }
+        if (desktop::MessageBox::question(this, QStringLiteral("Löschen"), deleteQuestion()) !=
+            desktop::MessageBox::Answer::Yes) {
+            return;
+        }
         deleteSelected();
     } catch (const catalogue::FileError& error) {
-        reportFailure(error);
+        reportFailure(error, QStringLiteral("Löschen"));
+        if (selection_ == 0) {
+            // Gone already: there is nothing left to delete.
+            emit done(true);
+        }
         return;
     }
+    outcome_ = {selection_, {}, {}, true};
     emit done(false);
 }
 

@@ -37,7 +37,7 @@ const ResultCase kConversionCases[] = {
          in.mileage = "25.000";
          in.gas_after = "4,35";
      },
-     {.gas_quantity = "1087.5", .yearly_cost = "909,13"},
+     {.gas_quantity = "1.087,5", .yearly_cost = "909,13"},
      [](const PaybackResult& r) { EXPECT_EQ(r.gas.gas_consumption, "4,35"); }},
     {"UngroupedCostTextReadsTheSame",
      [](InputTexts& in, Records&) { in.conversion_cost = "2500"; },
@@ -107,7 +107,7 @@ const ChangeCase kChangeCases[] = {
      [](InputTexts& in) { in.petrol_after = "2,5"; },
      {"gas.liquid_consumption"}},
     {"ConversionCostActsOnYearOne", [](InputTexts& in) { in.conversion_cost = "3.000,00"; },
-     joined({{"comparison.price", "years[0].gas_cost", "payback.text"},
+     joined({{"comparison.price", "years[0].gas_cost", "payback.text", "payback.sentence"},
              table_column("balance", {0, 1, 2, 3, 4})})},
     {"SubsidyActsOnYearOne", [](InputTexts& in) { in.subsidy = "100,00"; },
      joined({{"years[0].gas_cost"}, table_column("balance", {0, 1, 2, 3, 4})})},

@@ -91,27 +91,41 @@ const InputErrorCase kInputErrors[] = {
      Kind::EmptyInput, "Text22", "Bitte geben Sie den Gasverbrauch nach der Umrüstung ein."},
     {"ConversionMileageEmpty", Comparison::Conversion, &InputTexts::mileage, "", Kind::EmptyInput,
      "Text9", "Bitte geben Sie die Kilometerleistung ein."},
-    // A "." meant as a decimal point: 0.79 would be 79 € per kilogram.
+    // A "." meant as a decimal point: 0.79 would be 79 € per kilogram. The
+    // message mends the user's own number where one mend is sure.
     {"GasPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::gas_price, "0.79",
      Kind::DecimalPoint, "Text10",
-     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, zum "
-     "Beispiel „0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, "
-     "wie in „30.000“."},
+     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+     "„0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
     {"PetrolPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::comparison_price, "1.15",
      Kind::DecimalPoint, "Text11",
-     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, zum Beispiel "
-     "„0,79“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+     "„1,15“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    {"MileageWithDecimalPoint", Comparison::Petrol, &InputTexts::mileage, "1.5", Kind::DecimalPoint,
+     "Text9",
+     "Bitte schreiben Sie bei „Kilometerleistung“ die Nachkommastellen hinter ein Komma, also "
+     "„1,5“.\n\nIn „1.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     {"ConsumptionWithDecimalPoint", Comparison::Conversion, &InputTexts::gas_after, "5.5",
      Kind::DecimalPoint, "Text22",
      "Bitte schreiben Sie bei „Gasverbrauch nach der Umrüstung“ die Nachkommastellen hinter ein "
-     "Komma, zum Beispiel „0,79“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
+     "Komma, also „5,5“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
      "Tausender, wie in „30.000“."},
+    {"PointWithoutDigitInFront", Comparison::Petrol, &InputTexts::maintenance, "-.5",
+     Kind::DecimalPoint, "Text8",
+     "Bitte schreiben Sie bei „Wartungsmehrkosten“ die Nachkommastellen hinter ein Komma, also "
+     "„-0,5“.\n\nIn „-.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+     "„30.000“."},
+    // More than one mend is thinkable: no example.
     {"PointBehindTheComma", Comparison::Petrol, &InputTexts::subsidy, "1,000.5", Kind::DecimalPoint,
      "Text6",
-     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma, zum Beispiel "
-     "„0,79“.\n\nIn „1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
-     "„30.000“."},
+     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
+     "„1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
+    {"TwoPoints", Comparison::Petrol, &InputTexts::subsidy, "1.000.00", Kind::DecimalPoint, "Text6",
+     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
+     "„1.000.00“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
     // Outside the range: negative, too large for its cells, beyond a double.
     {"NegativeMileage", Comparison::Petrol, &InputTexts::mileage, "-30.000", Kind::InputRange,
      "Text9",
@@ -244,15 +258,20 @@ TEST(InputRanges, KeepTheFiguresInsideTheirCells) {
             const PaybackResult result = result_of(calculate(comparison, in, records));
             for (const YearRow& row : result.years) {
                 for (const std::string* amount : {&row.gas_cost, &row.comparison_cost}) {
-                    EXPECT_LE(amount->size(), std::string("-9999.999,99").size()) << *amount;
+                    EXPECT_LE(amount->size(), std::string("-9.999.999,99").size()) << *amount;
                 }
-                EXPECT_LE(row.balance.size(), std::string("-9999.999,99").size()) << row.balance;
-                EXPECT_LE(row.gas_quantity.size(), std::string("299999.7").size());
-                EXPECT_LE(row.comparison_quantity.size(), std::string("299999.7").size());
+                EXPECT_LE(row.balance.size(), std::string("-9.999.999,99").size()) << row.balance;
+                EXPECT_LE(row.gas_quantity.size(), std::string("299.999,7").size());
+                EXPECT_LE(row.comparison_quantity.size(), std::string("299.999,7").size());
             }
         }
     }
 }
+
+// A message about a faulty catalogue tells the user how the maintainer finds it.
+const char* const kCheckAdvice = "\n\nBitte lassen Sie die Fahrzeugdaten mit dem "
+                                 "Konfigurationsprogramm prüfen: Dort zeigt „Katalog prüfen“ "
+                                 "jeden Fehler des Katalogs mit Datei und Zeile.";
 
 // A catalogue field that cannot be used, on the path that uses it: named by
 // file, line and the field's name on the screens.
@@ -281,9 +300,7 @@ TEST_P(CatalogueFieldError, NamesFileLineAndField) {
     EXPECT_EQ(error.kind, c.kind);
     EXPECT_FALSE(error.is_input());
     EXPECT_EQ(error.field, c.field);
-    EXPECT_EQ(error.message(),
-              std::string(c.message) +
-                  "\n\nBitte lassen Sie die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen.");
+    EXPECT_EQ(error.message(), std::string(c.message) + kCheckAdvice);
 }
 
 const CatalogueErrorCase kCatalogueErrors[] = {
@@ -292,7 +309,8 @@ const CatalogueErrorCase kCatalogueErrors[] = {
      "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Preis“ keine Zahl: „ca. 2000“."},
     {"PetrolPrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = ""; },
      Kind::CatalogueField, "price_eur",
-     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keine Zahl: „“."},
+     "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keinen Wert; zulässig sind 0 bis "
+     "2.000.000 €."},
     // A "." that cannot group: 22500.00 would be a price a hundred times too high.
     {"DieselPriceWithDecimalPoint", Comparison::Diesel,
      [](Records& r) { r.comparison->price_eur = "22500.00"; }, Kind::CatalogueField, "price_eur",
@@ -330,6 +348,28 @@ const CatalogueErrorCase kCatalogueErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The H-gas consumption's row of the rulebook bounds the calculator: its
+// edges compute, one hundredth beyond is the catalogue fault naming the row's
+// range. (konfig's test of the same row: konfig_screens' field_entries_test.)
+TEST(CatalogueFieldError, TheCalculatorKeepsToTheRulebooksRow) {
+    const catalogue::FieldRule& rule = catalogue::kHGasConsumptionRule;
+    for (const double value : {rule.min, rule.max, rule.min - 0.01, rule.max + 0.01}) {
+        Records records = records_of("Petrol");
+        records.gas.consumption_h_gas = value;
+        const auto outcome = calculate(Comparison::Petrol, inputs_of("Petrol"), records);
+        if (value >= rule.min && value <= rule.max) {
+            EXPECT_TRUE(std::holds_alternative<PaybackResult>(outcome)) << value;
+            continue;
+        }
+        const CalculationError error = error_of(outcome);
+        EXPECT_EQ(error.kind, Kind::CatalogueRange) << value;
+        EXPECT_EQ(error.name, rule.name);
+        EXPECT_NE(error.message().find(std::string("zulässig sind ") + rule.range),
+                  std::string::npos)
+            << error.message();
+    }
+}
+
 TEST(CatalogueFieldError, PetrolShowsTheDisplacementAsStored) {
     Records records = records_of("Petrol");
     records.gas.displacement_ccm = "1,6 l";
@@ -365,9 +405,7 @@ TEST(CatalogueFieldError, EngineSizeStopsOnlyTheTaxSaving) {
         const auto result = result_of(calculate(Comparison::Diesel, inputs_of("Diesel"), records));
         EXPECT_FALSE(result.tax_saving) << c.displacement;
         ASSERT_TRUE(result.tax_error) << c.displacement;
-        EXPECT_EQ(result.tax_error->message(), std::string(c.message) +
-                                                   "\n\nBitte lassen Sie die Fahrzeugdaten mit dem "
-                                                   "Konfigurationsprogramm prüfen.");
+        EXPECT_EQ(result.tax_error->message(), std::string(c.message) + kCheckAdvice);
         EXPECT_EQ(result.tax_caption, "Ihre Kfz-Steuerersparnis lässt sich nicht berechnen.");
         // Everything else is the sound result's.
         const std::vector<std::string> expected = {

@@ -260,8 +260,8 @@ TEST_F(InputDefaults, FuelPriceBeyondADoubleStopsOnlyTheScreensThatShowIt) {
         FAIL() << "no error";
     } catch (const catalogue::FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Die Datei „kraftstoff.txt“ enthält in Zeile 1 im Feld „Diesel“ eine zu große "
-                  "Zahl.");
+                  "Die Datei „kraftstoff.txt“ enthält in Zeile 1 im Feld „Preis Diesel“ eine zu "
+                  "große Zahl.");
     }
 }
 
@@ -276,8 +276,8 @@ TEST_F(InputDefaults, FiguresFollowTheNumberRules) {
     } cases[] = {
         {"3500", "7.5", "1000", "3.500,00", "7,5", "1000,00"},
         {"950", "8", "49.5", "950,00", "8", "49,50"},
-        {"21.500", "6.25", "0", "21.500,00", "6,25", "0,00"},      // grouping point in the price
-        {"1234567", "10", "1234", "1234.567,00", "10", "1234,00"}, // a million: one point
+        {"21.500", "6.25", "0", "21.500,00", "6,25", "0,00"},       // grouping point in the price
+        {"1234567", "10", "1234", "1.234.567,00", "10", "1234,00"}, // a million: grouped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);

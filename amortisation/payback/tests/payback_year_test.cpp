@@ -67,6 +67,14 @@ TEST(PaybackYearText, WordsUpToTenDigitsAbove) {
     EXPECT_EQ(payback_year_text(1234567), "1234567");
 }
 
+TEST(PaybackYearOrdinal, StandsBeforeJahrWithItsFullStop) {
+    EXPECT_EQ(payback_year_ordinal(2), "zweiten");
+    EXPECT_EQ(payback_year_ordinal(10), "zehnten");
+    EXPECT_EQ(payback_year_ordinal(11), "11.");
+    EXPECT_EQ(payback_year_ordinal(14), "14.");
+    EXPECT_EQ(payback_year_ordinal(1234567), "1234567.");
+}
+
 TEST(PaybackYearText, AnyWholeYearIsWrittenInFull) {
     // 2^64 + 5 in a double: more than any 64-bit integer holds.
     EXPECT_EQ(payback_year_text(18446744073709551616.0), "18446744073709551616");

@@ -17,12 +17,12 @@ const ResultCase kPetrolCases[] = {
     {"FractionalGasQuantityEntersTheCosts",
      [](InputTexts& in, Records&) { in.mileage = "12.500"; },
      {.mileage = "12.500",
-      .gas_quantity = "587.5",
+      .gas_quantity = "587,5",
       .first_year_cost = "2.964,13",
       .yearly_cost = "514,13"}},
     {"FractionalMileageIsUsedAsTyped",
      [](InputTexts& in, Records&) { in.mileage = "12500,5"; },
-     {.mileage = "12500.5", .gas_quantity = "587.5235"}},
+     {.mileage = "12.500,5", .gas_quantity = "587,5235"}},
     {"HeavierGasConsumptionGivesNegativeCo2",
      [](InputTexts&, Records& r) {
          r.gas.consumption_h_gas = 7.0;
@@ -142,7 +142,7 @@ TEST(Petrol, ShowsBothVehiclesAndTheInputs) {
     EXPECT_FALSE(r.tax_saving.has_value());
     EXPECT_TRUE(r.co2.shown);
     EXPECT_EQ(r.co2.caption, kCo2Caption);
-    EXPECT_EQ(r.payback.sentence, kPaybackSentence);
+    EXPECT_EQ(r.payback.sentence, "Ihr Erdgasfahrzeug amortisiert sich im zweiten Jahr.");
     EXPECT_EQ(r.payback.year, 2.0);
 }
 

@@ -69,7 +69,7 @@ void ExplanationWindowsTest::iconsOpenTheirWindows_data() {
     QTest::newRow("Form2 mileage") << 0 << "Image9(5)"
                                    << "Kilometerleistung" << 59;
     QTest::newRow("Form5 cost") << 3 << "Image1(0)"
-                                << "Anschaffungspreis" << 54;
+                                << "Umrüstkosten" << 66;
     QTest::newRow("Form5 subsidy") << 3 << "Image3(2)"
                                    << "Förderung" << 56;
     QTest::newRow("Form5 insurance") << 3 << "Image4(3)"
@@ -188,7 +188,7 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("56") << 56 << "Förderung Energieversorger"
                         << QStringList{"1.300 Euro", "1.000 kg bis 2.000 kg",
                                        "650,- bis 1.300,- Euro", "30.000 km", "0 Euro"};
-    QTest::newRow("57") << 57 << "KfZ-Versicherungstarif" << QStringList{"15 %", "10 %", "0 Euro"};
+    QTest::newRow("57") << 57 << "Kfz-Versicherungstarif" << QStringList{"15 %", "10 %", "0 Euro"};
     QTest::newRow("58") << 58 << "Wartungsmehraufwand" << QStringList{"50 Euro"};
     QTest::newRow("59") << 59 << "Jahreskilometerleistung"
                         << QStringList{"2020", "12,40 Euro pro Megawattstunde", "12 Cent pro Liter",
@@ -203,6 +203,8 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
                         << QStringList{"Jetzt mit einem Diesel vergleichen",
                                        "Jetzt mit einem Benziner vergleichen"};
     QTest::newRow("65") << 65 << "Verbräuche nach der Umrüstung" << QStringList{"Werkstatt"};
+    QTest::newRow("66") << 66 << "Umrüstkosten"
+                        << QStringList{"3.500,- und 6.500 Euro", "Werkstatt", "ersten Jahr"};
 }
 
 void ExplanationWindowsTest::headingsAndFigures() {

@@ -36,11 +36,12 @@ const QLabel* promptOf(const QWidget* screen, const QWidget* field) {
     return nullptr;
 }
 
-// The text in the unit column (x 8400 units) on the row of `field`.
+// The text in the unit column (x 8400 units) on the row of `field`, where shown.
 QString unitBeside(const QWidget* screen, const QWidget* field) {
     for (const QLabel* label : screen->findChildren<QLabel*>()) {
         const int middle = label->geometry().center().y();
-        if (label->x() == 560 && middle >= field->y() && middle <= field->geometry().bottom()) {
+        if (label->x() == 560 && label->isVisibleTo(screen) && middle >= field->y() &&
+            middle <= field->geometry().bottom()) {
             return label->text();
         }
     }
@@ -213,6 +214,12 @@ void InputScreensTest::newVehicleFigures() {
     for (int i = 0; i < fields.size(); ++i) {
         QCOMPARE(wizard->inputText(fields[i]), expected[i]);
     }
+    // "€" stands beside an extra cost, not beside the note that there is none.
+    for (const char* extraCost : {"Text3", "Text5"}) {
+        const bool amount = !wizard->inputText(extraCost).startsWith(QStringLiteral("Kein"));
+        QCOMPARE(unitBeside(wizard->form2(), child<QWidget>(wizard->form2(), extraCost)),
+                 amount ? QStringLiteral("€") : QString());
+    }
 }
 
 void InputScreensTest::emptyDieselLineHidesLaterRecords() {
@@ -367,13 +374,13 @@ void InputScreensTest::nextChecksNumbers_data() {
     QTest::newRow("gas price with a point")
         << "Text10"
         << "0.79"
-        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, zum "
-           "Beispiel „0,79“.";
+        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+           "„0,79“.";
     QTest::newRow("petrol price with a point")
         << "Text11"
         << "1.15"
-        << "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, zum "
-           "Beispiel „0,79“.";
+        << "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+           "„1,15“.";
     QTest::newRow("grouped mileage") << "Text9"
                                      << "25.000"
                                      << "";
@@ -448,7 +455,7 @@ void InputScreensTest::conversionNextChecksNumbers() {
         {"Text20", "", "Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."},
         {"Text20", "7.5",
          "Bitte schreiben Sie bei „Benzinverbrauch vor der Umrüstung“ die "
-         "Nachkommastellen hinter ein Komma, zum Beispiel „0,79“."},
+         "Nachkommastellen hinter ein Komma, also „7,5“."},
         {"Text21", "31",
          "Bitte geben Sie bei „Benzinverbrauch nach der Umrüstung“ einen Wert von "
          "0 bis 30 l / 100 km ein."},
@@ -718,10 +725,12 @@ void InputScreensTest::conversionLayout() {
         return widget == nullptr ? QRect() : widget->geometry();
     };
     // 15 units of 1/1440 inch to the pixel.
-    QCOMPARE(form5->size(), QSize(702, 720));
+    // Below the line the rows stand 60 units (4 px) closer than first drawn,
+    // so that the window, title bar included, fits a 768-pixel-high screen.
+    QCOMPARE(form5->size(), QSize(702, 688));
     QCOMPARE(at("Picture1").topLeft(), QPoint(32, 0));
-    QCOMPARE(at("Label1(0)").topLeft(), QPoint(200, 32));
-    QCOMPARE(at("Shape1"), QRect(24, 64, 657, 609));
+    QCOMPARE(at("Label1(0)").topLeft(), QPoint(200, 0));
+    QCOMPARE(at("Shape1"), QRect(24, 64, 657, 577));
     QCOMPARE(at("Text1"), QRect(280, 80, 265, 41));
     QCOMPARE(at("Line1"), QRect(48, 176, 608, 1));
     // Each field at x 7080, its prompt at x 840, its help icon at x 9480 on its row.
@@ -729,11 +738,11 @@ void InputScreensTest::conversionLayout() {
         const char* field;
         int top;
         const char* icon;
-    } rows[] = {{"Text2", 144, "Image1(0)"}, {"Text6", 208, "Image3(2)"},
-                {"Text7", 256, "Image4(3)"}, {"Text8", 304, "Image7(4)"},
-                {"Text9", 344, "Image9(5)"}, {"Text20", 392, nullptr},
-                {"Text21", 440, nullptr},    {"Text22", 488, nullptr},
-                {"Text10", 536, nullptr},    {"Text11", 584, nullptr}};
+    } rows[] = {{"Text2", 144, "Image1(0)"}, {"Text6", 204, "Image3(2)"},
+                {"Text7", 248, "Image4(3)"}, {"Text8", 292, "Image7(4)"},
+                {"Text9", 332, "Image9(5)"}, {"Text20", 376, nullptr},
+                {"Text21", 420, nullptr},    {"Text22", 464, nullptr},
+                {"Text10", 508, nullptr},    {"Text11", 552, nullptr}};
     for (const auto& row : rows) {
         const int height = row.top == 144 ? 23 : 19;
         QCOMPARE(at(row.field), QRect(472, row.top, 73, height));
@@ -742,12 +751,12 @@ void InputScreensTest::conversionLayout() {
             QCOMPARE(at(row.icon), QRect(632, row.top, 18, 18));
         }
     }
-    QCOMPARE(at("Image2"), QRect(632, 464, 18, 18)); // between Text21 and Text22
-    QCOMPARE(at("Command2(1)"), QRect(400, 632, 113, 25));
-    QCOMPARE(at("Command1(0)"), QRect(552, 632, 113, 25));
-    QCOMPARE(at("Label40").topLeft(), QPoint(32, 680));
-    QCOMPARE(at("Label7").topLeft(), QPoint(32, 696));
-    QCOMPARE(at("Label18").topLeft(), QPoint(280, 696));
+    QCOMPARE(at("Image2"), QRect(632, 442, 18, 18)); // between Text21 and Text22
+    QCOMPARE(at("Command2(1)"), QRect(400, 600, 113, 25));
+    QCOMPARE(at("Command1(0)"), QRect(552, 600, 113, 25));
+    QCOMPARE(at("Label40").topLeft(), QPoint(32, 648));
+    QCOMPARE(at("Label7").topLeft(), QPoint(32, 664));
+    QCOMPARE(at("Label18").topLeft(), QPoint(280, 664));
     QCOMPARE(child<QWidget>(form5, "Label1(0)")->font().pixelSize(), 15); // 11.25 pt
     QCOMPARE(child<QWidget>(form5, "Label18")->font().pixelSize(), 11);   // 8.25 pt
     for (const char* field : {"Text1", "Text2"}) {

@@ -146,8 +146,9 @@ class PrintResultTest : public QObject {
     void printsThroughTheDefaultCupsQueue();
     void savesBothPagesAsPdf();
     void savingCanBeCancelled();
-    void savingToAFolderThatIsNotThereIsReported();
     void chartPageShowsTheWhatIfValuesAsSet();
+    void savingThatFailsSaysWhy_data();
+    void savingThatFailsSaysWhy();
 
   private:
     void expectButtonsShown();
@@ -191,7 +192,8 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     click(screen_, "Command2");
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    // The user is told where the pages went.
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     // Two pages, the chart built for the page without being shown.
     expectPrintedPages(file);
     QVERIFY(!screen_->findChild<QWidget*>(QStringLiteral("Grafik"))->isVisible());
@@ -205,7 +207,7 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
 
     // The window at the top of the page, as wide as the page allows, its
     // proportions kept: the two "Hersteller:" prompts stand 4680 units apart
-    // across, the row heads "1. Jahr" and "5. Jahr" 1920 units apart down.
+    // across, the row heads "1. Jahr" and "5. Jahr" 1680 units apart down.
     const Page page = pdfWords(file);
     const auto makers = page.named(QStringLiteral("Hersteller:"));
     const auto first = page.named(QStringLiteral("1."));
@@ -214,12 +216,12 @@ void PrintResultTest::printsTheWindowWithoutItsButtons() {
     QCOMPARE(first.size(), 1);
     QCOMPARE(fifth.size(), 1);
     const double across = std::abs(makers[1].xMin - makers[0].xMin) / 4680;
-    const double down = (fifth[0].yMin - first[0].yMin) / 1920;
+    const double down = (fifth[0].yMin - first[0].yMin) / 1680;
     QVERIFY2(std::abs(across / down - 1) < 0.02, qPrintable(QString::number(across / down)));
     const double windowWidth = across * 9975;
     QVERIFY2(windowWidth > 0.85 * page.width && windowWidth <= page.width,
              qPrintable(QString::number(windowWidth)));
-    const double windowTop = first[0].yMin - down * 8175;
+    const double windowTop = first[0].yMin - down * 7845;
     QVERIFY2(windowTop < 0.06 * page.height, qPrintable(QString::number(windowTop)));
     const double windowLeft = std::min(makers[0].xMin, makers[1].xMin) - across * 480;
     QVERIFY2(std::abs(windowLeft - (page.width - windowWidth) / 2) < 0.05 * page.width,
@@ -232,7 +234,8 @@ void PrintResultTest::withoutPrinterOffersAPdfFile() {
     desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command2");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{noPrinterQuestion()});
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             (QStringList{noPrinterQuestion(), pdfSavedMessage(file)}));
     QCOMPARE(QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
              QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
@@ -270,7 +273,8 @@ void PrintResultTest::printsThroughTheDefaultCupsQueue() {
 
     click(screen_, "Command2");
     expectButtonsShown();
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             QStringList{printedMessage(QPrinterInfo::defaultPrinter().printerName())});
 
     // cups-pdf writes the file some time after the job was sent.
     QString text;
@@ -308,8 +312,9 @@ void PrintResultTest::aRefusedJobIsReportedAndThePdfOffered() {
     desktop::MessageBox::setNextSaveFileName(file);
     const auto before = fieldTexts(screen_);
     click(screen_, "Command2");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printRefusedQuestion(queue)});
-    QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("\"Kalvaro-Abweisend\"")));
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             (QStringList{printRefusedQuestion(queue), pdfSavedMessage(file)}));
+    QVERIFY(printRefusedQuestion(queue).contains(QStringLiteral("„Kalvaro-Abweisend“")));
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
     expectPrintedPages(file);
@@ -325,7 +330,7 @@ void PrintResultTest::savesBothPagesAsPdf() {
     desktop::MessageBox::setNextSaveFileName(file);
     const auto before = fieldTexts(screen_);
     click(screen_, "Command4");
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     const QFileInfo proposal(desktop::MessageBox::lastSaveProposal());
     QCOMPARE(proposal.fileName(), QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
     expectButtonsShown();
@@ -341,11 +346,30 @@ void PrintResultTest::savingCanBeCancelled() {
     expectButtonsShown();
 }
 
-void PrintResultTest::savingToAFolderThatIsNotThereIsReported() {
-    const QString file = out_->filePath("missing-folder/Amortisation.pdf");
+// A file that cannot be written is named with the reason, in the user's words.
+void PrintResultTest::savingThatFailsSaysWhy_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder not there")
+        << QStringLiteral("<out>/missing-folder/Amortisation.pdf")
+        << QStringLiteral("den Ordner „<out>/missing-folder“ gibt es nicht");
+    QTest::newRow("disk full") << QStringLiteral("/dev/full")
+                               << QStringLiteral("der Datenträger ist voll");
+}
+
+void PrintResultTest::savingThatFailsSaysWhy() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    file.replace(QStringLiteral("<out>"), out_->path());
+    reason.replace(QStringLiteral("<out>"), out_->path());
+    if (file.startsWith(QStringLiteral("/dev/")) && !QFileInfo(file).isWritable()) {
+        QSKIP("this machine has no writable /dev/full");
+    }
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command4");
-    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{printFailedMessage(file)});
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfNotSavedMessage(file, reason)});
+    QVERIFY2(pdfNotSavedMessage(file, reason).contains(QStringLiteral("„%1“").arg(file)),
+             qPrintable(pdfNotSavedMessage(file, reason)));
     expectButtonsShown();
 }
 
@@ -370,7 +394,7 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     const QString file = out_->filePath("Was-waere-wenn.pdf");
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command4");
-    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     QCOMPARE(pdfPageCount(file), 2);
     // The result page as computed, the chart page as set.
     expectPrintedPage(pdfText(file, 1));

@@ -49,29 +49,31 @@ struct Screen {
     std::vector<QString> red;
 };
 
-const char* const kCaption = "Betriebskosten- und Kalvaro für Erdgasfahrzeuge ";
+const char* const kCaption =
+    "Kalvaro – Betriebskosten- und Amortisationsrechner für Erdgasfahrzeuge";
 
 // Head, column heads, row heads, the 25 cells and the foot of a screen whose
-// table frame starts at `top` and whose foot line is at `foot`.
+// table frame starts at `top` and whose foot line is at `foot`: the table's
+// rows 420 units apart, the four buttons in one row beside the foot lines.
 std::vector<Place> headTableAndFoot(int top, int foot, const char* otherQuantity,
                                     const char* otherCost) {
     std::vector<Place> places{
         {"Picture1", 240, 0},
-        {"Label1(0)", 2520, 480, kCaption},
-        {"Shape3", 240, top, nullptr, 9495, 3495},
-        {"Label2(17)", 2520, top + 120, "Amortisationsrechnung für die ersten fünf Jahre"},
-        {"Label4", 1800, top + 480, "Verbrauch Erdgas"},
-        {"Label5", 3240, top + 480, "Kosten Erdgasfahrzeug"},
-        {"Label6", 5160, top + 480, otherQuantity},
-        {"Label8", 6720, top + 480, otherCost},
-        {"Label9", 8280, top + 480, "Gesamtkosten bilanz"},
+        {"Label1(0)", 2520, 0, kCaption},
+        {"Shape3", 240, top, nullptr, 9495, 3165},
+        {"Label2(17)", 2520, top + 90, "Amortisationsrechnung für die ersten fünf Jahre"},
+        {"Label4", 1800, top + 420, "Verbrauch Erdgas"},
+        {"Label5", 3240, top + 420, "Kosten Erdgasfahrzeug"},
+        {"Label6", 5160, top + 420, otherQuantity},
+        {"Label8", 6720, top + 420, otherCost},
+        {"Label9", 8280, top + 420, "Gesamtkosten\u00ADbilanz"},
         {"Label40", 240, foot},
         {"Label7", 240, foot + 240},
-        {"Label18", 3960, foot + 240, "(Alle Angaben ohne Gewähr)"},
-        {"Command1", 6600, foot, "Neu berechnen", 1695, 375},
+        {"Label18", 1560, foot + 240, "(Alle Angaben ohne Gewähr)"},
+        {"Command3", 4065, foot, "Grafik", 870, 375},
+        {"Command4", 5025, foot, "PDF speichern", 1620, 375},
+        {"Command1", 6735, foot, "Neu berechnen", 1695, 375},
         {"Command2", 8520, foot, "Drucken", 1095, 375},
-        {"Command3", 6600, foot + 480, "Grafik", 1215, 375},
-        {"Command4", 7935, foot + 480, "PDF speichern", 1680, 375},
     };
     const char* rowHeads[][2] = {{"Label10", "1. Jahr"},
                                  {"Label12", "2. Jahr"},
@@ -80,7 +82,7 @@ std::vector<Place> headTableAndFoot(int top, int foot, const char* otherQuantity
                                  {"Label13", "5. Jahr"}};
     const int columns[] = {1800, 3240, 5160, 6720, 8280};
     for (int row = 0; row < 5; ++row) {
-        const int y = top + 1200 + 480 * row;
+        const int y = top + 1080 + 420 * row;
         places.push_back({rowHeads[row][0], 360, y, rowHeads[row][1]});
         for (int col = 0; col < 5; ++col) {
             places.push_back(
@@ -108,65 +110,82 @@ std::vector<QString> redResults(bool tax) {
     return red;
 }
 
+// The payback sentence is a Tab stop: its focus frame stands two pixels
+// (30 units) around its text.
+Place paybackSentence(int x, int y, int width, int height) {
+    return {"Label17", x - 30, y - 30, nullptr, width + 60, height + 60};
+}
+
+// The two vehicle columns of Form3 and Form33, rows 330 units apart; the
+// comparison's consumption prompt and its help icon differ.
+std::vector<Place> vehicleColumns(int gasMakerWidth, const char* consumptionPrompt, int iconY) {
+    return {
+        {"Label2(1)", 480, 960, "Das ausgewählte Erdgasfahrzeug:"},
+        {"Label2(0)", 5160, 960, "Das Vergleichsfahrzeug:"},
+        {"Label2(7)", 480, 1290, "Hersteller:"},
+        {"Text1", 2520, 1290, nullptr, gasMakerWidth},
+        {"Label2(2)", 480, 1620, "Modell:"},
+        {"Text2", 2520, 1620},
+        {"Label2(3)", 480, 2190, "Motor:"},
+        {"Text3", 2520, 2190},
+        {"Label2(4)", 480, 2520, "Hubraum:"},
+        {"Text4", 2520, 2520},
+        {"Label2(24)", 480, 2850, "Preis:"},
+        {"Text5", 2520, 2850},
+        {"Label2(5)", 480, 3180, "Verbrauch H-Gas:"},
+        {"Text6", 2520, 3180},
+        {"Labe1", 480, 3510, "Verbrauch Benzin:"},
+        {"Text7", 2520, 3510},
+        {"Label2(6)", 5160, 1290, "Hersteller:"},
+        {"Text8", 7200, 1290},
+        {"Label2(8)", 5160, 1620, "Modell:"},
+        {"Text9", 7200, 1620},
+        {"Label2(9)", 5160, 2190, "Motor:"},
+        {"Text10", 7200, 2190},
+        {"Label2(10)", 5160, 2520, "Hubraum:"},
+        {"Text11", 7200, 2520},
+        {"Label2(27)", 5160, 2850, "Preis:"},
+        {"Text12", 7200, 2850},
+        {"Label3", 5160, 3270, consumptionPrompt},
+        {"Text13", 7200, 3510},
+        {"Image1(0)", 8880, iconY},
+    };
+}
+
+// Where the screens stand: as first drawn, but the vehicle rows of Form3 and
+// Form33 330 units apart and everything below them 210 higher, the table's
+// rows 420 apart and the four buttons in one row, so that each screen, title
+// bar included, fits a 768-pixel-high screen.
 std::vector<Screen> screens() {
     Screen form3{
         "Form3",
         kZafira,
         false,
         9975,
-        11040 + 480, // and the second button row
-        headTableAndFoot(6960, 10560, "Verbrauch Benzin", "Kosten Benzinmodell") +
+        10470,
+        headTableAndFoot(6750, 10020, "Verbrauch Benzin", "Kosten Benzinmodell") +
+            vehicleColumns(2400, "Verbrauch Benzin:", 3510) +
             std::vector<Place>{
-                {"Shape1", 240, 840, nullptr, 9495, 6135},
-                {"Label2(1)", 480, 960, "Das ausgewählte Erdgasfahrzeug:"},
-                {"Label2(0)", 5160, 960, "Das Vergleichsfahrzeug:"},
-                {"Label2(7)", 480, 1320, "Hersteller:"},
-                {"Text1", 2520, 1320},
-                {"Label2(2)", 480, 1680, "Modell:"},
-                {"Text2", 2520, 1680},
-                {"Label2(3)", 480, 2280, "Motor:"},
-                {"Text3", 2520, 2280},
-                {"Label2(4)", 480, 2640, "Hubraum:"},
-                {"Text4", 2520, 2640},
-                {"Label2(24)", 480, 3000, "Preis:"},
-                {"Text5", 2520, 3000},
-                {"Label2(5)", 480, 3360, "Verbrauch H-Gas:"},
-                {"Text6", 2520, 3360},
-                {"Labe1", 480, 3720, "Verbrauch Benzin:"},
-                {"Text7", 2520, 3720},
-                {"Label2(6)", 5160, 1320, "Hersteller:"},
-                {"Text8", 7200, 1320},
-                {"Label2(8)", 5160, 1680, "Modell:"},
-                {"Text9", 7200, 1680},
-                {"Label2(9)", 5160, 2280, "Motor:"},
-                {"Text10", 7200, 2280},
-                {"Label2(10)", 5160, 2640, "Hubraum:"},
-                {"Text11", 7200, 2640},
-                {"Label2(27)", 5160, 3000, "Preis:"},
-                {"Text12", 7200, 3000},
-                {"Label3", 5160, 3480, "Verbrauch Benzin:"},
-                {"Text13", 7200, 3720},
-                {"Image1(0)", 8880, 3720},
-                {"Label2(11)", 480, 4200, "Ihre Eingaben:"},
-                {"Label2(12)", 480, 4560, "Kilometerleistung:"},
-                {"Text14", 2760, 4560},
-                {"Label2(13)", 480, 4920, "Kraftstoff:"},
-                {"Text15", 2760, 4920},
-                {"Label2(14)", 480, 5280, "Kraftstoffpreis Erdgasfahrzeug:"},
-                {"Text16", 2760, 5400},
-                {"Label2(15)", 480, 5880, "Kraftstoffpreis Vergleichsfahrzeug:"},
-                {"Text17", 2760, 6120},
-                {"Shape2", 5160, 4080, nullptr, 4335, 2775},
-                {"Label17", 5400, 4200, "Ihr Erdgasfahrzeug amortisiert sich im Jahr.", 2175, 855},
-                {"Text81", 7320, 4440},
-                {"Label15", 5400, 5040, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
-                {"Text82", 6240, 5520},
-                {"Label16", 5400, 5880, "Ihre jährliche CO2-Emissionen reduzieren sich um etwa"},
-                {"Text83", 6720, 6360},
-                {"Image2(1)", 8880, 6360},
-                {"Label99", 480, 6600, "Jetzt mit einem Diesel vergleichen"},
-                {"Image4", 4200, 6600},
-                {"Image3(2)", 7440, 7035},
+                {"Shape1", 240, 840, nullptr, 9495, 5925},
+                {"Label2(11)", 480, 3990, "Ihre Eingaben:"},
+                {"Label2(12)", 480, 4350, "Kilometerleistung:"},
+                {"Text14", 2760, 4350},
+                {"Label2(13)", 480, 4710, "Kraftstoff:"},
+                {"Text15", 2760, 4710},
+                {"Label2(14)", 480, 5070, "Kraftstoffpreis Erdgasfahrzeug:"},
+                {"Text16", 2760, 5190},
+                {"Label2(15)", 480, 5670, "Kraftstoffpreis Vergleichsfahrzeug:"},
+                {"Text17", 2760, 5910},
+                {"Shape2", 5160, 3870, nullptr, 4335, 2775},
+                paybackSentence(5400, 3990, 3900, 480),
+                {"Label15", 5400, 4830, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
+                {"Text82", 6240, 5310},
+                {"Label16", 5400, 5670, "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa"},
+                {"Text83", 6720, 6150},
+                {"Image2(1)", 8880, 6150},
+                {"Label99", 480, 6390, "Jetzt mit einem Diesel vergleichen"},
+                {"Image4", 4200, 6390},
+                {"Image3(2)", 7440, 6825},
             },
         {{"Image1(0)", "Vergleichsfahrzeug", 60},
          {"Image2(1)", "CO2 Reduzierung", 61},
@@ -176,10 +195,10 @@ std::vector<Screen> screens() {
 
     // The diesel table sets its last balance further left and narrower.
     std::vector<Place> dieselTable =
-        headTableAndFoot(6960, 10560, "Verbrauch Diesel", "Kosten Dieselmodell");
+        headTableAndFoot(6750, 10020, "Verbrauch Diesel", "Kosten Dieselmodell");
     for (Place& place : dieselTable) {
         if (place.name == QStringLiteral("Text65")) {
-            place = {"Text65", 8160, 10080, nullptr, 1095, 0};
+            place = {"Text65", 8160, 9510, nullptr, 1095, 0};
         }
     }
     Screen form33{
@@ -187,65 +206,35 @@ std::vector<Screen> screens() {
         kZafira,
         true,
         9975,
-        11040 + 480, // and the second button row
-        dieselTable +
+        10470,
+        dieselTable + vehicleColumns(2295, "Verbrauch Diesel:", 3270) +
             std::vector<Place>{
-                {"Shape1", 240, 840, nullptr, 9495, 6135},
-                {"Label2(1)", 480, 960, "Das ausgewählte Erdgasfahrzeug:"},
-                {"Label2(0)", 5160, 960, "Das Vergleichsfahrzeug:"},
-                {"Label2(7)", 480, 1440, "Hersteller:"},
-                {"Text1", 2520, 1440, nullptr, 2295},
-                {"Label2(2)", 480, 1800, "Modell:"},
-                {"Text2", 2520, 1800},
-                {"Label2(3)", 480, 2400, "Motor:"},
-                {"Text3", 2520, 2400},
-                {"Label2(4)", 480, 2760, "Hubraum:"},
-                {"Text4", 2520, 2760},
-                {"Label2(24)", 480, 3075, "Preis:"},
-                {"Text5", 2520, 3075},
-                {"Label2(5)", 480, 3360, "Verbrauch H-Gas:"},
-                {"Text6", 2520, 3360},
-                {"Labe1", 480, 3720, "Verbrauch Benzin:"},
-                {"Text7", 2520, 3720},
-                {"Label2(6)", 5160, 1440, "Hersteller:"},
-                {"Text8", 7200, 1440},
-                {"Label2(8)", 5160, 1800, "Modell:"},
-                {"Text9", 7200, 1800},
-                {"Label2(9)", 5160, 2400, "Motor:"},
-                {"Text10", 7200, 2400},
-                {"Label2(10)", 5160, 2760, "Hubraum:"},
-                {"Text11", 7200, 2760},
-                {"Label2(27)", 5160, 3120, "Preis:"},
-                {"Text12", 7200, 3120},
-                {"Label3", 5160, 3480, "Verbrauch Diesel:"},
-                {"Text13", 7200, 3720},
-                {"Image1(0)", 8880, 3480},
-                {"Label2(11)", 480, 4080, "Ihre Eingaben:"},
-                {"Label2(12)", 480, 4440, "Kilometerleistung:"},
-                {"Text14", 2760, 4440},
-                {"Label2(13)", 480, 4800, "Kraftstoff:"},
-                {"Text15", 2760, 4800},
-                {"Label2(14)", 480, 5160, "Kraftstoffpreis Erdgasfahrzeug:"},
-                {"Text16", 2760, 5280},
-                {"Label2(15)", 480, 5760, "Kraftstoffpreis Vergleichsfahrzeug:"},
-                {"Text17", 2760, 6000},
-                {"Shape2", 5160, 4080, nullptr, 4335, 2775},
-                {"Label17", 5400, 4200, "Ihr Erdgasfahrzeug amortisiert sich im Jahr.", 1815, 735},
-                {"Text81", 7320, 4440},
-                {"Label15", 5400, 4920, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
-                {"Text82", 6240, 5400},
-                {"Label16", 5400, 5640, "Ihre jährliche CO2-Emissionen reduzieren sich um etwa",
+                {"Shape1", 240, 840, nullptr, 9495, 5925},
+                {"Label2(11)", 480, 3870, "Ihre Eingaben:"},
+                {"Label2(12)", 480, 4230, "Kilometerleistung:"},
+                {"Text14", 2760, 4230},
+                {"Label2(13)", 480, 4590, "Kraftstoff:"},
+                {"Text15", 2760, 4590},
+                {"Label2(14)", 480, 4950, "Kraftstoffpreis Erdgasfahrzeug:"},
+                {"Text16", 2760, 5070},
+                {"Label2(15)", 480, 5550, "Kraftstoffpreis Vergleichsfahrzeug:"},
+                {"Text17", 2760, 5790},
+                {"Shape2", 5160, 3870, nullptr, 4335, 2775},
+                paybackSentence(5400, 3990, 3900, 480),
+                {"Label15", 5400, 4710, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
+                {"Text82", 6240, 5190},
+                {"Label16", 5400, 5430, "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa",
                  3015, 855},
-                {"Text83", 7800, 5880},
-                {"Label20", 8520, 5880, "kg"},
-                {"Image4", 8880, 5760},
-                {"Label19", 5400, 6240, "Ihre Kfz-Steuerersparnis beträgt etwa", 3015, 495},
-                {"Text84", 6720, 6480},
-                {"Label2(56)", 7680, 6480, "€/Jahr"},
-                {"Image2(0)", 8880, 6480},
-                {"Label99", 480, 6480, "Jetzt mit einem Benziner vergleichen"},
-                {"Image5", 4320, 6480},
-                {"Image3(0)", 7320, 7080},
+                {"Text83", 7800, 5670},
+                {"Label20", 8520, 5670, "kg"},
+                {"Image4", 8880, 5550},
+                {"Label19", 5400, 6030, "Ihre Kfz-Steuerersparnis beträgt etwa", 3015, 495},
+                {"Text84", 6720, 6270},
+                {"Label2(56)", 7680, 6270, "€/Jahr"},
+                {"Image2(0)", 8880, 6270},
+                {"Label99", 480, 6270, "Jetzt mit einem Benziner vergleichen"},
+                {"Image5", 4320, 6270},
+                {"Image3(0)", 7320, 6825},
             },
         {{"Image1(0)", "Vergleichsfahrzeug", 60},
          {"Image4", "", 61},
@@ -259,8 +248,8 @@ std::vector<Screen> screens() {
         kConversion,
         false,
         9990,
-        10245 + 480, // and the second button row
-        headTableAndFoot(6120, 9720, "Verbrauch Benzin", "Kosten Benzinmodell") +
+        9840,
+        headTableAndFoot(6120, 9390, "Verbrauch Benzin", "Kosten Benzinmodell") +
             std::vector<Place>{
                 {"Shape1", 240, 840, nullptr, 9495, 5295},
                 {"Label2(1)", 480, 1080, "Das ausgewählte Erdgasfahrzeug:"},
@@ -295,13 +284,10 @@ std::vector<Screen> screens() {
                 {"Label2(15)", 480, 5040, "Kraftstoffpreis Vergleichsfahrzeug:"},
                 {"Text17", 2760, 5280},
                 {"Shape2", 5160, 3360, nullptr, 4335, 2535},
-                {"Label17", 5400, 3480, "Ihr Erdgasfahrzeug amortisiert sich im Jahr.", 2175, 855},
-                {"Text81", 7320, 3720},
-                // Lower than on the other screens, clear of the payback
-                // sentence's third line.
-                {"Label15", 5400, 4200, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
+                paybackSentence(5400, 3480, 3900, 480),
+                {"Label15", 5400, 4080, "Ihre jährliche Kraftstoff-Ersparnis beträgt"},
                 {"Text82", 6240, 4560},
-                {"Label16", 5400, 4920, "Ihre jährliche CO2-Emissionen reduzieren sich um etwa"},
+                {"Label16", 5400, 4920, "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa"},
                 {"Text83", 6720, 5400},
                 {"Image2(1)", 8640, 5280},
                 {"Image3(2)", 7440, 6195},

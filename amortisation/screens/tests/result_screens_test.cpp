@@ -131,9 +131,18 @@ void ResultScreensTest::workedExamples() {
     QCOMPARE(wizard_->currentScreen(), result);
     const QStringList wrong = mismatches(result, example.expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-    QVERIFY(shown(result, "Text81"));
-    QCOMPARE(text(result, "Label17"),
-             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im Jahr."));
+    // The year's word stands in red inside the sentence, which is read as one
+    // text; Text81 holds the word and is not shown apart from it.
+    QVERIFY(example.expected.payback);
+    const QString year = QString::fromStdString(*example.expected.payback);
+    QCOMPARE(child<QWidget>(result, "Label17")->accessibleName(),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im %1 Jahr.").arg(year));
+    QVERIFY2(
+        text(result, "Label17")
+            .contains(QStringLiteral("im <span style=\"color:#ff0000\">%1</span> Jahr.").arg(year)),
+        qPrintable(text(result, "Label17")));
+    QVERIFY(shown(result, "Label17"));
+    QVERIFY(!shown(result, "Text81"));
 }
 
 void ResultScreensTest::vehicleColumnsShowBothCars_data() {
@@ -224,7 +233,7 @@ void ResultScreensTest::switchThereAndBackGivesTheSameFigures() {
     QWidget* petrol = openResult(*wizard_, kZafira, false, {{"Text9", "12.500"}});
     QVERIFY(petrol);
     const Fields before = fieldTexts(petrol);
-    QCOMPARE(before.value("Text21"), QStringLiteral("587.5"));
+    QCOMPARE(before.value("Text21"), QStringLiteral("587,5"));
     QCOMPARE(text(petrol, "Label99"), QStringLiteral("Jetzt mit einem Diesel vergleichen"));
 
     clickLink(petrol);
@@ -294,6 +303,8 @@ void ResultScreensTest::neverPaysOffSaysSo() {
                                  {{"Text20", "6"}, {"Text22", "9"}, {"Text11", "1"}});
     QVERIFY(result);
     QCOMPARE(text(result, "Label17"), QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich nicht."));
+    QCOMPARE(child<QWidget>(result, "Label17")->accessibleName(),
+             QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich nicht."));
     QVERIFY(!shown(result, "Text81"));
     QVERIFY(text(result, "Text65").startsWith('-'));
 }
@@ -314,7 +325,8 @@ void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
     QCOMPARE(desktop::MessageBox::last().text,
              QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
                             "Diesel“ „55“; zulässig sind 0 bis 30 l/100 km.\n\nBitte lassen Sie "
-                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen."));
+                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
+                            "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }
@@ -333,9 +345,9 @@ void ResultScreensTest::everyResultFieldHasAnAccessibleName() {
         }
         QCOMPARE(names.size(), fields.size()); // each says what it shows
         QCOMPARE(child<QWidget>(result, "Text35")->accessibleName(),
-                 QStringLiteral("Bilanz 2. Jahr"));
+                 QStringLiteral("Gesamtkostenbilanz, 2. Jahr"));
         QCOMPARE(child<QWidget>(result, "Text22")->accessibleName(),
-                 QStringLiteral("Kosten Erdgasfahrzeug 1. Jahr"));
+                 QStringLiteral("Kosten Erdgasfahrzeug, 1. Jahr"));
         QCOMPARE(child<QWidget>(result, "Text81")->accessibleName(),
                  QStringLiteral("Amortisationsjahr"));
         QCOMPARE(child<QWidget>(result, "Text83")->accessibleName(),

@@ -96,7 +96,8 @@ void StartScreenTest::screensShowTheirFixedTexts_data() {
     QTest::addColumn<bool>("diesel");
     QTest::addColumn<QString>("name"); // empty: the window caption
     QTest::addColumn<QString>("expected");
-    const QString caption = QStringLiteral("Betriebskosten- und Kalvaro für Erdgasfahrzeuge ");
+    const QString caption =
+        QStringLiteral("Kalvaro – Betriebskosten- und Amortisationsrechner für Erdgasfahrzeuge");
     const QString disclaimer = QStringLiteral("(Alle Angaben ohne Gewähr)");
     const struct {
         const char* screen;
@@ -409,7 +410,7 @@ void StartScreenTest::closeRequestIgnoredWithoutCloseBox() {
              QStringLiteral("Sie haben sich für eine Umrüstung entschieden und möchten \n"
                             "als Vergleichsfahrzeug einen Diesel nehmen.\n"
                             "Da eine Umrüstung generell nur bei Benzinmodellen möglich ist, gehen "
-                            "Sie bitte zurück und wählen als Vergleich \"Benzin\", damit Ihre "
+                            "Sie bitte zurück und wählen als Vergleich „Benzin“, damit Ihre "
                             "Berechnung korrekt wird.\n"));
     const auto* box = child<QTextEdit>(notice, "Text1");
     QVERIFY(box->document()->defaultTextOption().alignment() & Qt::AlignHCenter);

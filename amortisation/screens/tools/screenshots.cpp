@@ -148,9 +148,10 @@ int main(int argc, char** argv) {
     desktop::installGermanTranslations(app);
     ok = saveModal(folder, QStringLiteral("Frage"),
                    [&wizard] {
-                       desktop::MessageBox::question(&wizard->form1(), QString(),
-                                                     QStringLiteral("Möchten Sie die Seite als "
-                                                                    "PDF-Datei speichern?"));
+                       desktop::MessageBox::question(
+                           &wizard->form1(), QString(),
+                           QStringLiteral("Möchten Sie das Ergebnis und die Grafik als "
+                                          "PDF-Datei speichern?"));
                    }) &&
          ok;
     ok = saveModal(folder, QStringLiteral("PDF_speichern"),
@@ -164,6 +165,11 @@ int main(int argc, char** argv) {
         QStringLiteral("Umrüstungskalkulation"), Qt::MatchStartsWith);
     choose(*wizard, 0, false);
     ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2")) && ok;
+    // The focus frame of the default button, which looks alike without it.
+    if (auto* next = wizard->currentScreen()->findChild<QWidget*>(QStringLiteral("Command1(0)"))) {
+        next->setFocus();
+        ok = save(wizard->currentScreen(), folder, QStringLiteral("Form2_weiter_fokussiert")) && ok;
+    }
     for (const char* kind : {"petrol", "diesel"}) {
         press(wizard->currentScreen(), "Command1(0)");
         QWidget* result = wizard->resultScreen();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +104,24 @@ TEST(CatalogueLock, SecondHolderIsToldWhoEdits) {
     } catch (const rewrite::CatalogueLocked& locked) {
         EXPECT_NE(locked.holder().find("Prozess " + std::to_string(::getpid())), std::string::npos)
             << locked.holder();
+        // The user too, by login name (with the full name the account gives).
+        const struct passwd* account = ::getpwuid(::geteuid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_NE(locked.holder().find("Benutzer \u201E"), std::string::npos) << locked.holder();
+        EXPECT_NE(locked.holder().find(account->pw_name), std::string::npos) << locked.holder();
+    }
+}
+
+// The lock file of an older konfig names no user: the message names the rest.
+TEST(CatalogueLock, OlderLockFileWithoutUserIsNamedAsFarAsItTells) {
+    testsupport::TempFolder dir;
+    rewrite::CatalogueLock first(dir.path());
+    dir.write(rewrite::kLockFile, "werkstatt\n4711\n");
+    try {
+        rewrite::CatalogueLock second(dir.path());
+        ADD_FAILURE() << "locked twice";
+    } catch (const rewrite::CatalogueLocked& locked) {
+        EXPECT_EQ(locked.holder(), "Rechner \u201Ewerkstatt\u201C, Prozess 4711");
     }
 }
 

@@ -2,25 +2,99 @@
 // shows on its next screen.
 
 #include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/look.h"
 #include "amortisation/screens/start.h"
+#include "amortisation/screens/wizard.h"
+#include "catalogue/rulebook.h"
+#include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 #include "desktop/program.h"
 #include "konfig/screens/start.h"
 #include "support/konfig_session.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 using desktop::MessageBox;
 using konfig_test::KonfigSession;
 
+namespace {
+
+// The widest letter Windows-1252 holds, in the font of the calculator's name
+// boxes: the worst a maker or model name can be made of.
+QChar widestLetter() {
+    const QFontMetrics metrics(amortisation::look::promptFont());
+    QChar widest = QLatin1Char('W');
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const QString text = desktop::fromCatalogue(std::string(1, static_cast<char>(byte)));
+        if (text.size() == 1 && text[0].isLetter() &&
+            metrics.horizontalAdvance(text[0]) > metrics.horizontalAdvance(widest)) {
+            widest = text[0];
+        }
+    }
+    return widest;
+}
+
+// Where the calculator cuts a vehicle named `maker` and `model` (its petrol
+// and diesel models named alike): the names of the boxes on Form2 and on the
+// petrol and diesel result screens that end in "…".
+QStringList cutPlaces(const QString& maker, const QString& model) {
+    KonfigSession session;
+    QByteArrayList gas = konfig_test::gasLines();
+    QByteArrayList petrol = konfig_test::petrolLines();
+    QByteArrayList diesel = konfig_test::dieselLines();
+    const QByteArray names = QByteArray::fromStdString(*desktop::toCatalogue(maker + ";" + model));
+    for (QByteArray* line : {&gas[0], &petrol[0], &diesel[0]}) {
+        const int second = line->indexOf(';', line->indexOf(';') + 1);
+        line->replace(0, second, names);
+    }
+    session.write("gas.txt", gas);
+    session.write("benzin.txt", petrol);
+    session.write("diesel.txt", diesel);
+    const auto wizard = amortisation::start(session.dir());
+    QStringList cut;
+    const auto look = [&cut](const QWidget* screen, const char* where) {
+        for (const QTextEdit* box : screen->findChildren<QTextEdit*>()) {
+            if (box->toPlainText().endsWith(QChar(0x2026))) {
+                cut << QStringLiteral("%1 %2").arg(QLatin1String(where), box->objectName());
+            }
+        }
+    };
+    wizard->form1().vehicleList()->setCurrentIndex(0);
+    wizard->route();
+    look(wizard->form2(), "Form2");
+    wizard->openResult(catalogue::Comparison::Petrol);
+    look(wizard->resultScreen(), "Form3");
+    wizard->openResult(catalogue::Comparison::Diesel);
+    look(wizard->resultScreen(), "Form33");
+    return cut;
+}
+
+} // namespace
+
 class BothProgramsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The longest new names konfig takes, made of the widest letter, show
+    // uncut on Form2 and on both result screens. One letter more is cut
+    // somewhere: the limits are what the screens hold, no less (should the
+    // screens' fields grow, the limits can grow with them).
+    void theLongestNewNamesShowUncut() {
+        const QChar widest = widestLetter();
+        const auto maker = static_cast<int>(catalogue::kManufacturerRule.max_length);
+        const auto model = static_cast<int>(catalogue::kModelRule.max_length);
+        QCOMPARE(cutPlaces(QString(maker, widest), QString(model, widest)), QStringList());
+        QVERIFY(!cutPlaces(QString(maker + 1, widest), QStringLiteral("A")).isEmpty());
+        QVERIFY(!cutPlaces(QStringLiteral("A"), QString(model + 1, widest)).isEmpty());
+    }
+
     void calculatorShowsWhatKonfigStored() {
         KonfigSession session;
         session.start();
@@ -48,6 +122,7 @@ class BothProgramsTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
         KonfigSession::settle();
+        KonfigSession::backToMenu();
         KonfigSession::click("Form1", "Command2");
         const char* prices[] = {"1,09", "0,99", "1,49", "1,39"};
         for (int i = 0; i < 4; ++i) {

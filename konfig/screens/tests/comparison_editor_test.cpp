@@ -165,7 +165,10 @@ class ComparisonEditorTest : public QObject {
         QVERIFY(MessageBox::last().title.isEmpty());
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form5") == nullptr);
-        QVERIFY(session.menu().isVisible());
+        // Back to the list, with the new vehicle chosen.
+        QVERIFY(KonfigSession::screen("Form2")->isVisible());
+        QCOMPARE(KonfigSession::control<QComboBox>("Form2", "Combo1")->currentData().toInt(),
+                 line + 1);
         QByteArrayList expected = before;
         expected.insert(line, stored);
         QCOMPARE(session.lines(file), expected);
@@ -215,6 +218,7 @@ class ComparisonEditorTest : public QObject {
         session.openEditor(menuButton, position);
         if (position == 0) {
             box("Text1")->setText(QStringLiteral("Neu"));
+            KonfigSession::control<QPlainTextEdit>("Form5", "Text2")->setPlainText("Typ");
         } else {
             box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
@@ -224,7 +228,7 @@ class ComparisonEditorTest : public QObject {
         QCOMPARE(log.names(), QStringList{temporaryFile});
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form5") == nullptr);
-        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(KonfigSession::screen("Form2")->isVisible());
     }
 
     void counterpartOfTheConversionRecordIsProtected() {
@@ -237,14 +241,16 @@ class ComparisonEditorTest : public QObject {
         QCOMPARE(gasChoice()->currentIndex(), 5);
     }
 
-    void answeringNoOrCancellingWritesNothing_data() {
+    void answeringNoWritesNothing_data() {
         QTest::addColumn<QByteArray>("button");
         QTest::newRow("overwrite, No") << QByteArray("Command2");
         QTest::newRow("delete, No") << QByteArray("Command3");
-        QTest::newRow("Abbrechen") << QByteArray("Command1");
+        QTest::newRow("Abbrechen, discard No") << QByteArray("Command1");
     }
 
-    void answeringNoOrCancellingWritesNothing() {
+    // No to any question (discarding the changes included) leaves the editor
+    // open with what was typed, and writes nothing.
+    void answeringNoWritesNothing() {
         QFETCH(QByteArray, button);
         KonfigSession session;
         session.start();
@@ -255,11 +261,8 @@ class ComparisonEditorTest : public QObject {
         KonfigSession::click("Form5", button);
         KonfigSession::settle();
         QCOMPARE(session.bytes("diesel.txt"), before);
-        const bool cancelled = button == "Command1";
-        QCOMPARE(KonfigSession::screen("Form5") == nullptr, cancelled);
-        QCOMPARE(KonfigSession::screen("Form2") == nullptr, cancelled);
-        QCOMPARE(session.menu().isVisible(), cancelled);
-        // Unlike the gas editor's, this "Abbrechen" leaves the mode as it was.
+        QVERIFY(KonfigSession::screen("Form5")->isVisible());
+        QCOMPARE(box("Text4")->text(), QStringLiteral("1"));
         QCOMPARE(session.menu().findChild<QLabel*>(QStringLiteral("Label10"))->text(),
                  QStringLiteral("3"));
     }
@@ -271,7 +274,7 @@ class ComparisonEditorTest : public QObject {
         session.openEditor("Command5", 1);
         box("Text8")->setText(QStringLiteral("6;4"));
         storeWithYes();
-        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Diesel“")),
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Verbrauch Diesel“")),
                  qPrintable(MessageBox::last().text));
         QCOMPARE(session.bytes("diesel.txt"), before);
         QVERIFY(KonfigSession::screen("Form5")->isVisible());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cerrno>
@@ -47,10 +48,20 @@ QByteArrayList references(const KonfigSession& session, const char* file) {
     return refs;
 }
 
-bool editorGoneAndMenuBack(const KonfigSession& session) {
+// A new vehicle needs a maker and a model before anything else is stored.
+void nameNewVehicle() {
+    box("Text1")->setText(QStringLiteral("Neu"));
+    modelBox()->setPlainText(QStringLiteral("Typ"));
+}
+
+// The editor closed, and the pick list shown again with line `line` chosen
+// (any line when -1).
+bool editorGoneAndListBack(int line = -1) {
     KonfigSession::settle();
-    return KonfigSession::screen("Form4") == nullptr && KonfigSession::screen("Form2") == nullptr &&
-           session.menu().isVisible();
+    QWidget* list = KonfigSession::screen("Form2");
+    return KonfigSession::screen("Form4") == nullptr && list != nullptr && list->isVisible() &&
+           (line < 0 ||
+            KonfigSession::control<QComboBox>("Form2", "Combo1")->currentData().toInt() == line);
 }
 
 // Makes the rewrite with the given number (1 = the first of this action) fail
@@ -111,7 +122,7 @@ class GasEditorTest : public QObject {
         QTest::keyClicks(modelBox(), QStringLiteral("Octavia G-TEC"));
         KonfigSession::click("Form4", "Command2");
         QVERIFY(MessageBox::last().title.isEmpty()); // no question for a new vehicle
-        QVERIFY(editorGoneAndMenuBack(session));
+        QVERIFY(editorGoneAndListBack(5));           // the new vehicle chosen
 
         QByteArrayList gas = konfig_test::gasLines();
         // The untouched boxes 0000, 00000 and 0,0 are numbers, written as the
@@ -135,7 +146,7 @@ class GasEditorTest : public QObject {
         KonfigSession::click("Form4", "Command2");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
         QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
-        QVERIFY(editorGoneAndMenuBack(session));
+        QVERIFY(editorGoneAndListBack(2));
 
         QByteArrayList gas = konfig_test::gasLines();
         gas[1] = "VW;Touran EcoFuel;Erdgas;1390;27500;5.5;5.4;7.1;0;0;0;0;0;0;120.5;0";
@@ -157,18 +168,20 @@ class GasEditorTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("price in words")
             << QByteArray("Text4") << QStringLiteral("zwanzigtausend")
-            << QStringLiteral("Das Feld „Preis“ enthält keine Zahl. Bitte eine Zahl eingeben, "
-                              "mit Komma für Nachkommastellen (z. B. 5,5). Es wurde nichts "
-                              "gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
+                              "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
+                              "wurde nichts gespeichert.");
         QTest::newRow("price with cents")
             << QByteArray("Text4") << QStringLiteral("23450,50")
-            << QStringLiteral("Das Feld „Preis“ muss eine ganze Zahl sein (ohne "
-                              "Nachkommastellen). Es wurde nichts gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
+                              "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
+                              "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("maintenance with a unit")
             << QByteArray("Text5") << QStringLiteral("120 Euro")
-            << QStringLiteral("Das Feld „Mehrkosten Wartung“ enthält keine Zahl. Bitte eine "
-                              "Zahl eingeben, mit Komma für Nachkommastellen (z. B. 5,5). Es "
-                              "wurde nichts gespeichert.");
+            << QStringLiteral("Bitte geben Sie bei „Wartungsmehrkosten“ eine Zahl von -9.999,99 "
+                              "bis 9.999,99 € ein, mit Komma für Nachkommastellen (z. B. "
+                              "5,5).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
+                              "nichts gespeichert.");
     }
 
     void entriesThatAreNoNumberAreRefusedNamingTheField() {
@@ -181,7 +194,7 @@ class GasEditorTest : public QObject {
         for (const int selection : {1, 0}) {
             session.openEditor("Command3", selection);
             if (selection == 0) {
-                box("Text1")->setText(QStringLiteral("Neu"));
+                nameNewVehicle();
             }
             box(boxName.constData())->setText(entry);
             MessageBox::clearShown();
@@ -218,8 +231,12 @@ class GasEditorTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command3");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
-        QVERIFY(editorGoneAndMenuBack(session));
+        // The question names the petrol and diesel models that lose their gas vehicle.
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie wirklich löschen ?\n\nBenzin: VW Touran 1.6, Diesel: "
+                                "VW Touran 1.9 TDI verlieren ihre Zuordnung zu diesem "
+                                "Erdgasfahrzeug."));
+        QVERIFY(editorGoneAndListBack(2)); // the vehicle now on the deleted one's line
         QByteArrayList gas = konfig_test::gasLines();
         gas.removeAt(1);
         QCOMPARE(session.lines("gas.txt"), gas);
@@ -253,7 +270,7 @@ class GasEditorTest : public QObject {
         session.start();
         session.openEditor("Command3", position);
         if (position == 0) {
-            box("Text1")->setText(QStringLiteral("Neu"));
+            nameNewVehicle();
         } else {
             box("Text4")->setText(QStringLiteral("19999")); // a change to store
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
@@ -261,7 +278,7 @@ class GasEditorTest : public QObject {
         konfig_test::TempFileLog log(session.dir());
         KonfigSession::click("Form4", button);
         QCOMPARE(log.names(), temporaryFiles);
-        QVERIFY(editorGoneAndMenuBack(session));
+        QVERIFY(editorGoneAndListBack());
     }
 
     void answeringNoChangesNothing_data() {
@@ -284,15 +301,29 @@ class GasEditorTest : public QObject {
         QVERIFY(KonfigSession::screen("Form4")->isVisible());
     }
 
-    void cancelWritesNothingAndResetsTheMode() {
+    // "Abbrechen" asks before typed changes are lost, and leads back to the
+    // list with the vehicle still chosen; without changes it does not ask.
+    void cancelAsksBeforeDiscardingAndLeadsBackToTheList() {
         KonfigSession session;
         auto& menu = session.start();
         const Catalogues before = catalogues(session);
         session.openEditor("Command3", 1);
-        box("Text4")->setText(QStringLiteral("1"));
         KonfigSession::click("Form4", "Command1");
-        QVERIFY(editorGoneAndMenuBack(session));
-        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("0"));
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(editorGoneAndListBack(1));
+        session.openEditor("Command3", 1);
+        box("Text4")->setText(QStringLiteral("1"));
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        KonfigSession::click("Form4", "Command1");
+        QCOMPARE(MessageBox::last().title, QStringLiteral("Abbrechen"));
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Änderungen verwerfen?"));
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+        QCOMPARE(box("Text4")->text(), QStringLiteral("1"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click("Form4", "Command1");
+        QVERIFY(editorGoneAndListBack(1));
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label10"))->text(), QStringLiteral("1"));
         QVERIFY(catalogues(session) == before);
     }
 
@@ -305,7 +336,7 @@ class GasEditorTest : public QObject {
         QTest::newRow("line break") << QByteArray("Text2") << "Zafira\nTourer"
                                     << "„Fahrzeugtyp“";
         QTest::newRow("separator in maintenance") << QByteArray("Text5") << "1;2"
-                                                  << "„Mehrkosten Wartung“";
+                                                  << "„Wartungsmehrkosten“";
         QTest::newRow("no Windows-1252 character") << QByteArray("Text1") << "Opel ✓"
                                                    << "„Hersteller“";
     }
@@ -318,6 +349,7 @@ class GasEditorTest : public QObject {
         session.start();
         const Catalogues before = catalogues(session);
         session.openEditor("Command3", 0);
+        nameNewVehicle();
         if (boxName == "Text2") {
             modelBox()->setPlainText(entry);
         } else {
@@ -355,7 +387,9 @@ class GasEditorTest : public QObject {
         const Catalogues before = catalogues(session);
         const bool isNew = button == "Command2";
         session.openEditor("Command3", isNew ? 0 : 2);
-        box("Text1")->setText(QStringLiteral("Neu"));
+        if (isNew) {
+            nameNewVehicle();
+        }
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         renamesLeft = failingRename;
         rewrite::testing::set_step_hook(refuseNthRename);
@@ -374,7 +408,7 @@ class GasEditorTest : public QObject {
         KonfigSession session;
         session.start();
         session.openEditor("Command3", 0);
-        box("Text1")->setText(QStringLiteral("Neu"));
+        nameNewVehicle();
         blockedFolder = session.dir();
         renamesLeft = 2;
         rewrite::testing::set_step_hook(refuseSecondRenameAndItsRestore);
@@ -393,44 +427,177 @@ class GasEditorTest : public QObject {
     }
 
     // Another program changed a catalogue file since the pick list read it:
-    // nothing is stored over it, the maintainer is told, and the pick list is
-    // built afresh from the files as they are now.
-    void changedCatalogueIsReportedAndTheListReloaded_data() {
+    // nothing is stored over it. The check comes before the overwrite
+    // question; the editor reads the catalogue afresh, finds its vehicle on
+    // its new line, keeps what was typed and says what changed, and storing
+    // (or deleting) again works on the vehicle where it stands now.
+    void changedCatalogueKeepsTheEntriesToStoreAgain_data() {
         QTest::addColumn<QByteArray>("button");
-        QTest::addColumn<QByteArray>("changedFile");
-        QTest::newRow("store over line 3, gas.txt changed")
-            << QByteArray("Command2") << QByteArray("gas.txt");
-        QTest::newRow("delete line 3, gas.txt changed")
-            << QByteArray("Command3") << QByteArray("gas.txt");
-        QTest::newRow("delete line 3, diesel.txt gone")
-            << QByteArray("Command3") << QByteArray("diesel.txt");
+        QTest::newRow("store over") << QByteArray("Command2");
+        QTest::newRow("delete") << QByteArray("Command3");
     }
 
-    void changedCatalogueIsReportedAndTheListReloaded() {
+    void changedCatalogueKeepsTheEntriesToStoreAgain() {
         QFETCH(QByteArray, button);
-        QFETCH(QByteArray, changedFile);
         KonfigSession session;
         session.start();
-        session.openEditor("Command3", 3);
-        if (changedFile == "gas.txt") {
-            session.write("gas.txt", konfig_test::gasLines().mid(1)); // line 1 goes
-        } else {
-            session.remove(changedFile.constData());
-        }
-        const Catalogues before = catalogues(session);
+        session.openEditor("Command3", 3);                        // Fiat
+        session.write("gas.txt", konfig_test::gasLines().mid(1)); // line 1 goes
+        Catalogues before = catalogues(session);
         box("Text4")->setText(QStringLiteral("19999"));
-        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        MessageBox::clearShown();
         KonfigSession::click("Form4", button);
         const QString message = MessageBox::last().text;
-        QVERIFY2(message.contains("„" + QString::fromLatin1(changedFile) + "“") &&
-                     message.contains(QStringLiteral("geändert")),
+        QCOMPARE(MessageBox::shown().size(), 1); // not asked first
+        QVERIFY2(message.contains(QStringLiteral("„gas.txt“")) &&
+                     message.contains(QStringLiteral("geändert")) &&
+                     message.contains(QStringLiteral("steht jetzt in Zeile 2")),
                  qPrintable(message));
         QVERIFY(catalogues(session) == before);
         KonfigSession::settle();
-        QVERIFY(KonfigSession::screen("Form4") == nullptr);
-        QVERIFY(KonfigSession::screen("Form2")->isVisible());
-        const auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
-        QCOMPARE(list->count(), 1 + session.lines("gas.txt").size());
+        QVERIFY(KonfigSession::screen("Form4")->isVisible());
+        QCOMPARE(box("Text4")->text(), QStringLiteral("19999"));
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click("Form4", button);
+        QByteArrayList gas = konfig_test::gasLines().mid(1);
+        if (button == "Command2") {
+            gas[1] = "Fiat;Punto Natural Power;Erdgas;1368;19999;4.3;4.9;6.2;0;0;0;0;0;0;0;0";
+        } else {
+            gas.removeAt(1);
+        }
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QVERIFY(editorGoneAndListBack(2));
+    }
+
+    // A vehicle gone from the catalogue meanwhile: the entries stay, and
+    // storing them makes it a new vehicle again.
+    void aVehicleGoneMeanwhileIsStoredAsANewOne() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 3); // Fiat
+        QByteArrayList gas = konfig_test::gasLines();
+        gas.removeAt(2);
+        session.write("gas.txt", gas);
+        box("Text4")->setText(QStringLiteral("17500"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("steht nicht mehr")),
+                 qPrintable(MessageBox::last().text));
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QVERIFY(!box("Text1")->isReadOnly());
+        KonfigSession::click("Form4", "Command2");
+        gas.insert(3, "Fiat;Punto Natural Power;Erdgas;1368;17500;4.3;4.9;6.2;0;0;0;0;0;0;0;0");
+        QCOMPARE(session.lines("gas.txt"), gas);
+        QVERIFY(editorGoneAndListBack(4));
+    }
+
+    // A new vehicle whose every box was typed: a refused save keeps them all.
+    void aRefusedSaveKeepsEveryTypedEntry() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        const QStringList typed{"Nordlicht", "Blitz CNG", "1399", "24990",
+                                "75,5",      "4,6",       "5,1",  "6,9"};
+        const char* boxes[] = {"Text1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+        box("Text1")->setText(typed[0]);
+        modelBox()->setPlainText(typed[1]);
+        for (int i = 1; i < 7; ++i) {
+            box(boxes[i])->setText(typed[i + 1]);
+        }
+        // Another program adds a petrol vehicle meanwhile.
+        session.write("benzin.txt", konfig_test::petrolLines()
+                                        << "Neu;Auto;Benzin;1;1;0;0;1;0;0;0;0;0;0;0;0");
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„benzin.txt“")),
+                 qPrintable(MessageBox::last().text));
+        QCOMPARE(box("Text1")->text(), typed[0]);
+        QCOMPARE(modelBox()->toPlainText(), typed[1]);
+        for (int i = 1; i < 7; ++i) {
+            QCOMPARE(box(boxes[i])->text(), typed[i + 1]);
+        }
+        KonfigSession::click("Form4", "Command2");
+        QCOMPARE(
+            session.lines("gas.txt")[4],
+            QByteArray("Nordlicht;Blitz CNG;Erdgas;1399;24990;4.6;5.1;6.9;0;0;0;0;0;0;75.5;0"));
+        QVERIFY(editorGoneAndListBack(5));
+    }
+
+    // The gas editor names its petrol and diesel vehicles; a button opens
+    // one, and the maintainer comes back to the gas vehicle afterwards.
+    void showsAndOpensItsComparisonVehicles() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 2); // VW: petrol and diesel line 2
+        auto* petrol = KonfigSession::control<QLabel>("Form4", "Label20");
+        auto* diesel = KonfigSession::control<QLabel>("Form4", "Label21");
+        QCOMPARE(petrol->text(), QStringLiteral("VW Touran 1.6 (Zeile 2)"));
+        QCOMPARE(diesel->text(), QStringLiteral("VW Touran 1.9 TDI (Zeile 2)"));
+        auto* open = KonfigSession::control<QPushButton>("Form4", "Command4");
+        QCOMPARE(open->text(), QStringLiteral("Benzinfahrzeug öffnen"));
+        KonfigSession::click("Form4", "Command4");
+        KonfigSession::settle();
+        QCOMPARE(KonfigSession::control<QLineEdit>("Form5", "Text1")->text(), QStringLiteral("VW"));
+        QCOMPARE(KonfigSession::control<QLabel>("Form5", "Label19")->text(),
+                 QStringLiteral("Erfassen / Ändern Benzinfahrzeuge"));
+        KonfigSession::click("Form5", "Command1");
+        KonfigSession::settle();
+        QCOMPARE(box("Text1")->text(), QStringLiteral("VW"));
+        QCOMPARE(session.menu().findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+                 QStringLiteral("1"));
+        // The keyboard goes on to the diesel vehicle's button.
+        QCOMPARE(KonfigSession::screen("Form4")->focusWidget(),
+                 KonfigSession::control<QWidget>("Form4", "Command5"));
+    }
+
+    // A missing comparison vehicle is created with this gas vehicle chosen;
+    // stored, it shows in the gas editor.
+    void createsAMissingComparisonVehicleForThisGasVehicle() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 3); // Fiat: no diesel model
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label21")->text(),
+                 QStringLiteral("keines"));
+        QCOMPARE(KonfigSession::control<QPushButton>("Form4", "Command5")->text(),
+                 QStringLiteral("Dieselfahrzeug anlegen"));
+        KonfigSession::click("Form4", "Command5");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::control<QWidget>("Form5", "Command3")->isHidden()); // a new one
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentIndex(), 3);
+        KonfigSession::control<QLineEdit>("Form5", "Text1")->setText(QStringLiteral("Fiat"));
+        KonfigSession::control<QPlainTextEdit>("Form5", "Text2")->setPlainText("Punto 1.3 JTD");
+        KonfigSession::click("Form5", "Command2");
+        KonfigSession::settle();
+        QCOMPARE(session.lines("diesel.txt").last(),
+                 QByteArray("Fiat;Punto 1.3 JTD;Diesel;0;0;0;0;0;0;0;0;0;0;0;0;3"));
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label21")->text(),
+                 QStringLiteral("Fiat Punto 1.3 JTD (Zeile 4)"));
+        QCOMPARE(KonfigSession::control<QPushButton>("Form4", "Command5")->text(),
+                 QStringLiteral("Dieselfahrzeug öffnen"));
+    }
+
+    // A new gas vehicle is stored before its comparison vehicle is created,
+    // which then belongs to it.
+    void aNewGasVehicleIsStoredBeforeItsComparisonVehicle() {
+        KonfigSession session;
+        session.start();
+        session.openEditor("Command3", 0);
+        QCOMPARE(KonfigSession::control<QLabel>("Form4", "Label20")->text(),
+                 QStringLiteral("keines"));
+        nameNewVehicle();
+        KonfigSession::click("Form4", "Command4");
+        KonfigSession::settle();
+        QCOMPARE(session.lines("gas.txt")[4],
+                 QByteArray("Neu;Typ;Erdgas;0;0;0;0;0;0;0;0;0;0;0;0;0"));
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentText(),
+                 QStringLiteral("Neu Typ"));
+        QCOMPARE(KonfigSession::control<QComboBox>("Form5", "Combo1")->currentIndex(), 5);
+        // Abbrechen leads back to the gas vehicle, now stored on line 5.
+        KonfigSession::click("Form5", "Command1");
+        KonfigSession::settle();
+        QCOMPARE(box("Text1")->text(), QStringLiteral("Neu"));
+        QVERIFY(box("Text1")->isReadOnly());
+        QVERIFY(KonfigSession::control<QWidget>("Form4", "Command3")->isVisible());
     }
 };
 

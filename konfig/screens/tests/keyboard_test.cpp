@@ -111,6 +111,9 @@ class KeyboardTest : public QObject {
         pressEnterOn("Form5", "Command1");
         KonfigSession::settle();
         QVERIFY(!KonfigSession::screen("Form5"));
+        QVERIFY(KonfigSession::screen("Form2")->isVisible()); // back to the list
+        pressEnterOn("Form2", "Command1");
+        KonfigSession::settle();
         QVERIFY(session.menu().isVisible());
         pressEnterOn("Form1", "Command3"); // Erdgas-Fahrzeuge
         pressEnterOn("Form2", "Command1"); // zurück
@@ -126,7 +129,11 @@ class KeyboardTest : public QObject {
         auto* field = KonfigSession::control<QWidget>("Form3", "Text1");
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("9"));
+        // A typed price is discarded only after the question.
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(MessageBox::last().text, QStringLiteral("Änderungen verwerfen?"));
+        MessageBox::clearShown();
         KonfigSession::settle();
         QVERIFY(!KonfigSession::screen("Form3"));
         QCOMPARE(session.bytes("kraftstoff.txt"), prices);
@@ -141,32 +148,37 @@ class KeyboardTest : public QObject {
                 QTest::keyClick(where, Qt::Key_Escape);
                 KonfigSession::settle();
                 QVERIFY2(!KonfigSession::screen(editor), focused);
-                QVERIFY(session.menu().isVisible());
+                // Back to the list; Escape there goes back to the menu.
+                QVERIFY(KonfigSession::screen("Form2")->isVisible());
                 if (QByteArray(focused) != "Command2") {
                     session.openEditor(menuButton, 1);
                 }
             }
         }
+        QWidget* list = KonfigSession::screen("Form2");
+        QTest::keyClick(list->focusWidget(), Qt::Key_Escape);
+        KonfigSession::settle();
+        QVERIFY(session.menu().isVisible());
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
     void tabRunsFromTopToBottom() {
         KonfigSession session;
         session.start();
-        QCOMPARE(tabOrder("Form1"),
-                 (QStringList{"Command2", "Command3", "Command4", "Command5", "Command1"}));
+        QCOMPARE(tabOrder("Form1"), (QStringList{"Command2", "Command3", "Command4", "Command5",
+                                                 "Command6", "Command1"}));
         KonfigSession::click("Form1", "Command2");
         QCOMPARE(tabOrder("Form3"),
                  (QStringList{"Text1", "Text2", "Text3", "Text4", "Command2", "Command1"}));
         KonfigSession::click("Form3", "Command1");
         KonfigSession::settle();
         KonfigSession::click("Form1", "Command3");
-        QCOMPARE(tabOrder("Form2"), (QStringList{"Combo1", "Command1", "Command2"}));
+        QCOMPARE(tabOrder("Form2"), (QStringList{"Text1", "Combo1", "Command1", "Command2"}));
         KonfigSession::control<QComboBox>("Form2", "Combo1")->setCurrentIndex(1);
         KonfigSession::click("Form2", "Command2");
-        QCOMPARE(tabOrder("Form4"),
-                 (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                              "Text8", "Command3", "Command2", "Command1"}));
+        QCOMPARE(tabOrder("Form4"), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5",
+                                                 "Text6", "Text7", "Text8", "Command4", "Command5",
+                                                 "Command3", "Command2", "Command1"}));
         KonfigSession::click("Form4", "Command1");
         KonfigSession::settle();
         session.openEditor("Command5", 1);
@@ -175,32 +187,46 @@ class KeyboardTest : public QObject {
                               "Combo1", "Command3", "Command2", "Command1"}));
     }
 
-    void everyBoxIsNamedByItsLabel() {
+    // A screen reader names every box by its field with the unit, so that
+    // "H-Gas" as a price per kg and as a consumption per 100 km are told apart.
+    void everyBoxIsNamedByItsFieldWithTheUnit() {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command2");
-        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "H-Gas:"},
-                                                  {"Text2", "L-Gas:"},
-                                                  {"Text3", "Benzin:"},
-                                                  {"Text4", "Diesel:"}}));
+        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "Preis Erdgas-H in € je kg"},
+                                                  {"Text2", "Preis Erdgas-L in € je kg"},
+                                                  {"Text3", "Preis Benzin in € je Liter"},
+                                                  {"Text4", "Preis Diesel in € je Liter"}}));
         KonfigSession::click("Form3", "Command1");
         KonfigSession::settle();
         KonfigSession::click("Form1", "Command3");
-        QCOMPARE(accessibleNames("Form2"),
-                 (Names{{"Combo1", "Wählen Sie bitte ein Gas-Fahrzeug aus:"}}));
+        QCOMPARE(accessibleNames("Form2").value("Combo1"),
+                 QStringLiteral("Wählen Sie bitte ein Gas-Fahrzeug aus:"));
         KonfigSession::click("Form2", "Command2");
-        const Names shared{{"Text1", "Hersteller:"}, {"Text2", "Fahrzeugtyp:"},
-                           {"Text3", "Hubraum:"},    {"Text4", "Preis:"},
-                           {"Text6", "H-Gas:"},      {"Text7", "L-Gas:"}};
+        const Names shared{{"Text1", "Hersteller"},
+                           {"Text2", "Fahrzeugtyp"},
+                           {"Text3", "Hubraum in ccm"},
+                           {"Text4", "Preis in €"},
+                           {"Text6", "Verbrauch H-Gas in kg je 100 km"},
+                           {"Text7", "Verbrauch L-Gas in kg je 100 km"}};
         Names gas = shared;
-        gas.insert({{"Text5", "Mehrkosten Wartung:"}, {"Text8", "Benzin:"}});
+        gas.insert({{"Text5", "Wartungsmehrkosten in €"},
+                    {"Text8", "Verbrauch Benzin in Liter je 100 km"}});
         QCOMPARE(accessibleNames("Form4"), gas);
         KonfigSession::click("Form4", "Command1");
         KonfigSession::settle();
         session.openEditor("Command5", 1);
         Names diesel = shared;
-        diesel.insert({{"Text8", "Diesel:"}, {"Combo1", "Vergleichsfahrzeug:"}});
+        diesel.insert(
+            {{"Text8", "Verbrauch Diesel in Liter je 100 km"}, {"Combo1", "Vergleichsfahrzeug:"}});
         QCOMPARE(accessibleNames("Form5"), diesel);
+        auto* gasVehicles = KonfigSession::control<QComboBox>("Form5", "Combo1");
+        QVERIFY(gasVehicles->accessibleDescription().contains(QStringLiteral("Erdgasfahrzeug")));
+        KonfigSession::click("Form5", "Command1");
+        KonfigSession::settle();
+        // The conversion counterpart's price is the conversion cost.
+        session.openEditor("Command4", 5);
+        QCOMPARE(accessibleNames("Form5").value("Text4"), QStringLiteral("Umrüstkosten in €"));
     }
 };
 

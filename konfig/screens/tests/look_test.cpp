@@ -4,11 +4,14 @@
 // CTest runs this test on an 800 × 600 screen (support/small_screen.json),
 // narrower than the gas editor asks to be.
 
+#include "catalogue/rulebook.h"
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,9 +121,27 @@ class LookTest : public QObject {
             expectWithinScreen("Form2");
             auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
             list->setCurrentIndex(1);
-            QCOMPARE(list->currentText(), wholeName);
-            QCOMPARE(list->toolTip(), wholeName);
-            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), wholeName);
+            // The open list stays within the screen's available area, even
+            // from a window the maintainer moved half off the screen.
+            QWidget* window = KonfigSession::screen("Form2");
+            const QPoint home = window->pos();
+            window->move(list->screen()->availableGeometry().right() - window->width() / 2,
+                         home.y());
+            list->showPopup();
+            const QWidget* popup = list->view()->window();
+            QVERIFY(popup->isVisible());
+            QVERIFY2(list->screen()->availableGeometry().contains(popup->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(popup->x())
+                                    .arg(popup->y())
+                                    .arg(popup->width())
+                                    .arg(popup->height())));
+            list->hidePopup();
+            window->move(home);
+            const QString entry = list->currentText();
+            QVERIFY2(entry.startsWith(QStringLiteral("Zeile 1: ") + wholeName), qPrintable(entry));
+            QCOMPARE(list->toolTip(), entry);
+            QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), entry);
             KonfigSession::click("Form2", "Command2");
             const char* editor = QByteArray(menuButton) == "Command3" ? "Form4" : "Form5";
             expectWithinScreen(editor);
@@ -133,26 +154,54 @@ class LookTest : public QObject {
             }
             KonfigSession::click(editor, "Command1");
             KonfigSession::settle();
+            KonfigSession::backToMenu();
         }
         session.click("Form1", "Command2");
         expectWithinScreen("Form3");
     }
 
-    void newNamesTakeAtMostWhatTheCalculatorShows() {
+    // A new name longer than the calculator shows uncut is never cut while
+    // typed or pasted: the hint beside the box counts down, then says how
+    // many characters are too many, and storing refuses the name.
+    void aNewNameTooLongIsShownAndRefusedNotCut() {
         KonfigSession session;
         session.start();
+        const QByteArray gasBefore = session.bytes("gas.txt");
         session.openEditor("Command3", 0);
         auto* maker = KonfigSession::control<QLineEdit>("Form4", "Text1");
         auto* model = KonfigSession::control<QPlainTextEdit>("Form4", "Text2");
+        auto* makerHint = KonfigSession::control<QLabel>("Form4", "Text1Hint");
+        auto* modelHint = KonfigSession::control<QLabel>("Form4", "Text2Hint");
+        const auto makerLimit = static_cast<int>(catalogue::kManufacturerRule.max_length);
+        const auto modelLimit = static_cast<int>(catalogue::kModelRule.max_length);
+        QCOMPARE(makerHint->text(), QStringLiteral("noch %1 Zeichen").arg(makerLimit));
         maker->setFocus();
-        QTest::keyClicks(maker, QString(30, QLatin1Char('M')));
-        QCOMPARE(maker->text(), QString(20, QLatin1Char('M')));
-        model->setFocus();
-        QTest::keyClicks(model, QString(50, QLatin1Char('k')));
-        QCOMPARE(model->toPlainText(), QString(40, QLatin1Char('k')));
-        model->clear();
-        model->insertPlainText(QString(45, QLatin1Char('x')));
-        QCOMPARE(model->toPlainText(), QString(40, QLatin1Char('x')));
+        QTest::keyClicks(maker, QString(makerLimit + 3, QLatin1Char('M')));
+        QCOMPARE(maker->text(), QString(makerLimit + 3, QLatin1Char('M')));
+        QCOMPARE(makerHint->text(), QStringLiteral("3 Zeichen zu viel"));
+        QVERIFY(makerHint->isVisible());
+        QVERIFY(maker->accessibleDescription().contains(QStringLiteral("3 Zeichen zu viel")));
+        model->insertPlainText(QString(modelLimit + 5, QLatin1Char('x')));
+        QCOMPARE(model->toPlainText(), QString(modelLimit + 5, QLatin1Char('x')));
+        QCOMPARE(modelHint->text(), QStringLiteral("5 Zeichen zu viel"));
+
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY2(
+            MessageBox::last().text.startsWith(
+                QStringLiteral("Bitte kürzen Sie „Hersteller“ auf höchstens %1 Zeichen (jetzt %2)")
+                    .arg(makerLimit)
+                    .arg(makerLimit + 3)),
+            qPrintable(MessageBox::last().text));
+        QCOMPARE(KonfigSession::screen("Form4")->focusWidget(), maker);
+        QCOMPARE(session.bytes("gas.txt"), gasBefore);
+
+        maker->setText(QString(makerLimit, QLatin1Char('M')));
+        QCOMPARE(makerHint->text(), QStringLiteral("noch 0 Zeichen"));
+        KonfigSession::click("Form4", "Command2");
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„Fahrzeugtyp“")),
+                 qPrintable(MessageBox::last().text));
+        QCOMPARE(KonfigSession::screen("Form4")->focusWidget(), model);
+        QCOMPARE(session.bytes("gas.txt"), gasBefore);
     }
 };
 

@@ -91,10 +91,10 @@ class MenuAndFuelPricesTest : public QObject {
         QTest::newRow("leading comma and blanks")
             << QStringList{",9", " 1,05", "1,5 ", "2"} << QByteArray("0.9;1.05;1.5;2")
             << QStringList{"0,9", "1,05", "1,5", "2"};
-        // Read as the input screens read it, written in the catalogue's own form.
-        QTest::newRow("thousands point")
-            << QStringList{"1.234,5", "0,72", "1,15", "0,99"} << QByteArray("1234.5;0.72;1.15;0.99")
-            << QStringList{"1234,5", "0,72", "1,15", "0,99"};
+        // The edges of what the calculator's price fields take.
+        QTest::newRow("edges") << QStringList{"0", "5", "0,001", "4,999"}
+                               << QByteArray("0;5;0.001;4.999")
+                               << QStringList{"0", "5", "0,001", "4,999"};
     }
 
     void storesAndShowsAgain() {
@@ -121,6 +121,7 @@ class MenuAndFuelPricesTest : public QObject {
         const QByteArray before = session.bytes("kraftstoff.txt");
         KonfigSession::click("Form1", "Command2");
         enterPrices({"9", "9", "9", "9"});
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes); // discard them
         KonfigSession::click("Form3", "Command1");
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form3") == nullptr);
@@ -128,20 +129,46 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(session.bytes("kraftstoff.txt"), before);
     }
 
-    // Another program changed the prices since the screen read them: nothing is
-    // stored over them, the maintainer is told, and the boxes show the file anew.
-    void changedPriceFileIsReportedAndShownAnew() {
+    // Another program changed the prices since the screen read them: nothing
+    // is stored over them, the maintainer reads what the file holds now, the
+    // typed prices stay, and storing again stores them.
+    void changedPriceFileIsReportedAndTheTypedPricesKept() {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command2");
         session.writeBytes("kraftstoff.txt", "1.5;1.4;1.3;1.2\r\n");
-        enterPrices({"9", "9", "9", "9"});
+        enterPrices({"2", "2,1", "2,2", "2,3"});
         KonfigSession::click("Form3", "Command2");
-        QVERIFY2(desktop::MessageBox::last().text.contains(QStringLiteral("geändert")),
-                 qPrintable(desktop::MessageBox::last().text));
+        const QString message = desktop::MessageBox::last().text;
+        QVERIFY2(message.contains(QStringLiteral("geändert")) &&
+                     message.contains(QStringLiteral("1,5, 1,4, 1,3 und 1,2 €")),
+                 qPrintable(message));
         QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.5;1.4;1.3;1.2\r\n"));
-        QCOMPARE(shownPrices(), QStringList({"1,5", "1,4", "1,3", "1,2"}));
+        QCOMPARE(shownPrices(), QStringList({"2", "2,1", "2,2", "2,3"}));
         QVERIFY(KonfigSession::screen("Form3")->isVisible());
+        KonfigSession::click("Form3", "Command2");
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("2;2.1;2.2;2.3\r\n"));
+    }
+
+    // "Abbrechen" after a change asks first; No keeps the typed price.
+    void cancelAsksBeforeDiscardingTypedPrices() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        KonfigSession::click("Form3", "Command1");
+        QVERIFY(desktop::MessageBox::shown().isEmpty());
+        KonfigSession::settle();
+        KonfigSession::click("Form1", "Command2");
+        priceBox(1)->setText(QStringLiteral("1,11"));
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::No);
+        KonfigSession::click("Form3", "Command1");
+        QCOMPARE(desktop::MessageBox::last().text, QStringLiteral("Änderungen verwerfen?"));
+        QCOMPARE(priceBox(1)->text(), QStringLiteral("1,11"));
+        desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+        KonfigSession::click("Form3", "Command1");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form3") == nullptr);
+        QVERIFY(session.menu().isVisible());
     }
 
     // One maintainer at a time: a second konfig on the same folder says that
@@ -184,15 +211,26 @@ class MenuAndFuelPricesTest : public QObject {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("field");
-        QTest::newRow("separator") << 2 << QStringLiteral("0;72") << QStringLiteral("„L-Gas“");
+        QTest::newRow("separator")
+            << 2 << QStringLiteral("0;72") << QStringLiteral("„Preis Erdgas-L“ darf weder");
         QTest::newRow("no Windows-1252 character")
-            << 4 << QStringLiteral("0,99 ≈") << QStringLiteral("„Diesel“");
+            << 4 << QStringLiteral("0,99 ≈")
+            << QStringLiteral("„Preis Diesel“ enthält ein Zeichen");
         // Today's entries are numbers as the input screens read them, or a message.
-        const QString noNumber = QStringLiteral("„%1“ enthält keine Zahl. Bitte eine Zahl "
-                                                "eingeben, mit Komma für Nachkommastellen");
-        QTest::newRow("letters") << 1 << QStringLiteral("abc") << noNumber.arg("H-Gas");
-        QTest::newRow("empty") << 3 << QString() << noNumber.arg("Benzin");
-        QTest::newRow("two commas") << 4 << QStringLiteral("0,9,9") << noNumber.arg("Diesel");
+        const QString noNumber =
+            QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl von 0 bis 5 € je %2 ein, mit Komma "
+                           "für Nachkommastellen (z. B. 5,5).\n\n„%3“ lässt sich nicht als Zahl "
+                           "lesen.\n\nEs wurde nichts gespeichert.");
+        QTest::newRow("letters") << 1 << QStringLiteral("abc")
+                                 << noNumber.arg("Preis Erdgas-H", "kg", "abc");
+        QTest::newRow("empty") << 3 << QString()
+                               << QStringLiteral("Bitte geben Sie bei „Preis Benzin“ einen Wert "
+                                                 "von 0 bis 5 € je Liter ein.");
+        QTest::newRow("two commas")
+            << 4 << QStringLiteral("0,9,9") << noNumber.arg("Preis Diesel", "Liter", "0,9,9");
+        QTest::newRow("above the range")
+            << 1 << QStringLiteral("5,01")
+            << QStringLiteral("„5,01“ liegt außerhalb dieses Bereichs.");
     }
 
     void refusedEntryNamesTheFieldAndWritesNothing() {
@@ -209,6 +247,9 @@ class MenuAndFuelPricesTest : public QObject {
                  qPrintable(desktop::MessageBox::last().text));
         QCOMPARE(session.bytes("kraftstoff.txt"), before);
         QVERIFY(KonfigSession::screen("Form3")->isVisible());
+        // The refused box has the focus, its text chosen to be typed over.
+        QCOMPARE(KonfigSession::screen("Form3")->focusWidget(), priceBox(box));
+        QCOMPARE(priceBox(box)->selectedText(), entry);
     }
 
     void failedRewriteIsReportedAndTheEditorStaysOpen() {

@@ -34,23 +34,29 @@ class PickListTest : public QObject {
         QTest::newRow("gas") << QByteArray("Command3") << "1"
                              << "Wählen Sie bitte ein Gas-Fahrzeug aus:"
                              << QStringList{"NEU erfassen",
-                                            "Opel Zafira 1.6 CNG",
-                                            "VW Touran EcoFuel",
-                                            "Fiat Punto Natural Power",
-                                            "Mercedes E 200 NGT",
-                                            "Umrüstungskalkulation Umbau eines Benziners"};
+                                            "Zeile 1: Opel Zafira 1.6 CNG",
+                                            "Zeile 2: VW Touran EcoFuel",
+                                            "Zeile 3: Fiat Punto Natural Power",
+                                            "Zeile 4: Mercedes E 200 NGT",
+                                            "Zeile 5: Umrüstungskalkulation Umbau eines Benziners"};
         QTest::newRow("petrol") << QByteArray("Command4") << "2"
                                 << "Wählen Sie bitte ein Benzin-Fahrzeug aus:"
-                                << QStringList{"NEU erfassen",
-                                               "Opel Zafira 1.6",
-                                               "VW Touran 1.6",
-                                               "Fiat Punto 1.4",
-                                               "Mercedes E 200",
-                                               "Umrüstungskalkulation Benziner vor dem Umbau"};
+                                // Each with the gas vehicle it belongs to.
+                                << QStringList{
+                                       "NEU erfassen",
+                                       "Zeile 1: Opel Zafira 1.6  →  Opel Zafira 1.6 CNG",
+                                       "Zeile 2: VW Touran 1.6  →  VW Touran EcoFuel",
+                                       "Zeile 3: Fiat Punto 1.4  →  Fiat Punto Natural Power",
+                                       "Zeile 4: Mercedes E 200  →  Mercedes E 200 NGT",
+                                       "Zeile 5: Umrüstungskalkulation Benziner vor dem Umbau  →  "
+                                       "Umrüstungskalkulation Umbau eines Benziners"};
         QTest::newRow("diesel") << QByteArray("Command5") << "3"
                                 << "Wählen Sie bitte ein Diesel-Fahrzeug aus:"
-                                << QStringList{"NEU erfassen", "Opel Zafira 1.9 CDTI",
-                                               "VW Touran 1.9 TDI", "Mercedes E 220 CDI"};
+                                << QStringList{
+                                       "NEU erfassen",
+                                       "Zeile 1: Opel Zafira 1.9 CDTI  →  Opel Zafira 1.6 CNG",
+                                       "Zeile 2: VW Touran 1.9 TDI  →  VW Touran EcoFuel",
+                                       "Zeile 3: Mercedes E 220 CDI  →  Mercedes E 200 NGT"};
     }
 
     void listsTheModesCatalogue() {
@@ -129,7 +135,8 @@ class PickListTest : public QObject {
     }
 
     // The editor is built from the files as the list read them; storing over
-    // a file that vanished since stores nothing and builds the list afresh.
+    // a file that vanished since stores nothing, says which file is gone, and
+    // keeps the editor open with what was typed.
     void editorStoresNothingOverAVanishedFile() {
         KonfigSession session;
         session.start();
@@ -145,8 +152,77 @@ class PickListTest : public QObject {
                  qPrintable(desktop::MessageBox::last().text));
         QCOMPARE(session.bytes("benzin.txt"), petrol);
         KonfigSession::settle();
-        QVERIFY(KonfigSession::screen("Form5") == nullptr);
-        QVERIFY(KonfigSession::screen("Form2")->isVisible());
+        QVERIFY(KonfigSession::screen("Form5")->isVisible());
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
+    }
+
+    // The search box keeps the entries whose maker or model holds what is
+    // typed, anywhere in it and with umlauts written either way; the first
+    // found is chosen, Up and Down choose among them, Enter opens it.
+    void searchFindsAnyPartOfTheName_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("middle of a name") << QStringLiteral("uran") << QList<int>{2};
+        QTest::newRow("maker and a model's start") << QStringLiteral("Opel Z") << QList<int>{1};
+        QTest::newRow("case") << QStringLiteral("mercedes e") << QList<int>{4};
+        QTest::newRow("umlaut without its dots") << QStringLiteral("Umrustung") << QList<int>{5};
+        QTest::newRow("umlaut as ue") << QStringLiteral("umruestung") << QList<int>{5};
+        QTest::newRow("no match") << QStringLiteral("Trabant") << QList<int>{};
+    }
+
+    void searchFindsAnyPartOfTheName() {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, lines);
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command3");
+        auto* search = KonfigSession::control<QLineEdit>("Form2", "Text1");
+        auto* list = KonfigSession::control<QComboBox>("Form2", "Combo1");
+        QCOMPARE(KonfigSession::screen("Form2")->focusWidget(), search);
+        QTest::keyClicks(search, query);
+        QList<int> listed;
+        for (int i = 1; i < list->count(); ++i) {
+            listed << list->itemData(i).toInt();
+        }
+        QCOMPARE(listed, lines);
+        QCOMPARE(list->itemText(0), QStringLiteral("NEU erfassen")); // always there
+        const auto* found = KonfigSession::control<QLabel>("Form2", "Label7");
+        if (lines.isEmpty()) {
+            QCOMPARE(list->currentIndex(), 0);
+            QCOMPARE(found->text(), QStringLiteral("Kein Fahrzeug passt zu „%1“.").arg(query));
+            return;
+        }
+        QCOMPARE(list->currentData().toInt(), lines.first());
+        QTest::keyClick(search, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), 0);
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Return);
+        KonfigSession::settle();
+        const char* editor = "Form4";
+        QVERIFY(KonfigSession::screen(editor)->isVisible());
+        QVERIFY(KonfigSession::screen("Form2")->isHidden());
+    }
+
+    // Escape in the search box goes back to the menu.
+    void escapeGoesBack() {
+        KonfigSession session;
+        auto& menu = session.start();
+        KonfigSession::click("Form1", "Command5");
+        QTest::keyClick(KonfigSession::control<QLineEdit>("Form2", "Text1"), Qt::Key_Escape);
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form2") == nullptr);
+        QVERIFY(menu.isVisible());
+    }
+
+    // The list says which file of which folder it shows.
+    void theListNamesItsFileAndFolder() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command4");
+        const QString place = KonfigSession::control<QLabel>("Form2", "Label6")->text();
+        QVERIFY2(place.contains(QStringLiteral("„benzin.txt“")) &&
+                     place.contains(QString::fromStdString(session.dir().string())),
+                 qPrintable(place));
     }
 };
 

@@ -1,12 +1,14 @@
 // Opens each of konfig's five screens on a catalogue folder and saves a PNG of
 // it, with a question and a refusal as konfig shows them in German:
 //
-//   konfig_screenshots <catalogue folder> <picture folder> [<long-name folder>]
+//   konfig_screenshots <catalogue folder> <picture folder> [<long-name folder>
+//                      [<faulty folder>]]
 //
 // A long-name folder is a second catalogue whose first vehicle of each file
 // has a model name far longer than its places: the pick list (also open and
 // with the name's tooltip), the gas vehicle editor and the diesel editor are
-// saved on it as well. Needs a display (scripts/screenshots-konfig runs it
+// saved on it as well. A faulty folder is a catalogue with problems, for the
+// window "Katalog prüfen". Needs a display (scripts/screenshots-konfig runs it
 // under Xvfb). Messages are shown only for their pictures and closed
 // unanswered, so nothing waits for a click; nothing is stored.
 
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QThread>
 
 #include <cstdio>
@@ -85,6 +88,26 @@ bool saveAnswer(const char* screen, const char* button, const QDir& out, const Q
                                         [screen, button] { click(screen, button); });
 }
 
+bool saveNewVehicle(const QDir& out);
+
+// "Abbrechen" of a screen with typed changes, answering "Ja" to the question.
+bool discard(const char* screen) {
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    return click(screen, "Command1");
+}
+
+// The pick list searching "Korvus T", then back to its first vehicle.
+bool saveSearch(const QDir& out) {
+    auto* search = control<QLineEdit>("Form2", "Text1");
+    if (search == nullptr) {
+        return false;
+    }
+    search->setText(QStringLiteral("Korvus T"));
+    const bool saved = save("Form2", out, QStringLiteral("konfig-3-pick-list-search.png"));
+    search->clear();
+    return saved && pick(1);
+}
+
 // Every screen, the delete question and the refusal of a price typed with a
 // decimal point, on the example catalogue.
 bool saveScreens(const QDir& out) {
@@ -97,16 +120,50 @@ bool saveScreens(const QDir& out) {
                         QStringLiteral("konfig-2-fuel-prices-refused.png")) &&
              ok;
     }
+    // The refused price is discarded: "Ja" to the question.
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
     return click("Form3", "Command1") && click("Form1", "Command3") && pick(1) &&
-           save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) &&
+           save("Form2", out, QStringLiteral("konfig-3-pick-list.png")) && saveSearch(out) &&
            click("Form2", "Command2") &&
            save("Form4", out, QStringLiteral("konfig-4-gas-editor.png")) &&
            saveAnswer("Form4", "Command3", out,
                       QStringLiteral("konfig-4-gas-editor-delete-question.png")) &&
-           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
-           click("Form2", "Command2") &&
+           click("Form4", "Command1") && click("Form2", "Command1") && click("Form1", "Command5") &&
+           pick(1) && click("Form2", "Command2") &&
            save("Form5", out, QStringLiteral("konfig-5-diesel-editor.png")) &&
-           click("Form5", "Command1") && ok;
+           click("Form5", "Command1") && click("Form2", "Command1") && saveNewVehicle(out) && ok;
+}
+
+// A new gas vehicle with a maker one letter too long and a consumption far
+// beyond its range: the hint beside the name and the refusal.
+bool saveNewVehicle(const QDir& out) {
+    if (!(click("Form1", "Command3") && pick(0) && click("Form2", "Command2"))) {
+        return false;
+    }
+    auto* maker = control<QLineEdit>("Form4", "Text1");
+    auto* model = control<QPlainTextEdit>("Form4", "Text2");
+    auto* consumption = control<QLineEdit>("Form4", "Text6");
+    if (maker == nullptr || model == nullptr || consumption == nullptr) {
+        return false;
+    }
+    maker->setText(QStringLiteral("Überlandwerke"));
+    model->setPlainText(QStringLiteral("Kombi 1.4 TGI"));
+    consumption->setText(QStringLiteral("1.000"));
+    return save("Form4", out, QStringLiteral("konfig-4-gas-editor-new.png")) &&
+           saveAnswer("Form4", "Command2", out,
+                      QStringLiteral("konfig-4-gas-editor-name-refused.png")) &&
+           saveAnswer("Form4", "Command1", out,
+                      QStringLiteral("konfig-4-gas-editor-discard-question.png")) &&
+           discard("Form4") && click("Form2", "Command1");
+}
+
+// The window "Katalog prüfen" on a faulty catalogue, and a row's editor.
+bool saveCheck(const QDir& out) {
+    return click("Form1", "Command6") &&
+           save("Form6", out, QStringLiteral("konfig-9-catalogue-check.png")) &&
+           click("Form6", "Command2") &&
+           save("Form4", out, QStringLiteral("konfig-9-catalogue-check-editor.png")) &&
+           click("Form4", "Command1") && click("Form6", "Command1");
 }
 
 // The first vehicle's long name in the pick list, the gas vehicle editor and
@@ -121,8 +178,8 @@ bool saveLongName(const QDir& out) {
                                           file("konfig-6-long-name-pick-list-tooltip.png")) &&
            click("Form2", "Command2") &&
            save("Form4", out, QStringLiteral("konfig-7-long-name-gas-editor.png")) &&
-           click("Form4", "Command1") && click("Form1", "Command5") && pick(1) &&
-           click("Form2", "Command2") &&
+           click("Form4", "Command1") && click("Form2", "Command1") && click("Form1", "Command5") &&
+           pick(1) && click("Form2", "Command2") &&
            save("Form5", out, QStringLiteral("konfig-8-long-name-diesel-editor.png")) &&
            desktop::saveOpenListScreenshot(control<QComboBox>("Form5", "Combo1"),
                                            file("konfig-8-long-name-diesel-editor-open.png")) &&
@@ -133,8 +190,10 @@ bool saveLongName(const QDir& out) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <catalogue folder> <picture folder> [<long-name folder>]\n",
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr,
+                     "usage: %s <catalogue folder> <picture folder> [<long-name folder> "
+                     "[<faulty folder>]]\n",
                      argv[0]);
         return 2;
     }
@@ -144,10 +203,15 @@ int main(int argc, char** argv) {
     desktop::installGermanTranslations(app);
     auto konfig = konfig::start(argv[1]);
     bool ok = konfig != nullptr && saveScreens(out);
-    if (argc == 4) {
+    if (argc >= 4) {
         konfig.reset();
         konfig = konfig::start(argv[3]);
         ok = konfig != nullptr && saveLongName(out) && ok;
+    }
+    if (argc == 5) {
+        konfig.reset();
+        konfig = konfig::start(argv[4]);
+        ok = konfig != nullptr && saveCheck(out) && ok;
     }
     return ok ? 0 : 1;
 }

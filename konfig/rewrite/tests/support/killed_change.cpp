@@ -26,10 +26,11 @@ int resume_fd = -1; // -1: wait to be killed
 int stop_at_point(Step step) {
     if (step == stop_point.step && ++calls[step] == stop_point.occurrence) {
         const char stopped = 's';
-        (void)::write(report_fd, &stopped, 1);
+        // A parent that is gone reads nothing either way.
+        [[maybe_unused]] const ssize_t reported = ::write(report_fd, &stopped, 1);
         if (resume_fd >= 0) {
             char go = 0;
-            (void)::read(resume_fd, &go, 1);
+            [[maybe_unused]] const ssize_t resumed = ::read(resume_fd, &go, 1);
             return 0;
         }
         for (;;) {
@@ -127,7 +128,7 @@ bool HeldChange::resume() {
     if (!done_) {
         if (held_) {
             const char go = 'g';
-            (void)::write(resume_fd_, &go, 1);
+            [[maybe_unused]] const ssize_t told = ::write(resume_fd_, &go, 1);
         }
         int status = 0;
         ::waitpid(child_, &status, 0);

@@ -139,7 +139,16 @@ void KonfigSession::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void KonfigSession::backToMenu() {
+    // An editor leads back to its pick list, the pick list to the menu.
+    if (QWidget* list = screen("Form2"); list != nullptr && list->isVisible()) {
+        click("Form2", "Command1");
+        settle();
+    }
+}
+
 void KonfigSession::openEditor(const char* menuButton, int position) {
+    backToMenu();
     click("Form1", menuButton);
     auto* list = control<QComboBox>("Form2", "Combo1");
     QVERIFY(list != nullptr);

@@ -54,8 +54,11 @@ class KonfigSession {
     // Lets unloaded screens go.
     static void settle();
 
-    // Menu button, then the pick list on `position`, then "weiter".
+    // Menu button, then the pick list on `position`, then "weiter"; from a
+    // pick list that is shown, back to the menu first.
     void openEditor(const char* menuButton, int position);
+    // The shown pick list's "<<<<<<zurück", if one is shown.
+    static void backToMenu();
 
   private:
     testsupport::TempFolder folder_;

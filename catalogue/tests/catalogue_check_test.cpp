@@ -1,0 +1,85 @@
+#include "catalogue/catalogue_check.h"
+
+#include "testsupport/faulty_catalogues.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace catalogue;
+
+namespace {
+
+TEST(CatalogueCheck, TheExampleCatalogueHasNoProblem) {
+    EXPECT_EQ(check_catalogue_folder(KALVARO_EXAMPLE_CATALOGUE), std::vector<CatalogueProblem>{});
+    testsupport::TempFolder folder;
+    testsupport::write_catalogue(folder, testsupport::konfig_catalogue());
+    EXPECT_EQ(check_catalogue_folder(folder.path()), std::vector<CatalogueProblem>{});
+}
+
+class FaultyCatalogue : public ::testing::TestWithParam<testsupport::FaultyCatalogue> {};
+
+TEST_P(FaultyCatalogue, EveryProblemIsFoundByFileAndLine) {
+    const auto& faulty = GetParam();
+    testsupport::TempFolder folder;
+    testsupport::write_catalogue(folder, faulty);
+    const auto problems = check_catalogue_folder(folder.path());
+    ASSERT_EQ(problems.size(), faulty.problems.size()) << [&] {
+        std::string found;
+        for (const auto& problem : problems) {
+            found += problem_line(problem) + "\n";
+        }
+        return found;
+    }();
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const auto& expected = faulty.problems[i];
+        EXPECT_EQ(problems[i].file, expected.file);
+        EXPECT_EQ(problems[i].line, expected.line);
+        EXPECT_NE(problems[i].reason.find(expected.reason), std::string::npos)
+            << problems[i].reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueCheck, FaultyCatalogue,
+                         ::testing::ValuesIn(testsupport::faulty_catalogues()),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(CatalogueCheck, ProblemsNameTheirVehicleAndAreLinesOfTheirOwn) {
+    const CatalogueProblem vehicle{"gas.txt", 3, "Nordwerk Kompakt", "Das Feld „Preis“ ist leer."};
+    EXPECT_EQ(problem_line(vehicle), "gas.txt:3: Nordwerk Kompakt: Das Feld „Preis“ ist leer.");
+    const CatalogueProblem file{"benzin.txt", 0, "", "Das Gegenstück fehlt."};
+    EXPECT_EQ(problem_line(file), "benzin.txt: Das Gegenstück fehlt.");
+
+    testsupport::TempFolder folder;
+    auto files = testsupport::konfig_catalogue();
+    files.gas[1] = "Sch\xF6n;Kombi;Erdgas;1390;-5;4.7;5.4;7.1;0;0;0;0;0;0;120;0";
+    testsupport::write_catalogue(folder, files);
+    const auto problems = check_catalogue_folder(folder.path());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].vehicle, "Schön Kombi");
+}
+
+// A catalogue whose lines are all faulty in the same way gets one problem
+// per line, not one per file.
+TEST(CatalogueCheck, EachFaultyLineIsReported) {
+    testsupport::TempFolder folder;
+    auto files = testsupport::konfig_catalogue();
+    for (std::string& line : files.diesel) {
+        line.replace(line.rfind(';') + 1, std::string::npos, "99");
+    }
+    testsupport::write_catalogue(folder, files);
+    const auto problems = check_catalogue_folder(folder.path());
+    // Three diesel lines refer to no gas line; VW, whose only other twin is
+    // its petrol model, still has one.
+    ASSERT_EQ(problems.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(problems[static_cast<std::size_t>(i)].line, i + 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The product's name as both programs show it: the calculator's window
+// titles and heading, the title of its messages and of its printed pages,
+// and konfig's heading.
+
+#include <QString>
+
+namespace desktop {
+
+inline const QString kProductName =
+    QStringLiteral("Kalvaro – Betriebskosten- und Amortisationsrechner für Erdgasfahrzeuge");
+
+} // namespace desktop
