@@ -17,8 +17,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,26 +63,39 @@ int main(int argc, char** argv) {
     if (result == nullptr || !QTest::qWaitForWindowExposed(result)) {
         return 1;
     }
-    // The save dialog is answered at once with an empty folder of its own.
+    // The save dialog is answered at once with an empty folder of its own;
+    // the message that tells where the file went ends the time of "PDF
+    // speichern" (the file is written then) and is closed.
     const QTemporaryDir out;
+    QElapsedTimer clock;
+    double written = -1;
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&out] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    QObject::connect(&answer, &QTimer::timeout, [&out, &clock, &written] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialog->setDirectory(out.path());
             static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (written < 0) {
+                written = double(clock.nsecsElapsed()) / 1e6;
+            }
+            box->accept();
         }
     });
     answer.start(1);
 
-    QElapsedTimer clock;
     clock.start();
     click(result, chart ? "Command3" : "Command4");
+    double elapsed = written;
     if (chart) {
         auto* window = result->findChild<QWidget*>(QStringLiteral("Grafik"));
         if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
             return 1;
         }
+        elapsed = double(clock.nsecsElapsed()) / 1e6;
+    } else if (written < 0 || QDir(out.path()).isEmpty()) {
+        return 1;
     }
-    std::printf("%.2f\n", double(clock.nsecsElapsed()) / 1e6);
+    std::printf("%.2f\n", elapsed);
     return 0;
 }
