@@ -2,6 +2,7 @@
 
 #include "desktop/look.h"
 #include "desktop/pictures.h"
+#include "desktop/product_name.h"
 #include "konfig/screens/focus_frame.h"
 
 #include <QFrame>
@@ -18,7 +19,6 @@ namespace konfig {
 
 namespace {
 
-constexpr const char* kHeadline = "Betriebskosten- und Kalvaro für Erdgasfahrzeuge";
 constexpr const char* kSubheading = "- Konfiguration -";
 constexpr const char* kCreditLine = "Katalogpflege: Kalvaro-Werkstatt · 2026";
 constexpr int kLogoWidth = 147;
@@ -31,8 +31,8 @@ QLabel* logo(QWidget* parent) {
     return label;
 }
 
-QLabel* heading(const char* text, int pointSize, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* heading(const QString& text, int pointSize, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setFont(QFont(QStringLiteral("Arial"), pointSize, QFont::Bold));
     label->setAlignment(Qt::AlignCenter);
     desktop::setColours(label, colour);
@@ -78,8 +78,13 @@ KonfigWindow::KonfigWindow(const QString& name, CloseBox closeBox)
     auto* header = new QHBoxLayout;
     header->addWidget(logo(this), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(heading(kHeadline, 14, desktop::kDarkBlue, this));
-    titles->addWidget(heading(kSubheading, 12, desktop::kRed, this));
+    // The product's name as the calculator shows it, in two lines beside the
+    // logo where one would widen the window.
+    QLabel* product = heading(desktop::kProductName, 14, desktop::kDarkBlue, this);
+    product->setObjectName(QStringLiteral("productName"));
+    product->setWordWrap(true);
+    titles->addWidget(product);
+    titles->addWidget(heading(QString::fromUtf8(kSubheading), 12, desktop::kRed, this));
     header->addLayout(titles, 1);
     header->addSpacing(kLogoWidth / 2);
     layout->addLayout(header);

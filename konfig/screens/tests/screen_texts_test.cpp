@@ -4,6 +4,8 @@
 
 #include "support/konfig_session.h"
 
+#include "desktop/product_name.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +111,7 @@ class ScreenTextsTest : public QObject {
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Kalvaro -KONFIGURATION-"));
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), closeBox);
-        QVERIFY(labelWithText(window, "Betriebskosten- und Kalvaro für Erdgasfahrzeuge"));
+        QVERIFY(labelWithText(window, desktop::kProductName));
         const QLabel* subheading = labelWithText(window, "- Konfiguration -");
         QVERIFY(subheading != nullptr);
         QVERIFY(konfig_test::showsColour(const_cast<QLabel*>(subheading), QColor(255, 0, 0)));
