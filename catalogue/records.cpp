@@ -202,6 +202,27 @@ FuelPrices read_fuel_prices(const fs::path& directory) {
     return fuel_prices_of(read_lines(directory, kFuelPricesFile), directory);
 }
 
+namespace {
+
+// Manufacturer, one blank and model: the first two fields, the model ending
+// at the next ";" (or the whole rest of a line with only one ";"). Built in
+// one piece, without a string for each field.
+std::string list_entry(std::string_view line) {
+    const std::size_t first = line.find(';');
+    const std::string_view manufacturer = line.substr(0, first);
+    std::string_view model;
+    if (first != std::string_view::npos) {
+        model = line.substr(first + 1);
+        model = model.substr(0, model.find(';'));
+    }
+    std::string entry;
+    entry.reserve(manufacturer.size() + 1 + model.size());
+    entry.append(manufacturer).append(1, ' ').append(model);
+    return entry;
+}
+
+} // namespace
+
 std::vector<std::string> vehicle_list(const std::vector<std::string>& lines, ListRule rule) {
     std::vector<std::string> entries;
     entries.reserve(lines.size());
@@ -209,11 +230,21 @@ std::vector<std::string> vehicle_list(const std::vector<std::string>& lines, Lis
         if (rule == ListRule::StopAtNonRecord && !is_record_line(line)) {
             break;
         }
-        // Three fields, so that the model ends at the next ";" (or is the whole
-        // rest of a line with only one ";").
-        const auto f = split_fields(line, 3);
-        entries.push_back(f[0] + " " + f[1]);
+        entries.push_back(list_entry(line));
     }
+    return entries;
+}
+
+std::vector<std::string> vehicle_list_in(std::string_view text, ListRule rule) {
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    for_each_line(text, [&entries, rule](std::string_view line) {
+        if (rule == ListRule::StopAtNonRecord && !is_record_line(line)) {
+            return false;
+        }
+        entries.push_back(list_entry(line));
+        return true;
+    });
     return entries;
 }
 

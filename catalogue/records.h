@@ -129,5 +129,8 @@ FuelPrices read_fuel_prices(const std::filesystem::path& directory);
 //  - EveryLine: every line gives an entry (konfig's pick lists).
 enum class ListRule { StopAtNonRecord, EveryLine };
 std::vector<std::string> vehicle_list(const std::vector<std::string>& lines, ListRule rule);
+// The same from a file's text, cut into lines as for_each_line cuts them,
+// without a copy of each line.
+std::vector<std::string> vehicle_list_in(std::string_view text, ListRule rule);
 
 } // namespace catalogue

@@ -38,8 +38,8 @@ const std::optional<std::string>& paired_line(const ChosenVehicle& chosen, Compa
 } // namespace
 
 std::vector<std::string> gas_vehicle_entries(const catalogue::CatalogueState& state) {
-    auto entries = catalogue::vehicle_list(state.lines(catalogue::kGasFile),
-                                           catalogue::ListRule::StopAtNonRecord);
+    auto entries = catalogue::vehicle_list_in(state.text(catalogue::kGasFile),
+                                              catalogue::ListRule::StopAtNonRecord);
     if (entries.empty()) {
         throw no_vehicle_error(state.directory());
     }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,6 +59,9 @@ QList<QPointF> points(const std::vector<double>& costs) {
     return result;
 }
 
+// The diameter of the payback year's mark, in pixels.
+constexpr double kMarkSize = 11.0;
+
 QLineSeries* costLine(const QString& name, const QColor& colour) {
     auto* series = new QLineSeries;
     series->setObjectName(name);
@@ -69,17 +73,17 @@ QLineSeries* costLine(const QString& name, const QColor& colour) {
 }
 
 // The payback year as a larger red point on the comparison line, which the
-// gas line has just passed below, with its label.
+// gas line has just passed below. Its label is an item of the window's own
+// (placeMarkLabel): a series' point label is centred on its point and cut
+// off at the chart's edge when the mark is the last year shown.
 void markPaybackYear(QLineSeries* series, const payback::PaybackChart& chart) {
     series->clearPointsConfiguration();
     if (!chart.marked_year) {
         return;
     }
     using Key = QXYSeries::PointConfiguration;
-    series->setPointLabelsFormat(text(chart.mark_label));
-    series->setPointConfiguration(
-        *chart.marked_year,
-        {{Key::Color, look::kRed}, {Key::Size, 11.0}, {Key::LabelVisibility, true}});
+    series->setPointConfiguration(*chart.marked_year,
+                                  {{Key::Color, look::kRed}, {Key::Size, kMarkSize}});
 }
 
 QValueAxis* axis(const QString& title, const QString& format) {
@@ -171,9 +175,11 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     chart_->legend()->setFont(look::arial(9.75, false));
     gasLine_ = costLine(kGasLineName, look::kAmber);
     comparisonLine_ = costLine(kComparisonLineName, look::kDarkBlue);
-    comparisonLine_->setPointLabelsColor(look::kRed);
-    comparisonLine_->setPointLabelsFont(look::promptFont());
-    comparisonLine_->setPointLabelsClipping(false);
+    markLabel_ = new QGraphicsSimpleTextItem(chart_);
+    markLabel_->setFont(look::promptFont());
+    markLabel_->setBrush(look::kRed);
+    markLabel_->setZValue(10); // above the lines
+    markLabel_->setVisible(false);
     chart_->addSeries(gasLine_);
     chart_->addSeries(comparisonLine_);
     yearAxis_ = axis(QStringLiteral("Jahr"), QStringLiteral("%.0f"));
@@ -183,6 +189,11 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     for (QLineSeries* series : {gasLine_, comparisonLine_}) {
         series->attachAxis(yearAxis_);
         series->attachAxis(costAxis_);
+    }
+    // The mark moves with the plot area and with either axis.
+    connect(chart_, &QChart::plotAreaChanged, this, &ChartWindow::placeMarkLabel);
+    for (QValueAxis* axis : {yearAxis_, costAxis_}) {
+        connect(axis, &QValueAxis::rangeChanged, this, &ChartWindow::placeMarkLabel);
     }
 
     // The chart and, below it, the gas-price sentence and the cost per 100 km.
@@ -362,12 +373,19 @@ void ChartWindow::place(const payback::WhatIf& shown, Scale scale) {
     gasLine_->replace(points(chart.gas));
     comparisonLine_->replace(points(chart.comparison));
     markPaybackYear(comparisonLine_, chart);
+    markedPoint_.reset();
+    if (chart.marked_year) {
+        markedPoint_ = comparisonLine_->at(*chart.marked_year);
+    }
+    setText(markLabel_, &QGraphicsSimpleTextItem::setText, &QGraphicsSimpleTextItem::text,
+            text(chart.mark_label));
 
     if (yearAxis_->max() != chart.last_year()) {
         yearAxis_->setRange(0, chart.last_year());
         yearAxis_->setTickCount(chart.last_year() + 1);
     }
     fitCosts(chart, scale);
+    placeMarkLabel();
 
     auto* view = page_->findChild<QChartView*>(kChartViewName);
     view->setAccessibleName(text(chart.title));
@@ -381,6 +399,20 @@ void ChartWindow::place(const payback::WhatIf& shown, Scale scale) {
     comparisonPriceTip_->setText(text(shown.comparison_price.sentence));
     taxSentence_->setText(text(shown.tax_sentence.value_or(std::string())));
     costPer100Km_->setText(text(shown.cost_per_100_km.sentence));
+}
+
+void ChartWindow::placeMarkLabel() {
+    markLabel_->setVisible(markedPoint_.has_value());
+    if (!markedPoint_) {
+        return;
+    }
+    const QPointF mark = chart_->mapToPosition(*markedPoint_, comparisonLine_);
+    const QRectF label = markLabel_->boundingRect();
+    const QRectF room = chart_->rect();
+    constexpr double kGap = 4; // between the label and the mark, and from the chart's edge
+    const double x = std::max(room.left() + kGap, std::min(mark.x() - label.width() / 2,
+                                                           room.right() - kGap - label.width()));
+    markLabel_->setPos(x, mark.y() - kMarkSize / 2 - kGap - label.height());
 }
 
 void ChartWindow::fitCosts(const payback::PaybackChart& chart, Scale scale) {

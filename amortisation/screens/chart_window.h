@@ -15,9 +15,14 @@
 #include "amortisation/payback/what_if.h"
 #include "desktop/window.h"
 
+#include <QPointF>
+
+#include <optional>
+
 class QChart;
 class QCheckBox;
 class QDoubleSpinBox;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -41,6 +46,10 @@ class ChartWindow : public desktop::Window {
     // The panel's values now.
     const payback::WhatIfValues& values() const { return values_; }
 
+    // The label of the payback year's mark, placed above the mark and kept
+    // inside the chart (hidden when no year is marked).
+    const QGraphicsSimpleTextItem& markLabel() const { return *markLabel_; }
+
     // "Zurücksetzen": the result's own values again.
     void reset();
 
@@ -56,6 +65,9 @@ class ChartWindow : public desktop::Window {
     void recalculate(Scale scale = Scale::Keep);
     void place(const payback::WhatIf& shown, Scale scale);
     void fitCosts(const payback::PaybackChart& chart, Scale scale);
+    // Puts the mark's label above the marked point, centred where the chart
+    // has room, else moved in from its edge.
+    void placeMarkLabel();
     // The window's size: its contents, or the screen's available area where
     // that is smaller.
     void fitToScreen();
@@ -67,6 +79,8 @@ class ChartWindow : public desktop::Window {
     QChart* chart_ = nullptr;
     QLineSeries* gasLine_ = nullptr;
     QLineSeries* comparisonLine_ = nullptr;
+    QGraphicsSimpleTextItem* markLabel_ = nullptr;
+    std::optional<QPointF> markedPoint_;
     QValueAxis* yearAxis_ = nullptr;
     QValueAxis* costAxis_ = nullptr;
 

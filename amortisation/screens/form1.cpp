@@ -5,6 +5,7 @@
 #include "amortisation/screens/wizard.h"
 
 #include "desktop/accessibility.h"
+#include "desktop/catalogue_list_model.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
+Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
     : WizardScreen(QStringLiteral("Form1"), kWidth, kHeight, CloseBox::Yes) {
     addHead(QStringLiteral("Label1(1)"), 480, 3000);
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
@@ -44,7 +45,10 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     combo1_ = new desktop::NameList(this, QStringLiteral("Combo1"), kListCharacters);
     combo1_->setEditable(false);
     combo1_->setFont(look::promptFont());
-    combo1_->addItems(vehicleList);
+    // The entries stay catalogue bytes; only those on screen become texts.
+    vehicles_ = new desktop::CatalogueListModel(combo1_);
+    vehicles_->setEntries(entries);
+    combo1_->setModel(vehicles_);
     combo1_->setCurrentIndex(0);
     combo1_->setGeometry(look::rect(kPromptX, 1560, 8400, 345));
     look::prompt(this, QStringLiteral("Label1(0)"),
@@ -112,9 +116,8 @@ Form1::Form1(Wizard& wizard, const QStringList& vehicleList)
     combo1_->setFocus();
 }
 
-void Form1::setVehicleList(const QStringList& vehicleList, int current) {
-    combo1_->clear();
-    combo1_->addItems(vehicleList);
+void Form1::setVehicleList(const std::vector<std::string>& entries, int current) {
+    vehicles_->setEntries(entries);
     combo1_->setCurrentIndex(current);
 }
 

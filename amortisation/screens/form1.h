@@ -8,11 +8,16 @@
 #include "catalogue/comparison.h"
 #include "desktop/long_text.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 class QPushButton;
 class QRadioButton;
+
+namespace desktop {
+class CatalogueListModel;
+}
 
 namespace amortisation {
 
@@ -21,17 +26,19 @@ class Wizard;
 class Form1 : public WizardScreen {
     Q_OBJECT
   public:
-    Form1(Wizard& wizard, const QStringList& vehicleList);
+    // `entries`: the list entries of "gas.txt" (catalogue bytes).
+    Form1(Wizard& wizard, const std::vector<std::string>& entries);
 
     desktop::NameList* vehicleList() const { return combo1_; }
     // Refills the list and selects entry `current`.
-    void setVehicleList(const QStringList& vehicleList, int current);
+    void setVehicleList(const std::vector<std::string>& entries, int current);
     // The option button of a comparison fuel: Option1 "Benzin", Option2
     // "Diesel"; nullptr for the conversion, which is chosen in the list.
     QRadioButton* option(catalogue::Comparison comparison) const;
 
   private:
     desktop::NameList* combo1_;
+    desktop::CatalogueListModel* vehicles_;
     // The comparison fuels the user can choose, each with its option button.
     std::vector<std::pair<catalogue::Comparison, QRadioButton*>> options_;
 };

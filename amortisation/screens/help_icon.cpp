@@ -27,7 +27,7 @@ QSize HelpIcon::sizeHint() const {
 }
 
 void HelpIcon::paintEvent(QPaintEvent*) {
-    // Drawn from the SVG file at the screen's resolution: sharp at any scale.
+    // The picture drawn for the screen's scale: sharp at 1, 1.5 and 2 times.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     desktop::drawPicture(painter, desktop::kHelpIcon, QRectF(rect()));

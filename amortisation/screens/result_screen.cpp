@@ -1,10 +1,9 @@
 #include "amortisation/screens/result_screen.h"
 
-#include "amortisation/screens/chart_window.h"
+#include "amortisation/screens/chart_and_print.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/link_label.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 
 #include "desktop/long_text.h"
@@ -330,10 +329,16 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
-    connect(print, &QPushButton::clicked, this,
-            [this, vehicle] { printResultScreen(*page(), vehicle, &chartWindow().page()); });
-    connect(pdf, &QPushButton::clicked, this,
-            [this, vehicle] { saveResultAsPdf(*page(), vehicle, &chartWindow().page()); });
+    connect(print, &QPushButton::clicked, this, [this, vehicle] {
+        if (QWidget* chart = chartWindow()) {
+            chartAndPrint(this)->print(*page(), vehicle, chart);
+        }
+    });
+    connect(pdf, &QPushButton::clicked, this, [this, vehicle] {
+        if (QWidget* chart = chartWindow()) {
+            chartAndPrint(this)->savePdf(*page(), vehicle, chart);
+        }
+    });
 }
 
 void ResultScreen::orderTabStops(const ResultLayout& layout) {
@@ -362,16 +367,20 @@ void ResultScreen::orderTabStops(const ResultLayout& layout) {
     chainTabOrder(order);
 }
 
-ChartWindow& ResultScreen::chartWindow() {
+QWidget* ResultScreen::chartWindow() {
     // Built on first use: the start of the program does not wait for Qt Charts.
     if (!chartWindow_) {
-        chartWindow_ = new ChartWindow(this, whatIf_);
+        if (ChartAndPrint* charts = chartAndPrint(this)) {
+            chartWindow_ = charts->chartWindow(this, whatIf_);
+        }
     }
-    return *chartWindow_;
+    return chartWindow_;
 }
 
 void ResultScreen::openChart() {
-    chartWindow().showCentred();
+    if (QWidget* chart = chartWindow()) {
+        chartAndPrint(this)->showChart(chart);
+    }
 }
 
 void ResultScreen::hideEvent(QHideEvent* event) {

@@ -20,7 +20,6 @@ class QTextEdit;
 
 namespace amortisation {
 
-class ChartWindow;
 class Wizard;
 
 class ResultScreen : public WizardScreen {
@@ -31,8 +30,9 @@ class ResultScreen : public WizardScreen {
 
     // "Grafik": opens the result's chart window, or brings it to the front.
     void openChart();
-    // The chart window, built on first use (also for printing it unseen).
-    ChartWindow& chartWindow();
+    // The chart window, built on first use (also for printing it unseen);
+    // nullptr after a message when the chart cannot be loaded.
+    QWidget* chartWindow();
 
   protected:
     // A result screen that goes away (unloaded by "Neu berechnen" or the
@@ -64,7 +64,7 @@ class ResultScreen : public WizardScreen {
     static void fitOnOneLine(const Red& red);
 
     payback::WhatIfBasis whatIf_;
-    QPointer<ChartWindow> chartWindow_;
+    QPointer<QWidget> chartWindow_;
 };
 
 } // namespace amortisation

@@ -24,14 +24,6 @@ namespace amortisation {
 
 namespace {
 
-QStringList shownEntries(const std::vector<std::string>& entries) {
-    QStringList shown;
-    for (const std::string& entry : entries) {
-        shown.append(desktop::fromCatalogue(entry));
-    }
-    return shown;
-}
-
 // Changes arrive in bursts (a temporary file, its rename); one read after
 // the burst is enough.
 constexpr int kReloadDelayMs = 100;
@@ -40,7 +32,7 @@ constexpr int kReloadDelayMs = 100;
 
 Wizard::Wizard(std::filesystem::path catalogueDir, std::vector<std::string> entries)
     : catalogueDir_(std::move(catalogueDir)), entries_(std::move(entries)),
-      form1_(std::make_unique<Form1>(*this, shownEntries(entries_))) {
+      form1_(std::make_unique<Form1>(*this, entries_)) {
     reloadTimer_.setSingleShot(true);
     reloadTimer_.setInterval(kReloadDelayMs);
     connect(&reloadTimer_, &QTimer::timeout, this, &Wizard::catalogueChanged);
@@ -87,7 +79,7 @@ void Wizard::reloadVehicleList(bool tellWhenGone) {
                                    : std::string();
     const auto found = payback::find_entry(entries, chosen, position + 1);
     entries_ = std::move(entries);
-    form1_->setVehicleList(shownEntries(entries_), found ? *found - 1 : 0);
+    form1_->setVehicleList(entries_, found ? *found - 1 : 0);
     if (!found && tellWhenGone && form1_->isVisible()) {
         payback::ChosenVehicle gone;
         gone.entry = chosen;

@@ -174,3 +174,28 @@ TEST(VehicleList, ListsManufacturerBlankModel) {
     EXPECT_EQ(vehicle_list(lines, ListRule::EveryLine).size(), 5u);
     EXPECT_EQ(vehicle_list(lines, ListRule::EveryLine)[3], "no separator ");
 }
+
+// A file's text gives the entries its lines give, whatever its line ends.
+TEST(VehicleList, FromTheTextAsFromItsLines) {
+    const std::string lines[] = {"A;a;Erdgas;1;1;0;0;0;0;0;0;0;0;0;0;0", "B;;Erdgas",
+                                 "C;only one separator", "no separator", "E;e;Erdgas"};
+    for (const std::string end : {"\r\n", "\n"}) {
+        for (const bool lastEnded : {true, false}) {
+            std::string text;
+            for (const std::string& line : lines) {
+                text += line + end;
+            }
+            if (!lastEnded) {
+                text.resize(text.size() - end.size());
+            }
+            const std::vector<std::string> asLines(std::begin(lines), std::end(lines));
+            for (const ListRule rule : {ListRule::StopAtNonRecord, ListRule::EveryLine}) {
+                EXPECT_EQ(vehicle_list_in(text, rule), vehicle_list(asLines, rule))
+                    << (end == "\n" ? "LF" : "CR LF") << (lastEnded ? "" : ", last line open");
+            }
+        }
+    }
+    EXPECT_EQ(vehicle_list_in(std::string_view(), ListRule::EveryLine), std::vector<std::string>{});
+    EXPECT_EQ(vehicle_list_in(std::string_view("X;x;y\r\n\r\nZ;z"), ListRule::StopAtNonRecord),
+              std::vector<std::string>{"X x"});
+}

@@ -7,7 +7,10 @@
 #include "testsupport/temp_folder.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +197,61 @@ class ProgramTest : public QObject {
         }
         const QImage icon = desktop::picture(desktop::kHelpIcon, QSize(18, 18)).toImage();
         QVERIFY(icon.pixelColor(9, 9).alpha() > 0);
+    }
+
+    // The pictures drawn at the build are their SVG files as a program drew
+    // them when it started, lettering and all, pixel for pixel, at each scale.
+    void picturesAreTheirSvgFilesDrawn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : desktop::kDrawnScales) {
+            const QByteArray times = QByteArray::number(scale) + "x";
+            QTest::newRow("Rechner " + times) << desktop::kCalculatorLogo << QSize(147, 56) << scale;
+            QTest::newRow("konfig " + times) << desktop::kKonfigLogo << QSize(147, 56) << scale;
+            QTest::newRow("Hilfe " + times) << desktop::kHelpIcon << QSize(18, 18) << scale;
+        }
+    }
+    void picturesAreTheirSvgFilesDrawn() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(qreal, scale);
+        QImage drawn(size * scale, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(scale);
+        drawn.fill(Qt::transparent);
+        QSvgRenderer renderer(QStringLiteral(KALVARO_PICTURES_SOURCE "/%1.svg").arg(name));
+        QVERIFY(renderer.isValid());
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        const QPixmap shown = desktop::picture(name, size, scale);
+        QCOMPARE(shown.devicePixelRatio(), scale);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // A label paints the drawing for its screen pixel for pixel; a page
+    // that is no screen gets it from whoever draws the pictures for paper.
+    void pictureLabelPaintsForItsDevice() {
+        QWidget ground;
+        auto* label = new desktop::PictureLabel(desktop::kHelpIcon, QSize(18, 18), &ground);
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage pixels = desktop::picture(desktop::kHelpIcon, QSize(18, 18))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.pixelColor(9, 9), pixels.pixelColor(9, 9));
+
+        static QStringList drawnOnPaper;
+        desktop::setVectorPictures([](QPainter&, const QString& name, const QRectF&) {
+            drawnOnPaper.append(name);
+        });
+        QPicture page;
+        QPainter painter(&page);
+        label->render(&painter);
+        painter.end();
+        desktop::setVectorPictures(nullptr);
+        QCOMPARE(drawnOnPaper, QStringList{desktop::kHelpIcon});
     }
 };
 

@@ -29,7 +29,6 @@ QLabel* logo(QWidget* parent) {
     auto* label =
         new desktop::PictureLabel(desktop::kKonfigLogo, QSize(kLogoWidth, kLogoHeight), parent);
     label->setObjectName(QStringLiteral("logo"));
-    label->setFixedSize(kLogoWidth, kLogoHeight);
     label->setAccessibleName(QStringLiteral("Kalvaro"));
     return label;
 }
@@ -81,11 +80,12 @@ KonfigWindow::KonfigWindow(const QString& name, CloseBox closeBox)
     auto* header = new QHBoxLayout;
     header->addWidget(logo(this), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    // The product's name, wrapped where the window is narrower than it.
-    QLabel* headline = heading(desktop::kProductName, 14, desktop::kDarkBlue, this);
-    headline->setObjectName(QStringLiteral("headline"));
-    headline->setWordWrap(true);
-    titles->addWidget(headline);
+    // The product's name as the calculator shows it, in two lines beside the
+    // logo where one would widen the window.
+    QLabel* product = heading(desktop::kProductName, 14, desktop::kDarkBlue, this);
+    product->setObjectName(QStringLiteral("productName"));
+    product->setWordWrap(true);
+    titles->addWidget(product);
     titles->addWidget(heading(QString::fromUtf8(kSubheading), 12, desktop::kRed, this));
     header->addLayout(titles, 1);
     header->addSpacing(kLogoWidth / 2);

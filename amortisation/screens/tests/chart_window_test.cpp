@@ -67,7 +67,7 @@ QList<int> markedYears(const QLineSeries* series) {
     QList<int> years;
     const auto configured = series->pointsConfiguration();
     for (auto it = configured.begin(); it != configured.end(); ++it) {
-        if (it.value().value(QXYSeries::PointConfiguration::LabelVisibility).toBool()) {
+        if (it.value().contains(QXYSeries::PointConfiguration::Size)) {
             years.append(it.key());
         }
     }
@@ -114,6 +114,7 @@ class ChartWindowTest : public QObject {
     void neverPayingOffMarksNoYear();
     void panelStartsFromTheResultsInputs();
     void everyChangeRecomputesAtOnce();
+    void markLabelStaysInsideTheChart();
     void resetReturnsToTheResultsInputs();
     void taxSwitchOnlyAgainstADiesel();
     void panelIsReachableAndNamed();
@@ -200,7 +201,9 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear() {
     QCOMPARE(comparisonLine->points(), comparison);
     QCOMPARE((QStringList{gasLine->name(), comparisonLine->name()}), names);
     QCOMPARE(markedYears(comparisonLine), QList<int>{year});
-    QCOMPARE(comparisonLine->pointLabelsFormat(), mark);
+    const auto& label = qobject_cast<ChartWindow*>(window)->markLabel();
+    QCOMPARE(label.text(), mark);
+    QVERIFY(label.isVisible());
     QVERIFY(markedYears(gasLine).isEmpty());
     // The house colours: the gas line amber, the comparison dark blue.
     QCOMPARE(gasLine->pen().color(), desktop::kAmber);
@@ -346,11 +349,12 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     QCOMPARE(labelText(window, kBalanceSentenceName),
              QStringLiteral("Bilanz nach 5 Jahren: -444,00 €"));
     QVERIFY(markedYears(comparisonLine).isEmpty()); // year 10 lies beyond the five years
+    QVERIFY(!window->markLabel().isVisible());
 
     typeInto(window->findChild<QSpinBox*>(kPeriodBoxName), QStringLiteral("12"));
     QCOMPARE(comparisonLine->count(), 13);
     QCOMPARE(markedYears(comparisonLine), QList<int>{10});
-    QCOMPARE(comparisonLine->pointLabelsFormat(), QStringLiteral("Amortisation im zehnten Jahr"));
+    QCOMPARE(window->markLabel().text(), QStringLiteral("Amortisation im zehnten Jahr"));
     QCOMPARE(labelText(window, kBalanceSentenceName),
              QStringLiteral("Bilanz nach 12 Jahren: 264,40 €"));
     QVERIFY(labelText(window, kMileageTipName).startsWith(kWithin.arg(12)));
@@ -375,6 +379,41 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
 
     // The result screen stays as it was computed.
     QCOMPARE(fieldTexts(result), resultBefore);
+}
+
+void ChartWindowTest::markLabelStaysInsideTheChart() {
+    QWidget* result = openExample(*wizard_, "Petrol");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    QChart* chart = window->findChild<QChartView*>(kChartViewName)->chart();
+    QLineSeries* comparisonLine = line(window, kComparisonLineName);
+    const auto& label = window->markLabel();
+    const auto placed = [&] {
+        return label.mapRectToParent(label.boundingRect());
+    };
+    const auto mark = [&](int year) {
+        return chart->mapToPosition(comparisonLine->at(year), comparisonLine);
+    };
+
+    // The second of five years: centred above its mark.
+    QCOMPARE(markedYears(comparisonLine), QList<int>{2});
+    QVERIFY(std::abs(placed().center().x() - mark(2).x()) < 1);
+    QVERIFY(placed().bottom() < mark(2).y());
+
+    // 11.600 km: the fifth year, the last one shown. Centred, the label would
+    // stand half past the chart's right edge; it is moved in, whole.
+    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("11600"));
+    QCOMPARE(markedYears(comparisonLine), QList<int>{5});
+    QCOMPARE(label.text(), QStringLiteral("Amortisation im fünften Jahr"));
+    QVERIFY(label.isVisible());
+    QVERIFY(mark(5).x() + placed().width() / 2 > chart->rect().right());
+    QVERIFY2(chart->rect().contains(placed()),
+             qPrintable(QStringLiteral("label %1..%2, chart up to %3")
+                            .arg(placed().left())
+                            .arg(placed().right())
+                            .arg(chart->rect().right())));
+    QVERIFY(placed().bottom() < mark(5).y());
 }
 
 void ChartWindowTest::resetReturnsToTheResultsInputs() {

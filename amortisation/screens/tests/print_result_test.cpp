@@ -3,6 +3,7 @@
 // file, the offer of a PDF file without a printer, and a print job that
 // cannot start.
 
+#include "support/pdf_pages.h"
 #include "support/result_catalogue.h"
 
 #include "amortisation/screens/chart_window.h"
@@ -115,21 +116,10 @@ void expectPrintedPage(const QString& text) {
     }
 }
 
-int pageCount(const QString& file) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    if (!info.waitForFinished(30000)) {
-        return 0;
-    }
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
-                           .match(QString::fromUtf8(info.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 // The result on the first page and its chart on the second: the axis, both
 // vehicles, the mark and the sentence below.
 void expectPrintedPages(const QString& file) {
-    QCOMPARE(pageCount(file), 2);
+    QCOMPARE(pdfPageCount(file), 2);
     expectPrintedPage(pdfText(file, 1));
     const QString chart = pdfText(file, 2);
     for (const char* text : {"Jahr", "Kosten im Vergleich: Opel Zafira 1.6 CNG und Opel Zafira 1.6",
@@ -405,7 +395,7 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     desktop::MessageBox::setNextSaveFileName(file);
     click(screen_, "Command4");
     QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
-    QCOMPARE(pageCount(file), 2);
+    QCOMPARE(pdfPageCount(file), 2);
     // The result page as computed, the chart page as set.
     expectPrintedPage(pdfText(file, 1));
     QCOMPARE(fieldTexts(screen_), before);

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -240,8 +241,9 @@ void ScreenFitTest::staysOnAScreenAtAHigherScale() {
                                                               desktop::kAssumedFrame.bottom());
     }
 
-    // The logo and the help icons are drawn for the screen's pixels, not
-    // enlarged from a picture of their logical size.
+    // The logo and the help icons are drawn for the screen's pixels, as
+    // their SVG files drawn there, not enlarged from a picture of their
+    // logical size.
     const qreal scale = scaled->devicePixelRatio();
     for (QWidget* picture : window->findChildren<QWidget*>()) {
         QString resource;
@@ -260,7 +262,10 @@ void ScreenFitTest::staysOnAScreenAtAHigherScale() {
         {
             QPainter painter(&sharp);
             painter.setRenderHint(QPainter::Antialiasing);
-            desktop::drawPicture(painter, resource, QRectF(picture->rect()));
+            QSvgRenderer drawing(
+                QStringLiteral(KALVARO_PICTURES_SOURCE "/%1.svg").arg(resource));
+            QVERIFY(drawing.isValid());
+            drawing.render(&painter, QRectF(picture->rect()));
         }
         QCOMPARE(shown.size(), picture->size() * scale);
         QVERIFY2(differing(shown, sharp) < 0.01,

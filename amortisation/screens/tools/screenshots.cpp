@@ -24,11 +24,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QtPlugin>
 
 #include <functional>
 
 #include <cstdio>
 #include <cstring>
+
+// The chart window is looked into: linked in, not loaded.
+Q_IMPORT_PLUGIN(ChartAndPrintPlugin)
 
 using namespace amortisation;
 

@@ -5,6 +5,8 @@
 #include "desktop/product_name.h"
 #include "support/konfig_session.h"
 
+#include "desktop/product_name.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
