@@ -88,8 +88,8 @@ void drawPicture(QPainter& painter, const QString& name, const QRectF& area) {
         if (vectorPictures != nullptr) {
             vectorPictures(painter, name, area);
         } else {
-            painter.drawPixmap(area, picture(name, area.size().toSize(), 2.0),
-                               QRectF(QPointF(0, 0), area.size() * 2.0));
+            const QPixmap pixels = picture(name, area.size().toSize(), 2.0);
+            painter.drawPixmap(area, pixels, QRectF(pixels.rect()));
         }
         return;
     }

@@ -15,18 +15,17 @@
 #include "amortisation/screens/wizard.h"
 #include "amortisation/screens/wizard_screen.h"
 #include "desktop/pictures.h"
+#include "desktop/testing/screens.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace amortisation;
 using namespace amortisation::testing;
+using namespace desktop::testing;
 
 namespace {
 
@@ -43,22 +42,6 @@ const char* const kScreens = R"({
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5}
     ]
 })";
-
-constexpr int kPanel = 32;
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) {
-            return screen;
-        }
-    }
-    return nullptr;
-}
-
-// The window with its title bar and border, as the window manager frames it.
-QSize framed(const QWidget* window) {
-    return window->size().grownBy(desktop::kAssumedFrame);
-}
 
 QStringList windowNames() {
     QStringList names{"Form1",   "Form2", "Form4", "Form5", "Form3", "Form33",
@@ -132,21 +115,6 @@ void expectEveryControlInReach(QWidget* window) {
     }
     // Every wizard screen has its buttons; an explanation window only text.
     QVERIFY(controls > 0 || !qobject_cast<WizardScreen*>(window));
-}
-
-// Share of the pixels of two pictures of the same size that differ visibly.
-double differing(const QImage& a, const QImage& b) {
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            differ += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
-                          std::abs(p.blue() - q.blue()) + std::abs(p.alpha() - q.alpha()) >
-                      96;
-        }
-    }
-    return double(differ) / (a.width() * a.height());
 }
 
 } // namespace
@@ -255,39 +223,16 @@ void ScreenFitTest::staysOnAScreenAtAHigherScale() {
             continue;
         }
         const QImage shown = picture->grab().toImage();
-        // The picture drawn at the screen's pixels on the ground it stands on.
-        QImage sharp(shown.size(), shown.format());
-        sharp.setDevicePixelRatio(scale);
-        sharp.fill(shown.pixelColor(0, 0));
-        {
-            QPainter painter(&sharp);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer drawing(
-                QStringLiteral(KALVARO_PICTURES_SOURCE "/%1.svg").arg(resource));
-            QVERIFY(drawing.isValid());
-            drawing.render(&painter, QRectF(picture->rect()));
-        }
         QCOMPARE(shown.size(), picture->size() * scale);
-        QVERIFY2(differing(shown, sharp) < 0.01,
-                 qPrintable(QStringLiteral("%1 %2: %3 of the pixels blurred")
-                                .arg(name, picture->objectName())
-                                .arg(differing(shown, sharp))));
+        const double blurred = blurredShare(shown, resource, picture->size());
+        QVERIFY2(blurred < 0.01, qPrintable(QStringLiteral("%1 %2: %3 of the pixels blurred")
+                                                .arg(name, picture->objectName())
+                                                .arg(blurred)));
     }
 }
 
 int main(int argc, char** argv) {
-    // The screens are the offscreen platform's, described in a file of its own.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("screens.json"));
-    QFile config(file);
-    if (!config.open(QIODevice::WriteOnly) || config.write(kScreens) < 0) {
-        return 1;
-    }
-    config.close();
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(file).toUtf8());
-    QApplication app(argc, argv);
-    ScreenFitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnScreens<ScreenFitTest>(kScreens, argc, argv);
 }
 
 #include "screen_fit_test.moc"

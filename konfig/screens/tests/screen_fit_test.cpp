@@ -5,19 +5,17 @@
 
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
-#include "desktop/window.h"
+#include "desktop/testing/screens.h"
 #include "support/konfig_session.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
+#include <QGuiApplication>
 #include <QLayout>
-#include <QPainter>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 using konfig_test::KonfigSession;
+using namespace desktop::testing;
 
 namespace {
 
@@ -36,22 +34,6 @@ const char* const kScreens = R"({
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
     ]
 })";
-
-constexpr int kPanel = 32;
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) {
-            return screen;
-        }
-    }
-    return nullptr;
-}
-
-// The window with its title bar and border, as the window manager frames it.
-QSize framed(const QWidget* window) {
-    return window->size().grownBy(desktop::kAssumedFrame);
-}
 
 // Moves a shown window to `screen` and lets it take the size it takes there.
 void moveTo(QWidget* window, QScreen* screen) {
@@ -100,21 +82,6 @@ const char* openWindow(KonfigSession& session, const QByteArray& name) {
 QList<QByteArray> windowNames() {
     return {"Form1", "Form3", "Form2", "Form4", "Form4 new", "Form5 petrol", "Form5 diesel new",
             "Form6"};
-}
-
-// Share of the pixels of two pictures of the same size that differ visibly.
-double differing(const QImage& a, const QImage& b) {
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            differ += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
-                          std::abs(p.blue() - q.blue()) + std::abs(p.alpha() - q.alpha()) >
-                      96;
-        }
-    }
-    return double(differ) / (a.width() * a.height());
 }
 
 } // namespace
@@ -172,18 +139,9 @@ class ScreenFitTest : public QObject {
         QVERIFY(logo);
         const QImage shown = logo->grab().toImage();
         QCOMPARE(shown.size(), logo->size() * 2);
-        // The picture drawn at the screen's pixels on the ground it stands on.
-        QImage sharp(shown.size(), shown.format());
-        sharp.setDevicePixelRatio(2);
-        sharp.fill(shown.pixelColor(0, 0));
-        {
-            QPainter painter(&sharp);
-            painter.setRenderHint(QPainter::Antialiasing);
-            desktop::drawPicture(painter, desktop::kKonfigLogo, QRectF(logo->rect()));
-        }
-        QVERIFY2(
-            differing(shown, sharp) < 0.01,
-            qPrintable(QStringLiteral("%1 of the pixels blurred").arg(differing(shown, sharp))));
+        const double blurred = blurredShare(shown, desktop::kKonfigLogo, logo->size());
+        QVERIFY2(blurred < 0.01,
+                 qPrintable(QStringLiteral("%1 of the pixels blurred").arg(blurred)));
     }
 
   private:
@@ -191,18 +149,7 @@ class ScreenFitTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    // The screens are the offscreen platform's, described in a file of its own.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("screens.json"));
-    QFile config(file);
-    if (!config.open(QIODevice::WriteOnly) || config.write(kScreens) < 0) {
-        return 1;
-    }
-    config.close();
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(file).toUtf8());
-    QApplication app(argc, argv);
-    ScreenFitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnScreens<ScreenFitTest>(kScreens, argc, argv);
 }
 
 #include "screen_fit_test.moc"
