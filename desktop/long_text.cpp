@@ -1,6 +1,7 @@
 #include "desktop/long_text.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -43,6 +44,36 @@ QString NameList::shownText() const {
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 4);
+}
+
+FittedLabel::FittedLabel(QWidget* parent, const QString& name, int visibleCharacters)
+    : QLabel(parent), visibleCharacters_(visibleCharacters) {
+    setObjectName(name);
+}
+
+void FittedLabel::setFittedText(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    updateGeometry();
+}
+
+QSize FittedLabel::sizeHint() const {
+    const QSize whole = QLabel::sizeHint();
+    const int most = fontMetrics().averageCharWidth() * visibleCharacters_ +
+                     contentsMargins().left() + contentsMargins().right();
+    return {std::min(whole.width(), most), whole.height()};
+}
+
+QSize FittedLabel::minimumSizeHint() const {
+    return {fontMetrics().averageCharWidth() * 3, QLabel::minimumSizeHint().height()};
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect room = contentsRect();
+    painter.drawText(room, int(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 void NameList::showPopup() {

@@ -4,6 +4,7 @@
 // tooltip, and the same for a text box.
 
 #include <QComboBox>
+#include <QLabel>
 
 class QTextEdit;
 
@@ -30,6 +31,26 @@ class NameList : public QComboBox {
   private:
     void showWholeTexts(int first, int last);
     void showWholeCurrentText();
+};
+
+// A one-line label as wide as its text, up to `visibleCharacters` average
+// characters: a longer text ends in "…" and shows whole as the tooltip. Its
+// text, also what a screen reader reads, stays whole.
+class FittedLabel : public QLabel {
+    Q_OBJECT
+  public:
+    FittedLabel(QWidget* parent, const QString& name, int visibleCharacters);
+
+    void setFittedText(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int visibleCharacters_;
 };
 
 // Sets the text of a read-only text box; when it needs more lines than the box

@@ -3,6 +3,7 @@
 #include "catalogue/line_writers.h"
 #include "catalogue/references.h"
 #include "desktop/catalogue_text.h"
+#include "desktop/long_text.h"
 #include "desktop/look.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_mode.h"
@@ -41,8 +42,8 @@ GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
     QWidget* previous = liquid_;
     for (const auto& row : rows) {
         const int at = grid->rowCount();
-        auto* name = new QLabel(twinPanel_);
-        name->setObjectName(QString::fromUtf8(row.label));
+        // A long name ends in "…" rather than widening the window.
+        auto* name = new desktop::FittedLabel(twinPanel_, QString::fromUtf8(row.label), 60);
         auto* button = commandButton(QString::fromUtf8(row.button), QString(), twinPanel_);
         grid->addWidget(boldLabel(QString::fromUtf8(row.prompt), twinPanel_), at, 0);
         grid->addWidget(name, at, 1);
@@ -90,8 +91,7 @@ void GasEditorScreen::showTwins() {
                 }
             }
         }
-        twin.name->setText(name);
-        twin.name->setToolTip(name);
+        twin.name->setFittedText(name);
         const QString action = twin.line > 0 ? QStringLiteral("öffnen") : QStringLiteral("anlegen");
         twin.button->setText(QStringLiteral("%1fahrzeug %2").arg(QString::fromUtf8(fuel), action));
         twin.button->setAccessibleName(twin.button->text() + QStringLiteral(": ") + name);

@@ -10,6 +10,10 @@
 
 class QPushButton;
 
+namespace desktop {
+class FittedLabel;
+}
+
 namespace konfig {
 
 class GasEditorScreen : public VehicleEditorScreen {
@@ -30,7 +34,7 @@ class GasEditorScreen : public VehicleEditorScreen {
   private:
     struct Twin {
         catalogue::Comparison comparison;
-        QLabel* name;
+        desktop::FittedLabel* name;
         QPushButton* button;
         int line = 0; // the first line referring to this vehicle; 0 for none
     };

@@ -61,6 +61,7 @@ const char* openWindow(KonfigSession& session, const QByteArray& name) {
         {"Form2", "Form2", "Command3", -2},
         {"Form4", "Form4", "Command3", 1},
         {"Form4 new", "Form4", "Command3", 0},
+        {"Form4 long", "Form4", "Command3", 1},
         {"Form5 petrol", "Form5", "Command4", 1},
         {"Form5 diesel new", "Form5", "Command5", 0},
         {"Form6", "Form6", "Command6", -1},
@@ -80,8 +81,22 @@ const char* openWindow(KonfigSession& session, const QByteArray& name) {
 }
 
 QList<QByteArray> windowNames() {
-    return {"Form1", "Form3", "Form2", "Form4", "Form4 new", "Form5 petrol", "Form5 diesel new",
-            "Form6"};
+    return {"Form1",        "Form3",        "Form2",            "Form4", "Form4 new",
+            "Form4 long",   "Form5 petrol", "Form5 diesel new", "Form6"};
+}
+
+// The first vehicle of each file, and so the gas vehicle's twins, with a
+// model name far longer than any place konfig shows it in.
+void writeLongNames(KonfigSession& session) {
+    const QByteArray model = QByteArray("Kompakt Erdgas Langversion ").repeated(6);
+    const auto lengthen = [&](const char* file, QByteArrayList lines) {
+        const int first = lines[0].indexOf(';');
+        lines[0].replace(first + 1, lines[0].indexOf(';', first + 1) - first - 1, model);
+        session.write(file, lines);
+    };
+    lengthen("gas.txt", konfig_test::gasLines());
+    lengthen("benzin.txt", konfig_test::petrolLines());
+    lengthen("diesel.txt", konfig_test::dieselLines());
 }
 
 } // namespace
@@ -105,6 +120,9 @@ class ScreenFitTest : public QObject {
     void fitsA1024x768ScreenWithAPanel() {
         QFETCH(QByteArray, name);
         QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("1024x768"));
+        if (name.endsWith(" long")) {
+            writeLongNames(*session_);
+        }
         session_->start();
         const char* windowName = openWindow(*session_, name);
         QWidget* window = KonfigSession::screen(windowName);
