@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -36,6 +37,8 @@ QString reason(const QString& fileName, int error) {
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("der Datenträger ist voll");
+    case EFBIG:
+        return QStringLiteral("die Datei wird größer, als der Datenträger oder das System zulässt");
     case EISDIR:
         return QStringLiteral("unter diesem Namen gibt es schon einen Ordner");
     default:
@@ -65,14 +68,11 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-} // namespace
-
-std::optional<QString> writeChosenFile(const QString& fileName, const QByteArray& bytes) {
-    const QByteArray path = QFile::encodeName(fileName);
-    struct stat before {};
-    const bool existed = ::stat(path.constData(), &before) == 0;
+// A device or a pipe the user named takes the bytes as they come: there is
+// nothing to replace, and a temporary beside it would land among the devices.
+std::optional<QString> writeToDevice(const QString& fileName, const QByteArray& bytes) {
     catalogue::FileDescriptor file(
-        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return reason(fileName, errno);
     }
@@ -82,12 +82,45 @@ std::optional<QString> writeChosenFile(const QString& fileName, const QByteArray
     if (error == 0) {
         return std::nullopt;
     }
-    // Half a PDF is no PDF; a file that was there before is the user's to keep.
-    struct stat after {};
-    if (!existed && ::stat(path.constData(), &after) == 0 && S_ISREG(after.st_mode)) {
-        ::unlink(path.constData());
-    }
     return reason(fileName, error);
+}
+
+} // namespace
+
+std::optional<QString> writeChosenFile(const QString& fileName, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat existing {};
+    if (::stat(path.constData(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISDIR(existing.st_mode)) {
+        return writeToDevice(fileName, bytes);
+    }
+    // A temporary beside the file, synced and renamed over it: the file is
+    // wholly the old one or wholly the new one, never half a PDF, and an
+    // older file stays as it was when the disk fills up.
+    QSaveFile file(fileName);
+    errno = 0;
+    if (QFileInfo(fileName).isDir()) {
+        return reason(fileName, EISDIR);
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return reason(fileName, errno != 0 ? errno : EACCES);
+    }
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 done = file.write(bytes.constData() + written, bytes.size() - written);
+        if (done <= 0) {
+            const int error = errno != 0 ? errno : EIO;
+            file.cancelWriting();
+            return reason(fileName, error);
+        }
+        written += done;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        return reason(fileName, errno != 0 ? errno : EIO);
+    }
+    return std::nullopt;
 }
 
 } // namespace desktop

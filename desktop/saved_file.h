@@ -11,9 +11,10 @@
 namespace desktop {
 
 // Writes `bytes` as `fileName` (replacing a file of that name, which the
-// save dialog has asked about). Returns why it could not, as the end of a
-// sentence ("der Datenträger ist voll"), or nothing when the file is written
-// and synced. A file it created is removed again when writing fails.
+// save dialog has asked about) through a synced temporary renamed over it.
+// Returns why it could not, as the end of a sentence ("der Datenträger ist
+// voll"), or nothing when the file is written. When writing fails, a file
+// that was there before is left as it was and no temporary stays behind.
 std::optional<QString> writeChosenFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace desktop

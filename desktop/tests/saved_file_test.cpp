@@ -2,10 +2,14 @@
 
 #include "desktop/saved_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class SavedFileTest : public QObject {
     Q_OBJECT
@@ -19,6 +23,32 @@ class SavedFileTest : public QObject {
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("%PDF-1.4"));
+    }
+
+    // A write that fails half-way (here: past the process's file size limit,
+    // as on a full disk) leaves the older file whole and no temporary beside it.
+    void keepsTheOlderFileWhenTheWriteFails() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Amortisation.pdf"));
+        const QByteArray older("%PDF-1.4 die ältere Berechnung");
+        QVERIFY(!desktop::writeChosenFile(file, older));
+
+        struct rlimit before {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto problem = desktop::writeChosenFile(file, QByteArray(100000, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(problem.has_value());
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), older);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Amortisation.pdf")});
     }
 
     void saysWhyNot_data() {
