@@ -15,7 +15,7 @@
 
 #include <QApplication>
 #include <QChartView>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,7 @@ namespace {
 struct Panel {
     std::unique_ptr<amortisation::ChartWindow> window;
     QChartView* view = nullptr;
-    QSpinBox* mileage = nullptr;
+    QLineEdit* mileage = nullptr;
 };
 
 std::unique_ptr<Panel> open_panel() {
@@ -55,7 +55,7 @@ std::unique_ptr<Panel> open_panel() {
         return nullptr;
     }
     panel->view = panel->window->findChild<QChartView*>(amortisation::kChartViewName);
-    panel->mileage = panel->window->findChild<QSpinBox*>(amortisation::kMileageBoxName);
+    panel->mileage = panel->window->findChild<QLineEdit*>(amortisation::kMileageBoxName);
     return panel;
 }
 
@@ -74,7 +74,9 @@ void settle() {
 
 // Alternates between two mileages, so that every iteration is a change.
 void change(Panel& shown, benchmark::IterationCount i) {
-    shown.mileage->setValue(i % 2 == 0 ? 31000 : 30000);
+    // As typed and left: the box's text is read as the user's would be.
+    shown.mileage->setText(i % 2 == 0 ? QStringLiteral("31.000") : QStringLiteral("30.000"));
+    Q_EMIT shown.mileage->editingFinished();
 }
 
 // The GUI thread's processor time: everything both sides do runs on it, and

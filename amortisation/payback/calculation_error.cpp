@@ -52,6 +52,9 @@ std::string CalculationError::message() const {
     case Kind::InputRange:
         return "Bitte geben Sie bei „" + name + "“ einen Wert von " + range + " ein.\n\n" +
                quoted_text(text) + " liegt außerhalb dieses Bereichs.";
+    case Kind::WholeNumber:
+        return "Bitte geben Sie bei „" + name + "“ eine ganze Zahl von " + range + " ein.\n\n" +
+               quoted_text(text) + " ist keine ganze Zahl.";
     case Kind::CatalogueField:
     case Kind::CatalogueRange:
         return "Die Datei „" + file + "“ " + catalogue_reason() + "\n\n" + catalogue::kCheckAdvice;

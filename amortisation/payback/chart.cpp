@@ -62,6 +62,31 @@ void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
     chart.gas_name = joined(gas_vehicle, "Erdgas");
     chart.comparison_name = joined(comparison_vehicle, comparison_fuel);
     chart.title = "Kosten im Vergleich: " + gas_vehicle + " und " + comparison_vehicle;
+    chart.title_names = {gas_vehicle, comparison_vehicle};
+}
+
+std::string chart_in_words(const PaybackChart& chart) {
+    // Amounts as the tables show them, with the 0 in front of the comma
+    // that a sentence needs.
+    const auto euros = [](double value) {
+        std::string text = catalogue::AmountText(value);
+        const std::size_t comma = text.find(',');
+        if (comma == 0 || (comma == 1 && text[0] == '-')) {
+            text.insert(comma, "0");
+        }
+        return text + "\u00A0€";
+    };
+    std::string words = chart.mark_label.empty() ? std::string() : chart.mark_label + ". ";
+    for (std::size_t year = 0; year < chart.gas.size() && year < chart.comparison.size();
+         ++year) {
+        words += "Jahr " + std::to_string(year) + ": " + chart.gas_name + " " +
+                 euros(chart.gas[year]) + ", " + chart.comparison_name + " " +
+                 euros(chart.comparison[year]) + ".";
+        if (year + 1 < chart.gas.size()) {
+            words += " ";
+        }
+    }
+    return words;
 }
 
 std::string gas_price_sentence(std::optional<double> lower_price_year,

@@ -34,6 +34,10 @@ struct PaybackChart {
     std::string gas_name;
     std::string comparison_name;
     std::string title;
+    // The two vehicle names as the title holds them, the gas vehicle's first;
+    // empty where the title names no vehicle. A screen short of room cuts
+    // these, not the words around them.
+    std::vector<std::string> title_names;
     // In which year the vehicle pays off with the gas price 10 % lower and
     // 10 % higher, as one sentence.
     std::string gas_price_sentence;
@@ -60,6 +64,11 @@ PaybackChart chart_lines(const ChartFigures& figures, std::optional<double> payb
 void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
                    const std::string& comparison_vehicle, const std::string& comparison_fuel,
                    bool conversion);
+
+// The chart in words, for a screen reader: the mark, then both lines' cost
+// year by year ("Jahr 1: Opel Zafira 1.6 CNG (Erdgas) 3.321,00 €, Opel
+// Zafira CDTI (Diesel) 2.850,00 €.").
+std::string chart_in_words(const PaybackChart& chart);
 
 // "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im
 // zweiten Jahr, bei 10 % höherem im dritten Jahr." and its forms for a

@@ -3,6 +3,7 @@
 #include "catalogue/number_text.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,10 @@ std::variant<double, CalculationError> read_input(const InputField& field, std::
         }
         if (reading.value < field.min || reading.value > field.max) {
             error.kind = CalculationError::Kind::InputRange;
+            return error;
+        }
+        if (field.whole && reading.value != std::floor(reading.value)) {
+            error.kind = CalculationError::Kind::WholeNumber;
             return error;
         }
         return reading.value;

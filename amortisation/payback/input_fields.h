@@ -6,6 +6,7 @@
 // same way; inputs_for reads what a comparison needs from a screen by these
 // names.
 
+#include "amortisation/payback/chart.h"
 #include "amortisation/payback/payback.h"
 
 #include "catalogue/rulebook.h"
@@ -41,6 +42,8 @@ struct InputField {
     double min;
     double max;
     const char* range; // min and max as the message states them: "0 bis 999.999 km"
+    // Whether only whole numbers count (years): "7,5" is refused, not rounded.
+    bool whole = false;
 };
 
 inline constexpr InputField kConversionCostField{
@@ -120,6 +123,12 @@ inline constexpr InputField kGasAfterField{"Text22",
                                            catalogue::kHGasConsumptionRule.min,
                                            catalogue::kHGasConsumptionRule.max,
                                            "0 bis 30 kg / 100 km"};
+
+// The period of the "Was wäre, wenn …" panel: whole years, as many as a chart spans.
+inline constexpr InputField kPeriodField{"PeriodBox",       "Zeitraum:",       "Zeitraum",
+                                         "den Zeitraum",    true,              kFewestChartYears,
+                                         kMostChartYears,   "5 bis 20 Jahren", true};
+static_assert(kFewestChartYears == 5 && kMostChartYears == 20, "the period's range text");
 
 // The value of an input field's text by N1, or the error that names the
 // field: an empty field that must be filled in, a text that is no number, a

@@ -114,6 +114,7 @@ struct CalculationError {
         EmptyInput,        // an input field that must be filled in is empty
         DecimalPoint,      // an input field holds a "." where the decimal comma belongs
         InputRange,        // an input lies outside its range (or beyond any number)
+        WholeNumber,       // an input that counts whole units (years) has decimals
         CatalogueField,    // a catalogue field that is read as a number holds none
         CatalogueRange,    // a catalogue number lies outside its range (or beyond any number)
         MissingComparison, // no comparison vehicle refers to the gas vehicle
@@ -135,7 +136,7 @@ struct CalculationError {
 
     bool is_input() const {
         return kind == Kind::Input || kind == Kind::EmptyInput || kind == Kind::DecimalPoint ||
-               kind == Kind::InputRange;
+               kind == Kind::InputRange || kind == Kind::WholeNumber;
     }
     std::string message() const;
     // For a catalogue fault, what the file holds, as it follows

@@ -5,8 +5,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QAccessible>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
@@ -14,19 +14,22 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 namespace amortisation {
 
@@ -57,6 +60,42 @@ QList<QPointF> points(const std::vector<double>& costs) {
         result.append(QPointF(static_cast<double>(year), costs[year]));
     }
     return result;
+}
+
+// What a legend entry takes besides its name: the marker, the gaps, the margins.
+constexpr int kLegendMarkerRoom = 60;
+// The width of the chart that its title may fill.
+constexpr int kTitleRoom = kChartWidth - 40;
+
+// Room for two names side by side: half each, or all a short one does not need.
+std::pair<int, int> shareRoom(int room, int first, int second) {
+    return {std::max(room / 2, room - second), std::max(room / 2, room - first)};
+}
+
+// The title as the chart has room for it: where it is too long, each vehicle
+// name loses its middle ("…"), the longer one first, so that both vehicles
+// stay named.
+QString fittedTitle(const payback::PaybackChart& chart) {
+    const QString title = text(chart.title);
+    const QFontMetrics metrics(look::titleFont());
+    if (metrics.horizontalAdvance(title) <= kTitleRoom || chart.title_names.size() != 2) {
+        return title;
+    }
+    const QString gas = text(chart.title_names[0]);
+    const QString other = text(chart.title_names[1]);
+    const qsizetype gasAt = title.indexOf(gas);
+    const qsizetype otherAt = title.lastIndexOf(other);
+    if (gasAt < 0 || otherAt < gasAt + gas.size()) {
+        return metrics.elidedText(title, Qt::ElideMiddle, kTitleRoom);
+    }
+    const QString before = title.left(gasAt);
+    const QString between = title.mid(gasAt + gas.size(), otherAt - gasAt - gas.size());
+    const QString after = title.mid(otherAt + other.size());
+    const int names = kTitleRoom - metrics.horizontalAdvance(before + between + after);
+    const auto [gasRoom, otherRoom] =
+        shareRoom(names, metrics.horizontalAdvance(gas), metrics.horizontalAdvance(other));
+    return before + metrics.elidedText(gas, Qt::ElideMiddle, gasRoom) + between +
+           metrics.elidedText(other, Qt::ElideMiddle, otherRoom) + after;
 }
 
 // The diameter of the payback year's mark, in pixels.
@@ -107,20 +146,25 @@ struct Column {
     int width;
     int y;
 
+    // An answer: a stop of the Tab order with the focus frame, so that the
+    // keyboard and a screen reader reach it.
     QLabel* sentence(const QString& name, const QFont& font, const QColor& colour, int lines,
                      int gapBefore = 4) {
         y += gapBefore;
-        auto* label = new QLabel(page);
-        label->setObjectName(name);
-        label->setFont(font);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        look::setColours(label, colour);
         const int height = QFontMetrics(font).lineSpacing() * lines + 2;
-        label->move(x, y);
-        label->setFixedSize(width, height);
+        QLabel* label =
+            look::tabStopLabel(page, name, QString(), QRect(x, y, width, height), font, colour);
+        label->setTextFormat(Qt::PlainText);
+        label->setFixedSize(label->size());
         y += height;
+        return label;
+    }
+    // A line that only says what follows; the keyboard passes it by.
+    QLabel* heading(const QString& name, const QString& text, const QFont& font,
+                    const QColor& colour, int gapBefore) {
+        QLabel* label = sentence(name, font, colour, 1, gapBefore);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->setText(text);
         return label;
     }
     void place(QWidget* widget) {
@@ -129,26 +173,34 @@ struct Column {
     }
 };
 
-void configureSpinBox(QAbstractSpinBox* box, const QString& name, const QString& accessibleName) {
-    box->setObjectName(name);
-    box->setLocale(kGerman);
-    box->setFont(look::promptFont());
-    box->setAlignment(Qt::AlignRight);
-    box->setAccessibleName(accessibleName);
-    box->setMinimumWidth(150);
+// A value as a German user types it, to the last digit that was typed:
+// "15.000", "0,785".
+QString typedText(double value) {
+    return kGerman.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QDoubleSpinBox* priceBox(const QString& name, const payback::InputField& field,
-                         const QString& accessibleName) {
-    auto* box = new QDoubleSpinBox;
-    configureSpinBox(box, name, accessibleName);
-    // Fuel prices are quoted to a tenth of a cent; the arrows step by a cent.
-    box->setDecimals(3);
-    box->setRange(field.min, field.max);
-    box->setSingleStep(0.01);
-    box->setSuffix(QStringLiteral(" €"));
-    return box;
-}
+// The chart with the house's focus frame while the keyboard is on it.
+class FramedChartView : public QChartView {
+  public:
+    using QChartView::QChartView;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QChartView::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(viewport());
+            look::drawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QChartView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QChartView::focusOutEvent(event);
+        viewport()->update();
+    }
+};
 
 } // namespace
 
@@ -183,6 +235,9 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     chart_->addSeries(gasLine_);
     chart_->addSeries(comparisonLine_);
     yearAxis_ = axis(QStringLiteral("Jahr"), QStringLiteral("%.0f"));
+    yearAxis_->setTickType(QValueAxis::TicksDynamic);
+    yearAxis_->setTickAnchor(0);
+    yearAxis_->setTickInterval(1);
     costAxis_ = axis(QStringLiteral("Kosten in €"), QStringLiteral("%.0f €"));
     chart_->addAxis(yearAxis_, Qt::AlignBottom);
     chart_->addAxis(costAxis_, Qt::AlignLeft);
@@ -198,7 +253,8 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
 
     // The chart and, below it, the gas-price sentence and the cost per 100 km.
     Column left{page_, kMargin, kChartWidth, kMargin};
-    auto* view = new QChartView(chart_, page_);
+    auto* view = new FramedChartView(chart_, page_);
+    view->setFocusPolicy(Qt::TabFocus);
     view->setObjectName(kChartViewName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFixedSize(kChartWidth, kChartHeight);
@@ -206,8 +262,6 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     const QFont plain = look::arial(9.75, false);
     gasPriceSentence_ =
         left.sentence(kGasPriceSentenceName, look::promptFont(), look::kDarkBlue, 2, 6);
-    gasPriceSentence_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                               Qt::TextSelectableByKeyboard);
     costPer100Km_ = left.sentence(kCostPer100KmName, plain, Qt::black, 2);
 
     // Beside it the panel, what its values give, and where the decision tips.
@@ -215,13 +269,26 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     right.place(buildPanel());
     paybackSentence_ = right.sentence(kPaybackSentenceName, look::promptFont(), Qt::black, 2, 10);
     balanceSentence_ = right.sentence(kBalanceSentenceName, look::promptFont(), Qt::black, 2);
-    right.sentence(QStringLiteral("TipHeading"), look::promptFont(), look::kDarkBlue, 1, 8)
-        ->setText(QStringLiteral("Wo es kippt:"));
+    right.heading(QStringLiteral("TipHeading"), QStringLiteral("Wo es kippt:"), look::promptFont(),
+                  look::kDarkBlue, 8);
     mileageTip_ = right.sentence(kMileageTipName, plain, Qt::black, 3);
     gasPriceTip_ = right.sentence(kGasPriceTipName, plain, Qt::black, 3, 6);
     comparisonPriceTip_ = right.sentence(kComparisonPriceTipName, plain, Qt::black, 3, 6);
     taxSentence_ = right.sentence(kTaxSentenceName, plain, Qt::black, 3, 6);
     taxSentence_->setVisible(described(basis_).tax_per_100_ccm.has_value());
+    // A refused box's message stands where the answers stand, which it
+    // hides until every box is accepted again.
+    answers_ = {paybackSentence_, balanceSentence_, page_->findChild<QLabel*>(QStringLiteral("TipHeading")),
+                mileageTip_, gasPriceTip_, comparisonPriceTip_};
+    if (!taxSentence_->isHidden()) {
+        answers_.append(taxSentence_);
+    }
+    refusal_ = look::tabStopLabel(
+        page_, kRefusalName, QString(),
+        QRect(right.x, paybackSentence_->y(), right.width, right.y - paybackSentence_->y()),
+        look::promptFont(), look::kRed);
+    refusal_->setTextFormat(Qt::PlainText);
+    refusal_->hide();
     page_->setFixedSize(right.x + right.width + kMargin, std::max(left.y, right.y) + kMargin);
 
     // The page scrolls where the screen is smaller than it.
@@ -236,9 +303,13 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     frame->addWidget(scroller);
 
     desktop::chainTabOrder({mileage_, gasPrice_, comparisonPrice_, period_, withTax_, resetButton_,
-                            gasPriceSentence_});
+                            refusal_, paybackSentence_, balanceSentence_, mileageTip_, gasPriceTip_,
+                            comparisonPriceTip_, taxSentence_, view, gasPriceSentence_,
+                            costPer100Km_});
     recalculate(Scale::Fit);
     fitToScreen();
+    // The keyboard starts in the panel, where the user changes the figures.
+    mileage_->setFocus();
 }
 
 QWidget* ChartWindow::buildPanel() {
@@ -249,42 +320,49 @@ QWidget* ChartWindow::buildPanel() {
     look::setColours(panel, look::kDarkBlue);
     auto* form = new QFormLayout(panel);
     // A prompt in front of its box, which it names for a screen reader.
-    const auto addRow = [panel, form](const QString& name, const QString& prompt, QWidget* box) {
+    const auto addRow = [panel, form](const QString& name, const QString& prompt, QWidget* box,
+                                      QLayout* row) {
         auto* label = new QLabel(prompt, panel);
         label->setObjectName(name);
         label->setFont(look::promptFont());
         look::setColours(label, look::kDarkBlue);
         label->setBuddy(box);
-        look::setColours(box, Qt::black);
-        form->addRow(label, box);
+        form->addRow(label, row);
     };
 
     const auto& how = described(basis_);
     const QString fuel = QString::fromUtf8(how.fuel);
 
-    mileage_ = new QSpinBox;
-    configureSpinBox(mileage_, kMileageBoxName, QStringLiteral("Kilometerleistung pro Jahr"));
-    mileage_->setRange(static_cast<int>(payback::kMileageField.min),
-                       static_cast<int>(payback::kMileageField.max));
-    mileage_->setSingleStep(1000);
-    mileage_->setGroupSeparatorShown(true);
-    mileage_->setSuffix(QStringLiteral(" km"));
-    addRow(QStringLiteral("MileagePrompt"), QStringLiteral("Kilometerleistung:"), mileage_);
-
-    gasPrice_ =
-        priceBox(kGasPriceBoxName, payback::kGasPriceField, QStringLiteral("Erdgaspreis je kg"));
-    addRow(QStringLiteral("GasPricePrompt"), QStringLiteral("Erdgaspreis je kg:"), gasPrice_);
-
-    comparisonPrice_ = priceBox(kComparisonPriceBoxName, payback::input_field(how.price_field),
-                                fuel + QStringLiteral("preis je Liter"));
-    addRow(QStringLiteral("ComparisonPricePrompt"), fuel + QStringLiteral("preis je Liter:"),
-           comparisonPrice_);
-
-    period_ = new QSpinBox;
-    configureSpinBox(period_, kPeriodBoxName, QStringLiteral("Zeitraum in Jahren"));
-    period_->setRange(payback::kShortestPeriod, payback::kLongestPeriod);
-    period_->setSuffix(QStringLiteral(" Jahre"));
-    addRow(QStringLiteral("PeriodPrompt"), QStringLiteral("Zeitraum:"), period_);
+    const auto addBox = [&](const QString& name, const QString& prompt,
+                            const payback::InputField& field, const QString& unit,
+                            const QString& accessibleName, std::function<void(double)> take) {
+        QLineEdit* box = addNumberBox(name, field, accessibleName, std::move(take));
+        auto* row = new QHBoxLayout;
+        auto* unitLabel = new QLabel(unit, panel);
+        unitLabel->setObjectName(name + QStringLiteral("Unit"));
+        unitLabel->setFont(look::promptFont());
+        look::setColours(unitLabel, look::kDarkBlue);
+        unitLabel->setMinimumWidth(QFontMetrics(look::promptFont()).horizontalAdvance(
+            QStringLiteral("Jahre")));
+        row->addWidget(box);
+        row->addWidget(unitLabel);
+        addRow(QString(name).replace(QStringLiteral("Box"), QStringLiteral("Prompt")), prompt, box, row);
+        return box;
+    };
+    mileage_ = addBox(kMileageBoxName, QStringLiteral("Kilometerleistung:"), payback::kMileageField,
+                      QStringLiteral("km"), QStringLiteral("Kilometerleistung pro Jahr in km"),
+                      [this](double km) { values_.mileage = km; });
+    gasPrice_ = addBox(kGasPriceBoxName, QStringLiteral("Erdgaspreis je kg:"),
+                       payback::kGasPriceField, QStringLiteral("€"),
+                       QStringLiteral("Erdgaspreis je kg in Euro"),
+                       [this](double price) { values_.gas_price = price; });
+    comparisonPrice_ = addBox(kComparisonPriceBoxName, fuel + QStringLiteral("preis je Liter:"),
+                              payback::input_field(how.price_field), QStringLiteral("€"),
+                              fuel + QStringLiteral("preis je Liter in Euro"),
+                              [this](double price) { values_.comparison_price = price; });
+    period_ = addBox(kPeriodBoxName, QStringLiteral("Zeitraum:"), payback::kPeriodField,
+                     QStringLiteral("Jahre"), QStringLiteral("Zeitraum in Jahren"),
+                     [this](double years) { values_.years = static_cast<int>(years); });
 
     withTax_ = new QCheckBox(QStringLiteral("mit Kfz-Steuerersparnis"), panel);
     withTax_->setObjectName(kTaxSwitchName);
@@ -309,22 +387,6 @@ QWidget* ChartWindow::buildPanel() {
     form->addRow(buttonRow);
 
     reset();
-    connect(mileage_, &QSpinBox::valueChanged, this, [this](int km) {
-        values_.mileage = km;
-        recalculate();
-    });
-    connect(gasPrice_, &QDoubleSpinBox::valueChanged, this, [this](double price) {
-        values_.gas_price = price;
-        recalculate();
-    });
-    connect(comparisonPrice_, &QDoubleSpinBox::valueChanged, this, [this](double price) {
-        values_.comparison_price = price;
-        recalculate();
-    });
-    connect(period_, &QSpinBox::valueChanged, this, [this](int years) {
-        values_.years = years;
-        recalculate();
-    });
     connect(withTax_, &QCheckBox::toggled, this, [this](bool counted) {
         values_.with_tax = counted;
         recalculate();
@@ -337,19 +399,101 @@ QWidget* ChartWindow::buildPanel() {
     return panel;
 }
 
+QLineEdit* ChartWindow::addNumberBox(const QString& name, const payback::InputField& field,
+                                     const QString& accessibleName,
+                                     std::function<void(double)> take) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setFont(look::promptFont());
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAccessibleName(accessibleName);
+    box->setMinimumWidth(110);
+    look::setColours(box, Qt::black, Qt::white);
+    const NumberBox number{box, field, std::move(take)};
+    numberBoxes_.append(number);
+    // Each accepted text counts at once; a refused one is said when the
+    // user leaves the box or presses Enter, not at every key on the way
+    // to "0,85".
+    connect(box, &QLineEdit::textEdited, this, [this, number] { readBox(number, false); });
+    connect(box, &QLineEdit::editingFinished, this, [this, number] { readBox(number, true); });
+    return box;
+}
+
+void ChartWindow::readBox(const NumberBox& number, bool say) {
+    const auto read = payback::read_input(number.field, number.box->text().toStdString());
+    if (const auto* value = std::get_if<double>(&read)) {
+        number.take(*value);
+        if (say) {
+            committed_.insert(number.box, *value);
+        }
+        if (refused_.remove(number.box) > 0) {
+            number.box->setStyleSheet(QString());
+            number.box->setAccessibleDescription(QString());
+        }
+        recalculate();
+        showRefusal();
+        return;
+    }
+    if (!say && !refused_.contains(number.box)) {
+        return;
+    }
+    // What was taken on the way to the refused text ("0" of "0.85") goes:
+    // the figures return to the box's last value the user confirmed.
+    number.take(committed_.value(number.box));
+    recalculate();
+    const QString message =
+        QString::fromStdString(std::get<payback::CalculationError>(read).message());
+    refused_.insert(number.box, message);
+    number.box->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(look::kRed.name()));
+    number.box->setAccessibleDescription(message);
+    showRefusal();
+}
+
+void ChartWindow::showRefusal() {
+    const auto first = std::find_if(numberBoxes_.begin(), numberBoxes_.end(),
+                                    [this](const NumberBox& n) { return refused_.contains(n.box); });
+    const bool refused = first != numberBoxes_.end();
+    for (QWidget* answer : std::as_const(answers_)) {
+        answer->setVisible(!refused);
+    }
+    if (!refused) {
+        refusal_->hide();
+        return;
+    }
+    const QString text = refused_.value(first->box) +
+                         QStringLiteral("\n\nDie Grafik zeigt bis dahin die zuletzt gültigen Werte.");
+    const bool news = refusal_->isHidden() || refusal_->text() != text;
+    refusal_->setText(text);
+    refusal_->show();
+    refusal_->raise();
+    if (news) {
+        QAccessibleEvent alert(refusal_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
 void ChartWindow::reset() {
     values_ = payback::starting_values(basis_);
-    // The boxes show the result's values; the figures keep them as typed,
-    // also where a box shows fewer decimals.
-    const QSignalBlocker blockMileage(mileage_);
-    const QSignalBlocker blockGas(gasPrice_);
-    const QSignalBlocker blockComparison(comparisonPrice_);
-    const QSignalBlocker blockPeriod(period_);
+    // The boxes show the result's values to the last typed digit; the
+    // figures keep them as typed.
+    mileage_->setText(typedText(values_.mileage));
+    gasPrice_->setText(typedText(values_.gas_price));
+    comparisonPrice_->setText(typedText(values_.comparison_price));
+    period_->setText(QString::number(values_.years));
+    committed_ = {{mileage_, values_.mileage},
+                  {gasPrice_, values_.gas_price},
+                  {comparisonPrice_, values_.comparison_price},
+                  {period_, double(values_.years)}};
+    for (const NumberBox& number : std::as_const(numberBoxes_)) {
+        number.box->setStyleSheet(QString());
+        number.box->setAccessibleDescription(QString());
+    }
+    refused_.clear();
+    if (refusal_ != nullptr) {
+        showRefusal();
+    }
     const QSignalBlocker blockTax(withTax_);
-    mileage_->setValue(static_cast<int>(std::lround(values_.mileage)));
-    gasPrice_->setValue(values_.gas_price);
-    comparisonPrice_->setValue(values_.comparison_price);
-    period_->setValue(values_.years);
     withTax_->setChecked(values_.with_tax);
 }
 
@@ -366,10 +510,22 @@ void ChartWindow::place(const payback::WhatIf& shown, Scale scale) {
             (item->*setter)(wanted);
         }
     };
-    setText(chart_, &QChart::setTitle, &QChart::title, text(chart.title));
-    setText(gasLine_, &QLineSeries::setName, &QLineSeries::name, text(chart.gas_name));
+    setText(chart_, &QChart::setTitle, &QChart::title, fittedTitle(chart));
+    // Where the legend's two names do not fit side by side, the legend gives
+    // each half its width and would cut them at their ends, alike; each
+    // loses its middle instead, so that the two still differ at their ends
+    // ("(Erdgas)", "(Diesel)").
+    const QFontMetrics legend(chart_->legend()->font());
+    const QString gasName = text(chart.gas_name);
+    const QString comparisonName = text(chart.comparison_name);
+    const bool sideBySide = legend.horizontalAdvance(gasName) +
+                                legend.horizontalAdvance(comparisonName) + 2 * kLegendMarkerRoom <=
+                            kChartWidth;
+    const int legendRoom = sideBySide ? kChartWidth : kChartWidth / 2 - kLegendMarkerRoom;
+    setText(gasLine_, &QLineSeries::setName, &QLineSeries::name,
+            legend.elidedText(gasName, Qt::ElideMiddle, legendRoom));
     setText(comparisonLine_, &QLineSeries::setName, &QLineSeries::name,
-            text(chart.comparison_name));
+            legend.elidedText(comparisonName, Qt::ElideMiddle, legendRoom));
     gasLine_->replace(points(chart.gas));
     comparisonLine_->replace(points(chart.comparison));
     markPaybackYear(comparisonLine_, chart);
@@ -380,16 +536,18 @@ void ChartWindow::place(const payback::WhatIf& shown, Scale scale) {
     setText(markLabel_, &QGraphicsSimpleTextItem::setText, &QGraphicsSimpleTextItem::text,
             text(chart.mark_label));
 
-    if (yearAxis_->max() != chart.last_year()) {
-        yearAxis_->setRange(0, chart.last_year());
-        yearAxis_->setTickCount(chart.last_year() + 1);
+    // A little room before the first and after the last year, so that the
+    // mark of the last year is drawn whole; the ticks stay on whole years.
+    constexpr double kYearRoom = 0.3;
+    if (yearAxis_->max() != chart.last_year() + kYearRoom) {
+        yearAxis_->setRange(-kYearRoom, chart.last_year() + kYearRoom);
     }
     fitCosts(chart, scale);
     placeMarkLabel();
 
     auto* view = page_->findChild<QChartView*>(kChartViewName);
     view->setAccessibleName(text(chart.title));
-    view->setAccessibleDescription(text(chart.mark_label));
+    view->setAccessibleDescription(text(payback::chart_in_words(chart)));
     gasPriceSentence_->setText(text(chart.gas_price_sentence));
 
     paybackSentence_->setText(text(shown.payback_sentence));
@@ -401,18 +559,82 @@ void ChartWindow::place(const payback::WhatIf& shown, Scale scale) {
     costPer100Km_->setText(text(shown.cost_per_100_km.sentence));
 }
 
+namespace {
+
+// Whether a line from `from` to `to` crosses or touches `area`.
+bool crosses(const QRectF& area, QPointF from, QPointF to) {
+    if (area.contains(from) || area.contains(to)) {
+        return true;
+    }
+    const QLineF line(from, to);
+    const QLineF edges[] = {{area.topLeft(), area.topRight()},
+                            {area.topRight(), area.bottomRight()},
+                            {area.bottomRight(), area.bottomLeft()},
+                            {area.bottomLeft(), area.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
+        return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
+}
+
+} // namespace
+
 void ChartWindow::placeMarkLabel() {
     markLabel_->setVisible(markedPoint_.has_value());
     if (!markedPoint_) {
         return;
     }
     const QPointF mark = chart_->mapToPosition(*markedPoint_, comparisonLine_);
-    const QRectF label = markLabel_->boundingRect();
-    const QRectF room = chart_->rect();
-    constexpr double kGap = 4; // between the label and the mark, and from the chart's edge
-    const double x = std::max(room.left() + kGap, std::min(mark.x() - label.width() / 2,
-                                                           room.right() - kGap - label.width()));
-    markLabel_->setPos(x, mark.y() - kMarkSize / 2 - kGap - label.height());
+    const QSizeF size = markLabel_->boundingRect().size();
+    const QRectF room = chart_->plotArea();
+    constexpr double kGap = 4; // between the label and the mark
+    const double radius = kMarkSize / 2;
+    // Both lines as drawn: the label stands clear of them and of the mark.
+    QList<QPolygonF> lines;
+    for (QLineSeries* series : {gasLine_, comparisonLine_}) {
+        QPolygonF drawn;
+        for (const QPointF& point : series->points()) {
+            drawn << chart_->mapToPosition(point, series);
+        }
+        lines << drawn;
+    }
+    const auto clear = [&](const QRectF& area) {
+        const QRectF wider = area.adjusted(-2, -2, 2, 2);
+        if (wider.intersects(QRectF(mark.x() - radius, mark.y() - radius, kMarkSize, kMarkSize))) {
+            return false;
+        }
+        for (const QPolygonF& drawn : std::as_const(lines)) {
+            for (qsizetype i = 1; i < drawn.size(); ++i) {
+                if (crosses(wider, drawn[i - 1], drawn[i])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // Near the mark first: above it, centred, then on its right and its
+    // left; then below it; then a step further out. Each place is moved
+    // into the plot where it would stand past its edge.
+    const auto inside = [&](QPointF topLeft) {
+        topLeft.setX(std::clamp(topLeft.x(), room.left() + kGap,
+                                std::max(room.left() + kGap, room.right() - kGap - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top() + kGap,
+                                std::max(room.top() + kGap, room.bottom() - kGap - size.height())));
+        return QRectF(topLeft, size);
+    };
+    const double xs[] = {mark.x() - size.width() / 2, mark.x() + radius + kGap,
+                         mark.x() - radius - kGap - size.width()};
+    QList<QRectF> places;
+    for (int step = 0; step < 6; ++step) {
+        const double further = step * (size.height() + kGap);
+        for (const double x : xs) {
+            places << inside({x, mark.y() - radius - kGap - size.height() - further});
+        }
+        for (const double x : xs) {
+            places << inside({x, mark.y() + radius + kGap + further});
+        }
+    }
+    const auto free = std::find_if(places.begin(), places.end(), clear);
+    markLabel_->setPos((free != places.end() ? *free : places.first()).topLeft());
 }
 
 void ChartWindow::fitCosts(const payback::PaybackChart& chart, Scale scale) {

@@ -12,21 +12,25 @@
 // owns at most one and closes it when it goes away. Where the screen is too
 // small for it, its contents scroll.
 
+#include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/what_if.h"
 #include "desktop/window.h"
 
+#include <QList>
+#include <QMap>
 #include <QPointF>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 class QChart;
 class QCheckBox;
-class QDoubleSpinBox;
 class QGraphicsSimpleTextItem;
 class QLabel;
+class QLineEdit;
 class QLineSeries;
 class QPushButton;
-class QSpinBox;
 class QValueAxis;
 
 namespace amortisation {
@@ -58,6 +62,23 @@ class ChartWindow : public desktop::Window {
 
   private:
     QWidget* buildPanel();
+    // A box of the panel that takes what the user types by the input
+    // screens' rules; `take` keeps an accepted value.
+    struct NumberBox {
+        QLineEdit* box;
+        payback::InputField field;
+        std::function<void(double)> take;
+    };
+    QLineEdit* addNumberBox(const QString& name, const payback::InputField& field,
+                            const QString& accessibleName,
+                            std::function<void(double)> take);
+    // Reads a box as typed: an accepted value is taken at once; a refused
+    // text is said (`say`) once the user leaves the box or presses Enter.
+    void readBox(const NumberBox& number, bool say);
+    // Shows the message of the first box whose text is refused, in place of
+    // the answers, which would otherwise speak of other figures than the
+    // ones shown; nothing when every box is accepted.
+    void showRefusal();
     // Whether the cost axis is fitted to the lines anew, or kept while they
     // fit in it.
     enum class Scale { Fit, Keep };
@@ -84,10 +105,17 @@ class ChartWindow : public desktop::Window {
     QValueAxis* yearAxis_ = nullptr;
     QValueAxis* costAxis_ = nullptr;
 
-    QSpinBox* mileage_ = nullptr;
-    QDoubleSpinBox* gasPrice_ = nullptr;
-    QDoubleSpinBox* comparisonPrice_ = nullptr;
-    QSpinBox* period_ = nullptr;
+    QLineEdit* mileage_ = nullptr;
+    QLineEdit* gasPrice_ = nullptr;
+    QLineEdit* comparisonPrice_ = nullptr;
+    QLineEdit* period_ = nullptr;
+    QList<NumberBox> numberBoxes_;
+    // The boxes whose text was refused and said, with the message.
+    QMap<QLineEdit*, QString> refused_;
+    // Each box's value as last confirmed (Enter, leaving the box, Zurücksetzen).
+    QMap<QLineEdit*, double> committed_;
+    QLabel* refusal_ = nullptr;
+    QList<QWidget*> answers_;
     QCheckBox* withTax_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 
@@ -116,6 +144,8 @@ inline const QString kComparisonPriceBoxName = QStringLiteral("ComparisonPriceBo
 inline const QString kPeriodBoxName = QStringLiteral("PeriodBox");
 inline const QString kTaxSwitchName = QStringLiteral("TaxSwitch");
 inline const QString kResetButtonName = QStringLiteral("ResetButton");
+// Why a box's text is not taken, shown in place of the answers.
+inline const QString kRefusalName = QStringLiteral("PanelMessage");
 // What the panel's values give.
 inline const QString kPaybackSentenceName = QStringLiteral("PaybackSentence");
 inline const QString kBalanceSentenceName = QStringLiteral("BalanceSentence");

@@ -163,6 +163,27 @@ TEST(Chart, TheSubsidyLowersTheStartOfTheGasLine) {
     EXPECT_EQ(result.chart.comparison_name, "Opel Zafira 1.6 (Benzin)");
 }
 
+// A screen reader reads the chart from these words: every year of both
+// lines, amounts below a euro with their 0, the mark first.
+TEST(Chart, InWordsNamesEveryYearOfBothLines) {
+    PaybackChart chart = chart_lines({.outlay = 1000, .gas_yearly = 0.5, .comparison_yearly = 501},
+                                     2.0, 5);
+    chart.gas_name = "A (Erdgas)";
+    chart.comparison_name = "B (Benzin)";
+    const std::string words = chart_in_words(chart);
+    EXPECT_EQ(words.rfind("Amortisation im zweiten Jahr. Jahr 0: A (Erdgas) 1.000,00\u00A0€, "
+                          "B (Benzin) 0,00\u00A0€. Jahr 1: A (Erdgas) 1.000,50\u00A0€, ",
+                          0),
+              0u)
+        << words;
+    EXPECT_NE(words.find("Jahr 5: A (Erdgas) 1.002,50\u00A0€, B (Benzin) 2.505,00\u00A0€."),
+              std::string::npos)
+        << words;
+    EXPECT_EQ(words.find("Jahr 6"), std::string::npos);
+    chart.gas[0] = -0.26;
+    EXPECT_NE(chart_in_words(chart).find("A (Erdgas) -0,26\u00A0€"), std::string::npos);
+}
+
 struct LastYearCase {
     std::optional<double> payback;
     int last;

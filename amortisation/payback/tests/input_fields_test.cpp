@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace payback {
@@ -48,6 +49,45 @@ TEST(InputField, ByName) {
     EXPECT_STREQ(input_field("Text12").prompt, "Preis pro Liter Kraftstoff / Diesel:");
     EXPECT_STREQ(input_field("Text22").prompt, "Gasverbrauch nach der Umrüstung:");
     EXPECT_THROW(input_field("Text99"), std::out_of_range);
+}
+
+// The what-if panel's period counts whole years within its range: nothing
+// is rounded or cut, each refusal says why.
+struct PeriodCase {
+    const char* typed;
+    std::optional<double> years;
+    std::optional<CalculationError::Kind> refused;
+};
+
+TEST(InputField, PeriodTakesWholeYearsWithinItsRange) {
+    using Kind = CalculationError::Kind;
+    const PeriodCase cases[] = {
+        {"5", 5, {}},
+        {"20", 20, {}},
+        {" 12 ", 12, {}},
+        {"12,0", 12, {}},
+        {"7,5", {}, Kind::WholeNumber},
+        {"99", {}, Kind::InputRange},
+        {"4", {}, Kind::InputRange},
+        {"-8", {}, Kind::InputRange},
+        {"", {}, Kind::EmptyInput},
+        {"acht", {}, Kind::Input},
+        {"7.5", {}, Kind::DecimalPoint},
+    };
+    for (const PeriodCase& c : cases) {
+        const auto read = read_input(kPeriodField, c.typed);
+        if (c.years) {
+            ASSERT_TRUE(std::holds_alternative<double>(read)) << c.typed;
+            EXPECT_EQ(std::get<double>(read), *c.years) << c.typed;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<CalculationError>(read)) << c.typed;
+            EXPECT_EQ(std::get<CalculationError>(read).kind, *c.refused) << c.typed;
+        }
+    }
+    const auto half = std::get<CalculationError>(read_input(kPeriodField, "7,5"));
+    EXPECT_EQ(half.message(), "Bitte geben Sie bei „Zeitraum“ eine ganze Zahl von 5 bis 20 "
+                              "Jahren ein.\n\n„7,5“ ist keine ganze Zahl.");
+    EXPECT_TRUE(half.is_input());
 }
 
 } // namespace

@@ -10,20 +10,21 @@
 #include "amortisation/screens/wizard.h"
 #include "desktop/look.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTest>
 #include <QValueAxis>
 
@@ -89,11 +90,16 @@ ChartWindow* openChartOf(QWidget* result) {
     return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
-// Types `text` over the contents of a spin box, as the user does.
-void typeInto(QAbstractSpinBox* box, const QString& text) {
+// Types `text` over the contents of a box and presses Enter, as the user does.
+void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QLineEdit* box(QWidget* window, const QString& name) {
+    return window->findChild<QLineEdit*>(name);
 }
 
 const QString kWithin =
@@ -115,9 +121,13 @@ class ChartWindowTest : public QObject {
     void panelStartsFromTheResultsInputs();
     void everyChangeRecomputesAtOnce();
     void markLabelStaysInsideTheChart();
+    void longNamesStayDistinctInLegendAndTitle();
     void resetReturnsToTheResultsInputs();
     void taxSwitchOnlyAgainstADiesel();
     void panelIsReachableAndNamed();
+    void typedTextIsReadOrRefusedNeverChanged_data();
+    void typedTextIsReadOrRefusedNeverChanged();
+    void chartFiguresAreReadable();
     void fitsTheScreenAndScrollsWhereItMust();
     void noSentenceOutgrowsItsPlace_data();
     void noSentenceOutgrowsItsPlace();
@@ -211,7 +221,9 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear() {
 
     const QString title = view->chart()->title();
     QCOMPARE(view->accessibleName(), title); // what a screen reader says of the picture
-    QCOMPARE(view->accessibleDescription(), mark);
+    // and its figures, year by year.
+    QVERIFY2(view->accessibleDescription().startsWith(mark + QStringLiteral(". Jahr 0: ")),
+             qPrintable(view->accessibleDescription()));
     if (example != "ConversionYear18") {
         for (const QString& name : names) {
             QVERIFY2(title.contains(name.left(name.indexOf(" ("))), qPrintable(title));
@@ -301,16 +313,10 @@ void ChartWindowTest::panelStartsFromTheResultsInputs() {
     QVERIFY(window->findChild<QGroupBox*>(kWhatIfPanelName));
     QCOMPARE(window->findChild<QGroupBox*>(kWhatIfPanelName)->title(),
              QStringLiteral("Was wäre, wenn …"));
-    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->value(), 30000);
-    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->text(), QStringLiteral("30.000 km"));
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->value(), 0.79);
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->text(),
-             QStringLiteral("0,790 €"));
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->value(), 0.95);
-    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->value(), 5);
-    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->maximum(), 20);
-    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->maximum(), 999999);
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->maximum(), 5.0);
+    QCOMPARE(box(window, kMileageBoxName)->text(), QStringLiteral("30.000"));
+    QCOMPARE(box(window, kGasPriceBoxName)->text(), QStringLiteral("0,79"));
+    QCOMPARE(box(window, kComparisonPriceBoxName)->text(), QStringLiteral("0,95"));
+    QCOMPARE(box(window, kPeriodBoxName)->text(), QStringLiteral("5"));
     QVERIFY(!window->findChild<QCheckBox*>(kTaxSwitchName)->isChecked());
 
     QCOMPARE(labelText(window, kPaybackSentenceName),
@@ -340,7 +346,7 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     QLineSeries* comparisonLine = line(window, kComparisonLineName);
 
     // 10.000 km: 470 kg gas for 421,30 € a year, 550 l diesel for 522,50 €.
-    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("10000"));
+    typeInto(box(window, kMileageBoxName), QStringLiteral("10000"));
     QCOMPARE(window->values().mileage, 10000.0);
     QCOMPARE(gasLine->at(1), QPointF(1, 1371.3));
     QCOMPARE(comparisonLine->at(1), QPointF(1, 522.5));
@@ -351,7 +357,7 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     QVERIFY(markedYears(comparisonLine).isEmpty()); // year 10 lies beyond the five years
     QVERIFY(!window->markLabel().isVisible());
 
-    typeInto(window->findChild<QSpinBox*>(kPeriodBoxName), QStringLiteral("12"));
+    typeInto(box(window, kPeriodBoxName), QStringLiteral("12"));
     QCOMPARE(comparisonLine->count(), 13);
     QCOMPARE(markedYears(comparisonLine), QList<int>{10});
     QCOMPARE(window->markLabel().text(), QStringLiteral("Amortisation im zehnten Jahr"));
@@ -366,10 +372,10 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     QCOMPARE(labelText(window, kPaybackSentenceName),
              QStringLiteral("Ihr Erdgasfahrzeug amortisiert sich im vierten Jahr."));
 
-    typeInto(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName), QStringLiteral("1,5"));
+    typeInto(box(window, kGasPriceBoxName), QStringLiteral("1,5"));
     QCOMPARE(window->values().gas_price, 1.5);
     QCOMPARE(gasLine->at(1), QPointF(1, 950 + 470 * 1.5 + 50));
-    typeInto(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName), QStringLiteral("1,8"));
+    typeInto(box(window, kComparisonPriceBoxName), QStringLiteral("1,8"));
     QCOMPARE(window->values().comparison_price, 1.8);
     QCOMPARE(comparisonLine->at(1), QPointF(1, 1175.36));
     QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(),
@@ -396,14 +402,33 @@ void ChartWindowTest::markLabelStaysInsideTheChart() {
         return chart->mapToPosition(comparisonLine->at(year), comparisonLine);
     };
 
-    // The second of five years: centred above its mark.
+    // Neither line runs through the label, nor does it cover the mark: a
+    // line through it is sampled every pixel along both lines.
+    const auto clearOfTheLines = [&] {
+        for (QLineSeries* series : {line(window, kGasLineName), comparisonLine}) {
+            for (int i = 1; i < series->count(); ++i) {
+                const QPointF from = chart->mapToPosition(series->at(i - 1), series);
+                const QPointF to = chart->mapToPosition(series->at(i), series);
+                const int steps = static_cast<int>(QLineF(from, to).length());
+                for (int step = 0; step <= steps; ++step) {
+                    if (placed().contains(from + (to - from) * step / std::max(steps, 1))) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+
+    // The second of five years: near its mark, clear of both lines.
     QCOMPARE(markedYears(comparisonLine), QList<int>{2});
-    QVERIFY(std::abs(placed().center().x() - mark(2).x()) < 1);
-    QVERIFY(placed().bottom() < mark(2).y());
+    QVERIFY(clearOfTheLines());
+    QVERIFY(QLineF(placed().center(), mark(2)).length() < 8 * placed().height());
+    QVERIFY(chart->plotArea().contains(placed()));
 
     // 11.600 km: the fifth year, the last one shown. Centred, the label would
     // stand half past the chart's right edge; it is moved in, whole.
-    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("11600"));
+    typeInto(box(window, kMileageBoxName), QStringLiteral("11600"));
     QCOMPARE(markedYears(comparisonLine), QList<int>{5});
     QCOMPARE(label.text(), QStringLiteral("Amortisation im fünften Jahr"));
     QVERIFY(label.isVisible());
@@ -413,7 +438,45 @@ void ChartWindowTest::markLabelStaysInsideTheChart() {
                             .arg(placed().left())
                             .arg(placed().right())
                             .arg(chart->rect().right())));
-    QVERIFY(placed().bottom() < mark(5).y());
+    QVERIFY(clearOfTheLines());
+    // The last year's mark is drawn whole inside the plot.
+    QVERIFY(chart->plotArea().contains(QRectF(mark(5) - QPointF(6, 6), QSizeF(12, 12))));
+}
+
+// Names as long as konfig takes them: the legend's two entries and the
+// title keep both vehicles apart, each long name cut in its middle with "…".
+void ChartWindowTest::longNamesStayDistinctInLegendAndTitle() {
+    payback::WhatIfBasis basis;
+    basis.comparison = catalogue::Comparison::Petrol;
+    basis.table = {.mileage = 20000,
+                   .gas_consumption = 4.7,
+                   .other_consumption = 7.4,
+                   .gas_price = 0.79,
+                   .other_price = 1.15,
+                   .first_year_outlay = 2500};
+    basis.gas_vehicle = "Überlandwerk Großraumlimousine Extralang Komfortausstattung 2.0 CNG";
+    basis.comparison_vehicle = "Überlandwerk Großraumlimousine Extralang Komfortausstattung 2.0 TSI";
+    QWidget owner;
+    ChartWindow window(&owner, basis);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QChart* chart = window.findChild<QChartView*>(kChartViewName)->chart();
+    const QString gas = line(&window, kGasLineName)->name();
+    const QString other = line(&window, kComparisonLineName)->name();
+    QVERIFY2(gas != other, qPrintable(gas));
+    for (const auto& [name, end] : {std::pair{gas, QStringLiteral("2.0 CNG (Erdgas)")},
+                                    std::pair{other, QStringLiteral("2.0 TSI (Benzin)")}}) {
+        QVERIFY2(name.contains(QChar(0x2026)) && name.endsWith(end), qPrintable(name));
+        QVERIFY(name.startsWith(QStringLiteral("Überlandwerk")));
+        QVERIFY(QFontMetrics(chart->legend()->font()).horizontalAdvance(name) <
+                chart->size().width() / 2 - 40);
+    }
+    const QString title = chart->title();
+    QVERIFY2(title.startsWith(QStringLiteral("Kosten im Vergleich: Überlandwerk")) &&
+                 title.contains(QStringLiteral("2.0 CNG und Überlandwerk")) &&
+                 title.endsWith(QStringLiteral("2.0 TSI")) && title.count(QChar(0x2026)) == 2,
+             qPrintable(title));
+    QVERIFY(QFontMetrics(chart->titleFont()).horizontalAdvance(title) < chart->size().width());
 }
 
 void ChartWindowTest::resetReturnsToTheResultsInputs() {
@@ -433,19 +496,19 @@ void ChartWindowTest::resetReturnsToTheResultsInputs() {
         sentences << labelText(window, name);
     }
 
-    typeInto(window->findChild<QSpinBox*>(kMileageBoxName), QStringLiteral("25000"));
-    typeInto(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName), QStringLiteral("1,2"));
-    typeInto(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName), QStringLiteral("1,6"));
-    typeInto(window->findChild<QSpinBox*>(kPeriodBoxName), QStringLiteral("7"));
+    typeInto(box(window, kMileageBoxName), QStringLiteral("25000"));
+    typeInto(box(window, kGasPriceBoxName), QStringLiteral("1,2"));
+    typeInto(box(window, kComparisonPriceBoxName), QStringLiteral("1,6"));
+    typeInto(box(window, kPeriodBoxName), QStringLiteral("7"));
     QVERIFY(!(window->values() == start));
     QVERIFY(line(window, kGasLineName)->points() != gas);
 
     QTest::mouseClick(window->findChild<QPushButton*>(kResetButtonName), Qt::LeftButton);
     QCOMPARE(window->values(), start);
-    QCOMPARE(window->findChild<QSpinBox*>(kMileageBoxName)->value(), 10000);
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kGasPriceBoxName)->value(), 0.79);
-    QCOMPARE(window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->value(), 0.95);
-    QCOMPARE(window->findChild<QSpinBox*>(kPeriodBoxName)->value(), 19);
+    QCOMPARE(box(window, kMileageBoxName)->text(), QStringLiteral("10.000"));
+    QCOMPARE(box(window, kGasPriceBoxName)->text(), QStringLiteral("0,79"));
+    QCOMPARE(box(window, kComparisonPriceBoxName)->text(), QStringLiteral("0,95"));
+    QCOMPARE(box(window, kPeriodBoxName)->text(), QStringLiteral("19"));
     QCOMPARE(line(window, kGasLineName)->points(), gas);
     QCOMPARE(line(window, kComparisonLineName)->points(), comparison);
     QCOMPARE(markedYears(line(window, kComparisonLineName)), QList<int>{18});
@@ -466,9 +529,9 @@ void ChartWindowTest::taxSwitchOnlyAgainstADiesel() {
         QCOMPARE(window->findChild<QCheckBox*>(kTaxSwitchName)->isVisible(), diesel);
         QCOMPARE(window->findChild<QLabel*>(kTaxSentenceName)->isVisible(), diesel);
         const QString price =
-            window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName)->accessibleName();
-        QCOMPARE(price, diesel ? QStringLiteral("Dieselpreis je Liter")
-                               : QStringLiteral("Benzinpreis je Liter"));
+            box(window, kComparisonPriceBoxName)->accessibleName();
+        QCOMPARE(price, diesel ? QStringLiteral("Dieselpreis je Liter in Euro")
+                               : QStringLiteral("Benzinpreis je Liter in Euro"));
         click(result, "Command1"); // Neu berechnen
     }
 }
@@ -478,8 +541,15 @@ void ChartWindowTest::panelIsReachableAndNamed() {
     QVERIFY(result);
     ChartWindow* window = openChartOf(result);
     QVERIFY(window);
-    const QStringList inputs{kMileageBoxName, kGasPriceBoxName, kComparisonPriceBoxName,
-                             kPeriodBoxName,  kTaxSwitchName,   kResetButtonName};
+    // Then every answer and the chart itself, in reading order.
+    const QStringList inputs{kMileageBoxName,       kGasPriceBoxName,
+                             kComparisonPriceBoxName, kPeriodBoxName,
+                             kTaxSwitchName,        kResetButtonName,
+                             kPaybackSentenceName,  kBalanceSentenceName,
+                             kMileageTipName,       kGasPriceTipName,
+                             kComparisonPriceTipName, kTaxSentenceName,
+                             kChartViewName,        kGasPriceSentenceName,
+                             kCostPer100KmName};
     // Tab leads through the panel in its order, each stop named for a screen reader.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -495,7 +565,8 @@ void ChartWindowTest::panelIsReachableAndNamed() {
         }
         QVERIFY2(stop, qPrintable(focused->objectName()));
         QCOMPARE(stop->objectName(), inputs[i]);
-        QVERIFY2(!stop->accessibleName().isEmpty(), qPrintable(inputs[i]));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(stop);
+        QVERIFY2(read && !read->text(QAccessible::Name).isEmpty(), qPrintable(inputs[i]));
         QVERIFY(stop->focusPolicy() & Qt::TabFocus);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
@@ -507,6 +578,102 @@ void ChartWindowTest::panelIsReachableAndNamed() {
         auto* prompt = window->findChild<QLabel*>(name);
         QVERIFY2(prompt && prompt->buddy(), qPrintable(name));
     }
+}
+
+void ChartWindowTest::typedTextIsReadOrRefusedNeverChanged_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    // Empty where the text is taken; else what the message must say.
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<double>("taken");
+    const QStringList none;
+    QTest::newRow("gas price with a point")
+        << kGasPriceBoxName << "0.85" << QStringList{"„0,85“", "Komma"} << 0.0;
+    QTest::newRow("diesel price with a point")
+        << kComparisonPriceBoxName << "1.15" << QStringList{"„1,15“"} << 0.0;
+    QTest::newRow("negative mileage")
+        << kMileageBoxName << "-5" << QStringList{"0 bis 999.999 km", "„-5“"} << 0.0;
+    QTest::newRow("mileage too large")
+        << kMileageBoxName << "1234567" << QStringList{"0 bis 999.999 km"} << 0.0;
+    QTest::newRow("a million with dots")
+        << kMileageBoxName << "1.000.000" << QStringList{"0 bis 999.999 km"} << 0.0;
+    QTest::newRow("period too long")
+        << kPeriodBoxName << "99" << QStringList{"5 bis 20 Jahren", "„99“"} << 0.0;
+    QTest::newRow("half a year") << kPeriodBoxName << "7,5" << QStringList{"ganze Zahl"} << 0.0;
+    QTest::newRow("gas price with a comma") << kGasPriceBoxName << "0,85" << none << 0.85;
+    QTest::newRow("mileage with a thousands dot") << kMileageBoxName << "12.000" << none << 12000.0;
+    QTest::newRow("twenty years") << kPeriodBoxName << "20" << none << 20.0;
+}
+
+// What the user types is taken as typed or refused with the input
+// screens' message; the box keeps the text and nothing is cut or clamped.
+void ChartWindowTest::typedTextIsReadOrRefusedNeverChanged() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, said);
+    QFETCH(double, taken);
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const payback::WhatIfValues start = window->values();
+    const QString payback = labelText(window, kPaybackSentenceName);
+    auto* refusal = window->findChild<QLabel*>(kRefusalName);
+    QVERIFY(refusal);
+    QVERIFY(refusal->isHidden());
+
+    typeInto(::box(window, box), typed);
+    QCOMPARE(::box(window, box)->text(), typed);
+    if (said.isEmpty()) {
+        QVERIFY(refusal->isHidden());
+        QVERIFY(window->findChild<QLabel*>(kPaybackSentenceName)->isVisible());
+        const payback::WhatIfValues v = window->values();
+        const double value = box == kMileageBoxName    ? v.mileage
+                             : box == kGasPriceBoxName ? v.gas_price
+                             : box == kPeriodBoxName   ? double(v.years)
+                                                       : v.comparison_price;
+        QCOMPARE(value, taken);
+        return;
+    }
+    // Refused: the figures stay those of the last accepted values, and the
+    // answers give way to the message, which names what is wrong.
+    QCOMPARE(window->values(), start);
+    QVERIFY(refusal->isVisible());
+    QVERIFY(!window->findChild<QLabel*>(kPaybackSentenceName)->isVisible());
+    for (const QString& part : said) {
+        QVERIFY2(refusal->text().contains(part), qPrintable(refusal->text()));
+    }
+    QVERIFY(refusal->heightForWidth(refusal->width()) <= refusal->height());
+    QCOMPARE(::box(window, box)->accessibleDescription().isEmpty(), false);
+
+    // A text that is taken again brings the answers back.
+    QTest::mouseClick(window->findChild<QPushButton*>(kResetButtonName), Qt::LeftButton);
+    QVERIFY(refusal->isHidden());
+    QCOMPARE(labelText(window, kPaybackSentenceName), payback);
+}
+
+// A screen reader gets the chart's figures, year by year, not only its title.
+void ChartWindowTest::chartFiguresAreReadable() {
+    QWidget* result = openExample(*wizard_, "Diesel");
+    QVERIFY(result);
+    ChartWindow* window = openChartOf(result);
+    QVERIFY(window);
+    auto* view = window->findChild<QChartView*>(kChartViewName);
+    const QString description = view->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("Amortisation im dritten Jahr")),
+             qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral("Jahr 5:")), qPrintable(description));
+    QVERIFY2(!description.contains(QStringLiteral("Jahr 6:")), qPrintable(description));
+    // The focus frame shows where the keyboard is.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->findChild<QPushButton*>(kResetButtonName)->setFocus();
+    const QImage without = view->grab().toImage();
+    view->setFocus();
+    QVERIFY(view->hasFocus());
+    QVERIFY(view->grab().toImage() != without);
 }
 
 void ChartWindowTest::fitsTheScreenAndScrollsWhereItMust() {
@@ -547,10 +714,12 @@ void ChartWindowTest::noSentenceOutgrowsItsPlace() {
     QVERIFY(result);
     ChartWindow* window = openChartOf(result);
     QVERIFY(window);
-    auto* mileage = window->findChild<QSpinBox*>(kMileageBoxName);
-    auto* gasPrice = window->findChild<QDoubleSpinBox*>(kGasPriceBoxName);
-    auto* comparisonPrice = window->findChild<QDoubleSpinBox*>(kComparisonPriceBoxName);
-    auto* period = window->findChild<QSpinBox*>(kPeriodBoxName);
+    const auto enter = [window](const QString& name, double value) {
+        QLineEdit* typed = box(window, name);
+        typed->setText(QLocale(QLocale::German).toString(value, 'f', QLocale::FloatingPointShortest));
+        Q_EMIT typed->editingFinished();
+        QVERIFY2(typed->styleSheet().isEmpty(), qPrintable(typed->text()));
+    };
     auto* tax = window->findChild<QCheckBox*>(kTaxSwitchName);
     const QList<QLabel*> labels = window->page().findChildren<QLabel*>();
     int states = 0;
@@ -558,10 +727,10 @@ void ChartWindowTest::noSentenceOutgrowsItsPlace() {
         for (const double gas : {0.0, 0.791, 5.0}) {
             for (const double other : {0.0, 1.234, 5.0}) {
                 for (const int years : {5, 20}) {
-                    mileage->setValue(km);
-                    gasPrice->setValue(gas);
-                    comparisonPrice->setValue(other);
-                    period->setValue(years);
+                    enter(kMileageBoxName, km);
+                    enter(kGasPriceBoxName, gas);
+                    enter(kComparisonPriceBoxName, other);
+                    enter(kPeriodBoxName, years);
                     tax->setChecked(years == 20);
                     ++states;
                     for (const QLabel* label : labels) {

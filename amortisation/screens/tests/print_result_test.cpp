@@ -18,7 +18,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,11 +382,11 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     // Typed and left with Tab, as the user goes on to the next box.
     for (const auto& [box, typed] : {std::pair{kMileageBoxName, QStringLiteral("12345")},
                                      std::pair{kPeriodBoxName, QStringLiteral("8")}}) {
-        auto* spinBox = chart->findChild<QSpinBox*>(box);
-        spinBox->setFocus();
-        spinBox->selectAll();
-        QTest::keyClicks(spinBox, typed);
-        QTest::keyClick(spinBox, Qt::Key_Tab);
+        auto* numberBox = chart->findChild<QLineEdit*>(box);
+        numberBox->setFocus();
+        numberBox->selectAll();
+        QTest::keyClicks(numberBox, typed);
+        QTest::keyClick(numberBox, Qt::Key_Tab);
     }
     QCOMPARE(chart->values().mileage, 12345.0);
     const auto before = fieldTexts(screen_);
@@ -403,13 +403,19 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     const QString page = pdfText(file, 2).replace(QChar(0x00A0), u' ');
     // 12.345 km: B1 = 1.036,36275 - 2.958,36985, and 527,9929 a year more.
     for (const char* text :
-         {"Was wäre, wenn", "12.345 km", "8 Jahre", "Bilanz nach 8 Jahren: 1.773,94 €",
+         {"Was wäre, wenn", "Bilanz nach 8 Jahren: 1.773,94 €",
           "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
           "Kosten je 100 km in 8 Jahren"}) {
         QVERIFY2(page.contains(QString::fromUtf8(text)),
                  qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, page)));
     }
-    QVERIFY2(!page.contains(QStringLiteral("30.000 km")), qPrintable(page));
+    // The boxes as typed ("12345", not made "12.345"), their units beside them.
+    for (const char* typed : {R"(12345\s+km)", R"(\b8\s+Jahre\b)"}) {
+        QVERIFY2(page.contains(QRegularExpression(QString::fromUtf8(typed))),
+                 qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(typed, page)));
+    }
+    QVERIFY2(!page.contains(QRegularExpression(QStringLiteral(R"(30\.000\s+km)"))),
+             qPrintable(page));
     QVERIFY2(!page.contains(QStringLiteral("Zurücksetzen")), qPrintable(page));
     QVERIFY(chart->findChild<QWidget*>(kResetButtonName)->isVisibleTo(chart));
 }

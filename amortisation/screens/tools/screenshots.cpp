@@ -23,7 +23,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QtPlugin>
 
 #include <functional>
@@ -83,12 +83,21 @@ bool saveWhatIf(QWidget* result, const QDir& folder) {
     if (chart == nullptr) {
         return false;
     }
-    chart->findChild<QSpinBox*>(kMileageBoxName)->setValue(20000);
+    const auto enter = [chart](const QString& box, const QString& text) {
+        auto* typed = chart->findChild<QLineEdit*>(box);
+        typed->setText(text);
+        Q_EMIT typed->editingFinished();
+        return typed;
+    };
+    enter(kMileageBoxName, QStringLiteral("20.000"));
     chart->findChild<QCheckBox*>(kTaxSwitchName)->setChecked(true);
     chart->activateWindow();
-    chart->findChild<QSpinBox*>(kMileageBoxName)->setFocus();
-    const bool saved =
+    chart->findChild<QLineEdit*>(kMileageBoxName)->setFocus();
+    bool saved =
         save(chart, folder, result->objectName() + QStringLiteral("_Grafik_Was_waere_wenn"));
+    // A price typed with a point is refused, with the input screens' message.
+    enter(kGasPriceBoxName, QStringLiteral("0.85"))->setFocus();
+    saved = save(chart, folder, result->objectName() + QStringLiteral("_Grafik_abgelehnt")) && saved;
     chart->close();
     return saved;
 }
