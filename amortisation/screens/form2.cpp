@@ -62,6 +62,7 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
         look::setBoxText(box, QString::fromStdString(item.text));
         look::prompt(this, QString::fromUtf8(item.prompt), QString::fromUtf8(item.promptText),
                      look::rect(kPromptX, item.top, kWideFieldX - kPromptX - 240, 720), box);
+        box->setAccessibleName(look::withUnit(QString::fromUtf8(item.promptText), QStringLiteral("€")));
         QLabel* euro = look::label(this, QStringLiteral("Label3(%1)").arg(unit++),
                                    QStringLiteral("€"), kUnitX, item.top + 30);
         // "€" belongs to an amount, not to the note that there is no comparison

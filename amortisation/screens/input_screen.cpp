@@ -90,6 +90,8 @@ void InputScreen::addInput(const InputRow& row) {
     box->setText(QString::fromStdString(row.text));
     look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
                  look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
+    box->setAccessibleName(
+        look::withUnit(QString::fromUtf8(row.input.prompt), QString::fromUtf8(row.unit)));
     look::label(this, QString::fromUtf8(row.unitName), QString::fromUtf8(row.unit), kUnitX,
                 row.top + 30);
     inputs_.append({box, row.input});

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -123,6 +124,30 @@ QLabel* prompt(QWidget* parent, const QString& name, const QString& text, const 
     result->setBuddy(input);
     input->setAccessibleName(text);
     return result;
+}
+
+QString withUnit(QString name, const QString& unit) {
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    if (unit.isEmpty()) {
+        return name;
+    }
+    // The units as a screen reader should say them, not letter by letter.
+    static const QHash<QString, QString> spokenUnits{
+        {QStringLiteral("€"), QStringLiteral("Euro")},
+        {QStringLiteral("€/Jahr"), QStringLiteral("Euro pro Jahr")},
+        {QStringLiteral("km/Jahr"), QStringLiteral("Kilometern pro Jahr")},
+        {QStringLiteral("l / 100 km"), QStringLiteral("Litern pro 100 Kilometer")},
+        {QStringLiteral("kg / 100 km"), QStringLiteral("Kilogramm pro 100 Kilometer")},
+        {QStringLiteral("kg"), QStringLiteral("Kilogramm")},
+        {QStringLiteral("l"), QStringLiteral("Litern")},
+        {QStringLiteral("km"), QStringLiteral("Kilometern")},
+        {QStringLiteral("ccm"), QStringLiteral("Kubikzentimetern")},
+    };
+    const QString spoken = spokenUnits.value(unit.trimmed(), unit.trimmed());
+    return name + QStringLiteral(" in ") + spoken;
 }
 
 QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,

@@ -61,6 +61,11 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 QLabel* prompt(QWidget* parent, const QString& name, const QString& text, const QRect& area,
                QWidget* input);
 
+// A box's name as a screen reader says it, with the unit shown beside the
+// box: "Kilometerleistung:" and "km/Jahr" give "Kilometerleistung in km pro
+// Jahr"; without a unit the name alone, without its colon.
+QString withUnit(QString name, const QString& unit);
+
 // An editable single-line box in the prompt font.
 QLineEdit* inputBox(QWidget* parent, const QString& name, const QRect& area,
                     Qt::Alignment alignment = Qt::AlignLeft);

@@ -107,7 +107,7 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout,
                                                 fieldHeight(std::max(promptLines, row.lines))));
         QTextEdit* box = field(row.field, row.text(result),
                                look::rect(row.x, row.y, row.width, fieldHeight(row.lines)),
-                               text(row.accessibleName));
+                               look::withUnit(text(row.accessibleName), text(row.unit)));
         prompt->setBuddy(box); // the figure is labelled by its prompt
         // A name too long for its place ends in "…" and shows whole as a tooltip.
         desktop::setFittedText(box, QString::fromStdString(row.text(result)));
@@ -125,7 +125,8 @@ ResultScreen::Red ResultScreen::redResult(const RedResult& place,
                           : place.width;
     QTextEdit* box =
         field(place.field, place.text(result), look::rect(place.x, place.y, width, kLineHeight),
-              text(place.accessibleName), rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+              look::withUnit(text(place.accessibleName), text(place.unit)),
+              rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     look::setColours(box, look::kRed, kResultBoxFill);
     QLabel* unit = nullptr;
     if (place.unitName != nullptr) {
@@ -290,7 +291,9 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
             look::setBoxText(cell, QString::fromStdString(result.years[row].*column.text));
             // Named by its column and its row, as a reader finds it in the table.
             cell->setAccessibleName(
-                QStringLiteral("%1, %2").arg(text(column.accessibleName), text(rowHeads[row][1])));
+                QStringLiteral("%1, %2").arg(look::withUnit(text(column.accessibleName),
+                                                            text(column.unit)),
+                                             text(rowHeads[row][1])));
             look::makeTabStop(cell);
             QLabel* unit =
                 unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),

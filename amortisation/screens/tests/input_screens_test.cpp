@@ -150,6 +150,15 @@ void InputScreensTest::promptsUnitsAndFields() {
         QCOMPARE(label->objectName(), promptName);
     }
     QCOMPARE(unitBeside(screen, box), unit);
+    // A screen reader says the prompt and the unit beside the box.
+    const QString named = box->accessibleName();
+    QVERIFY2(named.startsWith(prompt.chopped(1)), qPrintable(named));
+    QVERIFY2(unit.isEmpty() || unit == QStringLiteral("ccm") ||
+                 named.contains(QStringLiteral(" in ")),
+             qPrintable(named));
+    if (field == QStringLiteral("Text9")) {
+        QCOMPARE(named, QStringLiteral("Kilometerleistung in Kilometern pro Jahr"));
+    }
     // The looked-up texts are borderless and cannot be changed; the inputs can.
     if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
         QVERIFY(editable && !line->isReadOnly());

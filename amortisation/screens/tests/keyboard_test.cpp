@@ -326,7 +326,7 @@ void KeyboardTest::resultFiguresAreLabelledByTheirCaptions() {
     }
     // A table cell is named by its column and its row.
     QCOMPARE(child<QWidget>(result, "Text43")->accessibleName(),
-             QStringLiteral("Verbrauch Diesel, 3. Jahr"));
+             QStringLiteral("Verbrauch Diesel in Litern, 3. Jahr"));
 
     QAccessibleInterface* sentence =
         QAccessible::queryAccessibleInterface(child<QWidget>(result, "Label17"));

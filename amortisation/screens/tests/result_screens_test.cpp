@@ -345,13 +345,13 @@ void ResultScreensTest::everyResultFieldHasAnAccessibleName() {
         }
         QCOMPARE(names.size(), fields.size()); // each says what it shows
         QCOMPARE(child<QWidget>(result, "Text35")->accessibleName(),
-                 QStringLiteral("Gesamtkostenbilanz, 2. Jahr"));
+                 QStringLiteral("Gesamtkostenbilanz in Euro, 2. Jahr"));
         QCOMPARE(child<QWidget>(result, "Text22")->accessibleName(),
-                 QStringLiteral("Kosten Erdgasfahrzeug, 1. Jahr"));
+                 QStringLiteral("Kosten Erdgasfahrzeug in Euro, 1. Jahr"));
         QCOMPARE(child<QWidget>(result, "Text81")->accessibleName(),
                  QStringLiteral("Amortisationsjahr"));
         QCOMPARE(child<QWidget>(result, "Text83")->accessibleName(),
-                 QStringLiteral("CO2-Reduzierung"));
+                 QStringLiteral("CO2-Reduzierung in Kilogramm"));
         click(result, "Command1");
     }
 }
