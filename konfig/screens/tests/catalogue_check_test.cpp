@@ -46,6 +46,7 @@ QTableWidget* problemList() {
 // The installed way a script runs it: konfig with --pruefen, without any
 // display to connect to.
 struct Run {
+    bool finished;
     int exitCode;
     QString out;
     QString err;
@@ -60,8 +61,12 @@ Run pruefen(const std::filesystem::path& folder) {
     process.start(QStringLiteral(KALVARO_KONFIG_PROGRAM),
                   {QStringLiteral("--pruefen"), QStringLiteral("--katalog"),
                    QString::fromStdString(folder.string())});
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    const bool finished = process.waitForFinished(30000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {finished, process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
@@ -112,6 +117,28 @@ class CatalogueCheckTest : public QObject {
                      qPrintable(printed[i]));
         }
         QVERIFY2(run.err.contains(QStringLiteral("Problem")), qPrintable(run.err));
+    }
+
+    // A script is told on the terminal that the folder it named is none;
+    // no message box waits for an answer nobody can give.
+    void aFolderThatIsNoneIsSaidOnTheTerminal_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << QStringLiteral("fehlt") << QStringLiteral("existiert nicht");
+        QTest::newRow("a file") << QStringLiteral("gas.txt")
+                                << QStringLiteral("ist kein Ordner, sondern eine Datei");
+    }
+
+    void aFolderThatIsNoneIsSaidOnTheTerminal() {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        KonfigSession session;
+        const Run run = pruefen(session.dir() / name.toStdString());
+        QVERIFY2(run.finished, "konfig --pruefen did not end");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Mehr dazu: konfig --help")), qPrintable(run.err));
     }
 
     void aSoundCatalogueHasNoProblem() {
