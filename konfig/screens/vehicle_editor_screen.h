@@ -120,6 +120,7 @@ class VehicleEditorScreen : public KonfigWindow {
     QVBoxLayout* panelLayout_;
     QGridLayout* leftColumn_;
     QLabel* title_;
+    QLabel* faultNotice_; // the faults of the stored line, under the title
     QLabel* liquidLabel_;
     QLineEdit* manufacturer_;
     QPlainTextEdit* model_;
@@ -168,6 +169,10 @@ class VehicleEditorScreen : public KonfigWindow {
     void nameBoxes();
     // A stored vehicle's names are locked: the first box open for typing.
     void focusFirstEditableBox();
+    // Each field of the opened `line` whose stored text breaks its rule:
+    // its box shows that text as it stands and is marked, the notice lists
+    // the reasons, and the first such box gets the focus.
+    void showStoredFaultsOf(const std::string& line);
     // The message for a refused entry; the refused box gets the focus.
     void refuse(const QString& message, const std::string& field);
     // "Abbrechen": asks first when anything was typed.

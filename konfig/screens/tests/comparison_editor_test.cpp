@@ -110,6 +110,9 @@ class ComparisonEditorTest : public QObject {
             << QByteArray("99999999999") << "Zeile 99999999999 – nicht vorhanden";
         QTest::newRow("negative") << QByteArray("-1") << "Zeile -1 – nicht vorhanden";
         QTest::newRow("not whole") << QByteArray("3.5") << "Zeile 3.5 – nicht vorhanden";
+        // Read as 0 these would show "kein" and store 0, which nobody saw.
+        QTest::newRow("no number") << QByteArray("abc") << "„abc“ – keine Zeilennummer";
+        QTest::newRow("empty") << QByteArray("") << "leer – keine Zeilennummer";
     }
 
     void referenceToAMissingGasLineIsShownAndKept() {
