@@ -125,8 +125,9 @@ void answerWithoutDisplay(int argc, char** argv, const QStringList& windowlessOp
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
         // Qt's own "-platform NAME" (or "--platform") wins over the environment.
-        platformNamed = platformNamed || (i > 0 && (arguments.back() == QStringLiteral("-platform") ||
-                                                    arguments.back() == QStringLiteral("--platform")));
+        platformNamed =
+            platformNamed || (i > 0 && (arguments.back() == QStringLiteral("-platform") ||
+                                        arguments.back() == QStringLiteral("--platform")));
     }
     // Without a display, a wrong command line or a missing folder would end
     // inside Qt before the program could say so; on the offscreen platform

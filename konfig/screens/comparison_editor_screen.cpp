@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-
 namespace konfig {
 
 ComparisonEditorScreen::ComparisonEditorScreen(rewrite::Snapshot snapshot,
@@ -143,9 +142,29 @@ void ComparisonEditorScreen::selectReference(const std::string& gasRefText) {
     const bool number = gasRef.fault != catalogue::FieldFault::NoNumber &&
                         gasRef.fault != catalogue::FieldFault::Empty;
     gasVehicles_->addItem(number ? QStringLiteral("Zeile %1 – nicht vorhanden").arg(stored)
-                     : stored.isEmpty() ? QStringLiteral("leer – keine Zeilennummer")
-                                        : QStringLiteral("„%1“ – keine Zeilennummer").arg(stored));
+                          : stored.isEmpty()
+                              ? QStringLiteral("leer – keine Zeilennummer")
+                              : QStringLiteral("„%1“ – keine Zeilennummer").arg(stored));
     gasVehicles_->setCurrentIndex(danglingEntry_);
+}
+
+std::optional<QString> ComparisonEditorScreen::storedFaultOf(const catalogue::FieldRule& rule,
+                                                             const std::string& text) const {
+    std::optional<QString> fault = VehicleEditorScreen::storedFaultOf(rule, text);
+    if (fault || rule.field != std::string_view("gas_ref")) {
+        return fault;
+    }
+    if (gasVehicles_->currentIndex() == 0) {
+        return QStringLiteral("Fehler im Katalog: Das Fahrzeug ist keinem Erdgasfahrzeug "
+                              "zugeordnet; bitte unter „Vergleichsfahrzeug“ eines wählen.");
+    }
+    if (gasVehicles_->currentIndex() == danglingEntry_) {
+        return QStringLiteral("Fehler im Katalog: Das Fahrzeug verweist auf Zeile %1 der gas.txt, "
+                              "die es nicht gibt; bitte unter „Vergleichsfahrzeug“ ein "
+                              "Erdgasfahrzeug wählen.")
+            .arg(desktop::fromCatalogue(text).trimmed());
+    }
+    return std::nullopt;
 }
 
 QWidget* ComparisonEditorScreen::boxOf(const std::string& field) const {

@@ -29,6 +29,10 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     const char* file() const override { return file_; }
     // The list of gas vehicles is the box of "gas_ref".
     QWidget* boxOf(const std::string& field) const override;
+    // A reference to no gas vehicle ("kein") or to a line "gas.txt" does not
+    // have is a fault as well.
+    std::optional<QString> storedFaultOf(const catalogue::FieldRule& rule,
+                                         const std::string& text) const override;
     std::vector<const char*> filesStoringReads() const override;
     std::vector<const char*> filesDeletingReads() const override;
     QStringList ownEntries() const override;

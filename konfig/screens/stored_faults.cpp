@@ -16,6 +16,9 @@ namespace konfig {
 namespace {
 
 constexpr const char* kMarked = "storedFault";
+// What the box said before it was marked, said again once the mark goes.
+constexpr const char* kToolTip = "storedFaultToolTip";
+constexpr const char* kDescription = "storedFaultDescription";
 
 // The mark goes with the first change the maintainer makes.
 void unmark(QWidget* box) {
@@ -24,8 +27,13 @@ void unmark(QWidget* box) {
     }
     box->setProperty(kMarked, false);
     box->setPalette(QPalette());
-    box->setToolTip(QString());
-    box->setAccessibleDescription(QString());
+    box->setToolTip(box->property(kToolTip).toString());
+    box->setAccessibleDescription(box->property(kDescription).toString());
+}
+
+// The reason first, then what the box said before.
+QString withReason(const QString& reason, const QString& before) {
+    return before.isEmpty() ? reason : reason + QLatin1Char('\n') + before;
 }
 
 } // namespace
@@ -53,6 +61,10 @@ std::optional<QString> storedFault(const catalogue::FieldRule& rule, std::string
 }
 
 void markStoredFault(QWidget* box, const QString& reason) {
+    if (!box->property(kMarked).toBool()) {
+        box->setProperty(kToolTip, box->toolTip());
+        box->setProperty(kDescription, box->accessibleDescription());
+    }
     box->setProperty(kMarked, true);
     QPalette palette = box->palette();
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
@@ -60,8 +72,8 @@ void markStoredFault(QWidget* box, const QString& reason) {
         palette.setColor(QPalette::Inactive, role, desktop::kLightRed);
     }
     box->setPalette(palette);
-    box->setToolTip(reason);
-    box->setAccessibleDescription(reason);
+    box->setToolTip(withReason(reason, box->property(kToolTip).toString()));
+    box->setAccessibleDescription(withReason(reason, box->property(kDescription).toString()));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         QObject::connect(line, &QLineEdit::textEdited, box, [box] { unmark(box); });
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {

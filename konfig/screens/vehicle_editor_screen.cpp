@@ -228,7 +228,7 @@ void VehicleEditorScreen::showStoredFaultsOf(const std::string& line) {
         QWidget* box = boxOf(rule.field);
         const std::string& text = fields[static_cast<std::size_t>(rule.position - 1)];
         const std::optional<QString> reason =
-            box == nullptr ? std::nullopt : storedFault(rule, text);
+            box == nullptr ? std::nullopt : storedFaultOf(rule, text);
         if (!reason) {
             continue;
         }
@@ -293,6 +293,11 @@ void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const Q
     if (!unit.isEmpty()) {
         leftColumn_->addWidget(boldLabel(unit, panel()), row, 2);
     }
+}
+
+std::optional<QString> VehicleEditorScreen::storedFaultOf(const catalogue::FieldRule& rule,
+                                                          const std::string& text) const {
+    return storedFault(rule, text);
 }
 
 QString VehicleEditorScreen::nameOf(const char* field) const {

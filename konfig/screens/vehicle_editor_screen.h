@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ class VehicleEditorScreen : public KonfigWindow {
     // The box of a record field ("price_eur"), which gets the focus when its
     // entry is refused; nullptr for a field the editor has no box for.
     virtual QWidget* boxOf(const std::string& field) const;
+    // Why the stored `text` of the field of `rule` is faulty, or nothing
+    // (stored_faults.h); an editor adds what only it knows.
+    virtual std::optional<QString> storedFaultOf(const catalogue::FieldRule& rule,
+                                                 const std::string& text) const;
     // The field as the rulebook names it ("Preis").
     QString nameOf(const char* field) const;
 

@@ -215,10 +215,10 @@ class CatalogueCheckTest : public QObject {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QByteArray>("otherBox");
         QTest::addColumn<QString>("mended");
-        QTest::newRow("diesel price") << QByteArray("kraftstoff.txt")
-                                      << QByteArray("0.85;0.72;1.15;abc\r\n") << QByteArray("Form3")
-                                      << QByteArray("Text4") << QStringLiteral("Preis Diesel")
-                                      << QStringLiteral("abc") << QByteArray("Text1") << QStringLiteral("1,05");
+        QTest::newRow("diesel price")
+            << QByteArray("kraftstoff.txt") << QByteArray("0.85;0.72;1.15;abc\r\n")
+            << QByteArray("Form3") << QByteArray("Text4") << QStringLiteral("Preis Diesel")
+            << QStringLiteral("abc") << QByteArray("Text1") << QStringLiteral("1,05");
         QTest::newRow("diesel consumption")
             << QByteArray("diesel.txt")
             << QByteArray("Opel;Zafira 1.9 CDTI;Diesel;1910;24500;0;0;abc;0;0;0;0;0;0;0;1\r\n"
@@ -228,12 +228,13 @@ class CatalogueCheckTest : public QObject {
             << QStringLiteral("abc") << QByteArray("Text4") << QStringLiteral("6,4");
         QTest::newRow("gas vehicle's price")
             << QByteArray("gas.txt")
-            << QByteArray("Opel;Zafira 1.6 CNG;Erdgas;1598;ca. 2000;4.9;5.6;7.4;0;0;0;0;0;0;250;0\r\n"
-                          "VW;Touran EcoFuel;Erdgas;1390;26900;4.7;5.4;7.1;0;0;0;0;0;0;120;0\r\n"
-                          "Fiat;Punto Natural Power;Erdgas;1368;16990;4.3;4.9;6.2;0;0;0;0;0;0;0;0\r\n"
-                          "Mercedes;E 200 NGT;Erdgas;1796;41000;6.1;7.0;9.0;0;0;0;0;0;0;300;0\r\n"
-                          "Umr\xfcstungskalkulation;Umbau eines Benziners;Erdgas;0;0;6.5;7.2;8.0;0;0;"
-                          "0;0;0;0;150;0\r\n")
+            << QByteArray(
+                   "Opel;Zafira 1.6 CNG;Erdgas;1598;ca. 2000;4.9;5.6;7.4;0;0;0;0;0;0;250;0\r\n"
+                   "VW;Touran EcoFuel;Erdgas;1390;26900;4.7;5.4;7.1;0;0;0;0;0;0;120;0\r\n"
+                   "Fiat;Punto Natural Power;Erdgas;1368;16990;4.3;4.9;6.2;0;0;0;0;0;0;0;0\r\n"
+                   "Mercedes;E 200 NGT;Erdgas;1796;41000;6.1;7.0;9.0;0;0;0;0;0;0;300;0\r\n"
+                   "Umr\xfcstungskalkulation;Umbau eines Benziners;Erdgas;0;0;6.5;7.2;8.0;0;0;"
+                   "0;0;0;0;150;0\r\n")
             << QByteArray("Form4") << QByteArray("Text4") << QStringLiteral("Preis")
             << QStringLiteral("ca. 2000") << QByteArray("Text6") << QStringLiteral("23450");
     }

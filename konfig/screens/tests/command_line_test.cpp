@@ -72,7 +72,8 @@ class CommandLineTest : public QObject {
         QTest::newRow("konfig, a start that needs its window")
             << konfig << QStringList{} << QStringLiteral("keine grafische Sitzung erreichbar");
         QTest::newRow("amortisation, a start that needs its window")
-            << amortisation << QStringList{} << QStringLiteral("keine grafische Sitzung erreichbar");
+            << amortisation << QStringList{}
+            << QStringLiteral("keine grafische Sitzung erreichbar");
     }
 
     void aMistakeIsSaidWithoutADisplay() {
@@ -83,8 +84,8 @@ class CommandLineTest : public QObject {
         home.write("gas.txt", "Nordwerk;Kompakt 1.6 CNG;Erdgas;1598;21990;4,7;5,2;0;0;0;0;0;0;0;"
                               "0;0\r\n");
         const Run run = runWithoutDisplay(program, arguments, home);
-        QVERIFY2(run.finished, qPrintable(QStringLiteral("ended inside Qt or not at all: ") +
-                                          run.err));
+        QVERIFY2(run.finished,
+                 qPrintable(QStringLiteral("ended inside Qt or not at all: ") + run.err));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
     }
@@ -92,8 +93,7 @@ class CommandLineTest : public QObject {
     // What needs no window still answers, as before.
     void helpNeedsNoDisplay() {
         testsupport::TempFolder home;
-        const Run run =
-            runWithoutDisplay(QStringLiteral(KALVARO_KONFIG_PROGRAM), {"--help"}, home);
+        const Run run = runWithoutDisplay(QStringLiteral(KALVARO_KONFIG_PROGRAM), {"--help"}, home);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
     }
