@@ -22,6 +22,11 @@ namespace {
 
 const QString kFolderOption = QStringLiteral("katalog");
 
+// Set by answerWithoutDisplay when no window system is in sight and Qt runs
+// on its offscreen platform: the program then says everything on the error
+// stream and opens no window nobody could see.
+bool displayMissing = false;
+
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
@@ -116,8 +121,22 @@ bool installGermanTranslations(QCoreApplication& app) {
 
 void answerWithoutDisplay(int argc, char** argv, const QStringList& windowlessOptions) {
     QStringList arguments;
+    bool platformNamed = false;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
+        // Qt's own "-platform NAME" (or "--platform") wins over the environment.
+        platformNamed =
+            platformNamed || (i > 0 && (arguments.back() == QStringLiteral("-platform") ||
+                                        arguments.back() == QStringLiteral("--platform")));
+    }
+    // Without a display, a wrong command line or a missing folder would end
+    // inside Qt before the program could say so; on the offscreen platform
+    // the program says it on the error stream instead.
+    if (!platformNamed && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        displayMissing = true;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
     }
     CommandLine line;
     bool windowless = false;
@@ -224,16 +243,19 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
             folder = folder.parent_path(); // "ORDNER/" names the same folder
         }
         if (const QString problem = folderProblem(folder); !problem.isEmpty()) {
-            // Started from a menu entry, no terminal shows the error stream.
-            MessageBox::warning(nullptr,
-                                problem + QStringLiteral("\n\nDas Programm wird beendet."));
+            // Started from a menu entry, no terminal shows the error stream;
+            // a windowless task has no window to show a message in.
+            if (task == nullptr && !displayMissing) {
+                MessageBox::warning(nullptr,
+                                    problem + QStringLiteral("\n\nDas Programm wird beendet."));
+            }
             return refuse(program, problem);
         }
     } else {
         try {
             folder = findCatalogue(places);
         } catch (const SeedError& error) {
-            if (task != nullptr) {
+            if (task != nullptr || displayMissing) {
                 return refuse(program, error.text());
             }
             MessageBox::warning(nullptr,
@@ -244,6 +266,13 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
 
     if (task != nullptr) {
         return task->run(folder);
+    }
+    if (displayMissing) {
+        print(stderr, QStringLiteral("%1: Es ist keine grafische Sitzung erreichbar (weder DISPLAY "
+                                     "noch WAYLAND_DISPLAY ist gesetzt), daher kann kein Fenster "
+                                     "geöffnet werden.\n")
+                          .arg(program.command));
+        return 1;
     }
     const std::unique_ptr<Session> session = start(folder);
     if (!session) {

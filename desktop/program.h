@@ -82,7 +82,11 @@ inline constexpr const char* kApplicationName = "kalvaro";
 // among `windowlessOptions`) needs no window either. Called in main before
 // the QApplication is made, it lets Qt use its offscreen platform for them,
 // so that they also answer in a terminal or a script without a display
-// (instead of ending because no window system can be reached).
+// (instead of ending because no window system can be reached). Without any
+// display in sight (no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or
+// -platform) the offscreen platform is taken whatever the command line says:
+// `run` then checks it as always and says every mistake on the error stream,
+// and a start that needs a window ends with 1 after saying why.
 void answerWithoutDisplay(int argc, char** argv, const QStringList& windowlessOptions = {});
 
 // The text of --help: the options and the order in which the catalogue is

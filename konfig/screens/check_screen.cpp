@@ -59,6 +59,7 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
     auto* open = commandButton(QStringLiteral("Command2"), QStringLiteral("Öffnen"), this);
     auto* again = commandButton(QStringLiteral("Command3"), QStringLiteral("Neu prüfen"), this);
     auto* back = commandButton(QStringLiteral("Command1"), QStringLiteral("<<<<<<zurück"), this);
+    back->setAccessibleName(QStringLiteral("zurück")); // the word, not the arrow signs
     footer()->addWidget(open);
     footer()->addWidget(again);
     footer()->addWidget(back);

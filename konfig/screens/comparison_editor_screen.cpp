@@ -1,6 +1,7 @@
 #include "konfig/screens/comparison_editor_screen.h"
 
 #include "catalogue/line_writers.h"
+#include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/long_text.h"
 #include "desktop/look.h"
@@ -12,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace konfig {
 
@@ -72,8 +71,7 @@ void ComparisonEditorScreen::fill() {
         const std::string line = selectedLine(file_);
         const auto record = catalogue::parse_comparison_vehicle(line);
         showRecord(record);
-        selectReference(record.gas_ref,
-                        catalogue::split_fields(line, catalogue::kVehicleFieldCount).back());
+        selectReference(catalogue::split_fields(line, catalogue::kVehicleFieldCount).back());
     }
 }
 
@@ -107,7 +105,7 @@ QString ComparisonEditorScreen::refresh() {
     const bool dangling = chosen == danglingEntry_;
     listGasVehicles();
     if (dangling) {
-        selectReference(-1, danglingText_);
+        selectReference(danglingText_);
         return {};
     }
     if (chosen == 0) {
@@ -128,17 +126,49 @@ QString ComparisonEditorScreen::refresh() {
         .arg(chosenName);
 }
 
-void ComparisonEditorScreen::selectReference(double gasRef, const std::string& gasRefText) {
-    if (gasRef >= 0 && gasRef < gasVehicles_->count() && gasRef == std::trunc(gasRef)) {
-        gasVehicles_->setCurrentIndex(static_cast<int>(gasRef));
+void ComparisonEditorScreen::selectReference(const std::string& gasRefText) {
+    // "abc" or an empty field would read as 0, "kein": only a whole number
+    // as the field holds it chooses an entry.
+    const catalogue::FieldValue gasRef =
+        catalogue::read_stored(catalogue::kGasReferenceRule, gasRefText);
+    if (gasRef.ok() && gasRef.value < gasVehicles_->count()) {
+        gasVehicles_->setCurrentIndex(static_cast<int>(gasRef.value));
         return;
     }
     danglingText_ = gasRefText;
     danglingEntry_ = gasVehicles_->count();
     // The field as the file holds it, so that the maintainer sees what is stored.
-    gasVehicles_->addItem(QStringLiteral("Zeile %1 – nicht vorhanden")
-                              .arg(desktop::fromCatalogue(gasRefText).trimmed()));
+    const QString stored = desktop::fromCatalogue(gasRefText).trimmed();
+    const bool number = gasRef.fault != catalogue::FieldFault::NoNumber &&
+                        gasRef.fault != catalogue::FieldFault::Empty;
+    gasVehicles_->addItem(number ? QStringLiteral("Zeile %1 – nicht vorhanden").arg(stored)
+                          : stored.isEmpty()
+                              ? QStringLiteral("leer – keine Zeilennummer")
+                              : QStringLiteral("„%1“ – keine Zeilennummer").arg(stored));
     gasVehicles_->setCurrentIndex(danglingEntry_);
+}
+
+std::optional<QString> ComparisonEditorScreen::storedFaultOf(const catalogue::FieldRule& rule,
+                                                             const std::string& text) const {
+    std::optional<QString> fault = VehicleEditorScreen::storedFaultOf(rule, text);
+    if (fault || rule.field != std::string_view("gas_ref")) {
+        return fault;
+    }
+    if (gasVehicles_->currentIndex() == 0) {
+        return QStringLiteral("Fehler im Katalog: Das Fahrzeug ist keinem Erdgasfahrzeug "
+                              "zugeordnet; bitte unter „Vergleichsfahrzeug“ eines wählen.");
+    }
+    if (gasVehicles_->currentIndex() == danglingEntry_) {
+        return QStringLiteral("Fehler im Katalog: Das Fahrzeug verweist auf Zeile %1 der gas.txt, "
+                              "die es nicht gibt; bitte unter „Vergleichsfahrzeug“ ein "
+                              "Erdgasfahrzeug wählen.")
+            .arg(desktop::fromCatalogue(text).trimmed());
+    }
+    return std::nullopt;
+}
+
+QWidget* ComparisonEditorScreen::boxOf(const std::string& field) const {
+    return field == "gas_ref" ? gasVehicles_ : VehicleEditorScreen::boxOf(field);
 }
 
 std::string ComparisonEditorScreen::buildLine() const {

@@ -27,6 +27,12 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     void storeNew(const std::string& line) override;
     void deleteSelected() override;
     const char* file() const override { return file_; }
+    // The list of gas vehicles is the box of "gas_ref".
+    QWidget* boxOf(const std::string& field) const override;
+    // A reference to no gas vehicle ("kein") or to a line "gas.txt" does not
+    // have is a fault as well.
+    std::optional<QString> storedFaultOf(const catalogue::FieldRule& rule,
+                                         const std::string& text) const override;
     std::vector<const char*> filesStoringReads() const override;
     std::vector<const char*> filesDeletingReads() const override;
     QStringList ownEntries() const override;
@@ -35,11 +41,12 @@ class ComparisonEditorScreen : public VehicleEditorScreen {
     // "kein" and one entry per line of "gas.txt", "kein" chosen.
     void listGasVehicles();
 
-    // Selects the entry of the gas line that `gasRef` names. A reference that
-    // names no line of the list (beyond it, negative, or not a whole number)
-    // gets an entry of its own that shows `gasRefText`, the field as stored,
-    // and storing keeps that text unless another entry is chosen.
-    void selectReference(double gasRef, const std::string& gasRefText);
+    // Selects the entry of the gas line that `gasRefText`, the field as
+    // stored, names. A reference that names no line of the list (beyond it,
+    // negative, not a whole number, no number or empty) gets an entry of its
+    // own that shows the stored text, and storing keeps that text unless
+    // another entry is chosen.
+    void selectReference(const std::string& gasRefText);
 
     catalogue::Comparison comparison_;
     const char* file_;

@@ -7,6 +7,7 @@
 #include "desktop/message_box.h"
 #include "konfig/rewrite/catalogue_changes.h"
 #include "konfig/screens/catalogue_text.h"
+#include "konfig/screens/stored_faults.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -60,6 +61,9 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
         boxes_[static_cast<std::size_t>(i)] = edit;
     }
+    faultNotice_ = storedFaultNotice(panel());
+    faultNotice_->setAlignment(Qt::AlignHCenter);
+    grid->addWidget(faultNotice_, 4, 0, 1, 5);
 
     auto* save = commandButton(QStringLiteral("Command2"), QStringLiteral("Abspeichern"), this);
     auto* cancel = commandButton(QStringLiteral("Command1"), QStringLiteral("Abbrechen"), this);
@@ -72,17 +76,33 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
 }
 
 void FuelPriceScreen::load() {
-    boxes_[0]->setFocus(Qt::OtherFocusReason);
+    QLineEdit* first = boxes_[0];
     snapshot_ = {};
     try {
         snapshot_ = rewrite::Snapshot::read(catalogueDir_, {catalogue::kFuelPricesFile});
-        const auto prices =
-            catalogue::fuel_prices_of(snapshot_.lines(catalogue::kFuelPricesFile), catalogueDir_);
+        const auto lines = snapshot_.lines(catalogue::kFuelPricesFile);
+        const auto prices = catalogue::fuel_prices_of(lines, catalogueDir_);
         const double values[] = {prices.price_h_gas, prices.price_l_gas, prices.price_petrol,
                                  prices.price_diesel};
+        // A price that breaks its rule shows as stored, marked, never as
+        // the number a reader would make of it ("abc" as 0).
+        const auto fields = catalogue::split_fields(lines.front(), catalogue::kFuelPriceFieldCount);
+        QStringList reasons;
+        QLineEdit* faulty = nullptr;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            boxes_[i]->setText(desktop::numberText(values[i]));
+            const auto reason = storedFault(
+                catalogue::field_rule(catalogue::kFuelPricesFile, kPriceBoxes[i].field), fields[i]);
+            if (!reason) {
+                boxes_[i]->setText(desktop::numberText(values[i]));
+                continue;
+            }
+            boxes_[i]->setText(desktop::fromCatalogue(fields[i]));
+            markStoredFault(boxes_[i], *reason);
+            reasons << *reason;
+            faulty = faulty != nullptr ? faulty : boxes_[i];
         }
+        showStoredFaults(faultNotice_, reasons);
+        first = faulty != nullptr ? faulty : first;
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(
             this,
@@ -91,8 +111,10 @@ void FuelPriceScreen::load() {
                                                          "eingegebenen Preisen neu geschrieben.")));
     }
     loaded_ = entries();
-    // The first price chosen, so that typing replaces it, as after a Tab.
-    boxes_[0]->selectAll();
+    // The first price (or the first faulty one) chosen, so that typing
+    // replaces it, as after a Tab.
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
 }
 
 QStringList FuelPriceScreen::entries() const {

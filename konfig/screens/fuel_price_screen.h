@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 
 namespace konfig {
@@ -45,6 +46,7 @@ class FuelPriceScreen : public KonfigWindow {
     // "kraftstoff.txt" as the boxes were filled from it.
     rewrite::Snapshot snapshot_;
     std::array<QLineEdit*, 4> boxes_{};
+    QLabel* faultNotice_; // the stored prices that break their rule
     QStringList loaded_;
 };
 

@@ -96,6 +96,9 @@ PickListScreen::PickListScreen(std::filesystem::path catalogueDir, Mode mode)
 
     auto* back = commandButton(QStringLiteral("Command1"), QStringLiteral("<<<<<<zurück"), this);
     auto* next = commandButton(QStringLiteral("Command2"), QStringLiteral(">>>>>weiter"), this);
+    // A screen reader says the word, not the arrow signs.
+    back->setAccessibleName(QStringLiteral("zurück"));
+    next->setAccessibleName(QStringLiteral("weiter"));
     footer()->addWidget(back);
     footer()->addWidget(next);
     connect(back, &QPushButton::clicked, this, &PickListScreen::backChosen);

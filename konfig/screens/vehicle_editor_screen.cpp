@@ -8,6 +8,7 @@
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/screens/catalogue_text.h"
 #include "konfig/screens/focus_frame.h"
+#include "konfig/screens/stored_faults.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -100,6 +101,8 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
     title_ = underlined(boldLabel(QString(), p));
     title_->setAlignment(Qt::AlignCenter);
     panelLayout_->addWidget(title_);
+    faultNotice_ = storedFaultNotice(p);
+    panelLayout_->addWidget(faultNotice_);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(40);
@@ -163,8 +166,12 @@ VehicleEditorScreen::VehicleEditorScreen(rewrite::Snapshot snapshot, int selecti
 }
 
 bool VehicleEditorScreen::load() {
+    std::string line;
     try {
         fill();
+        if (selection_ > 0) {
+            line = selectedLine(file());
+        }
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(
             nullptr, desktop::fileErrorText(error, QStringLiteral("Zurück zum Menü.")));
@@ -172,6 +179,7 @@ bool VehicleEditorScreen::load() {
     }
     nameBoxes();
     focusFirstEditableBox();
+    showStoredFaultsOf(line);
     loaded_ = entries();
     return true;
 }
@@ -199,8 +207,44 @@ void VehicleEditorScreen::nameBoxes() {
     const bool conversion =
         manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
     for (const catalogue::FieldRule& rule : catalogue::line_rules(file(), conversion)) {
-        if (QWidget* box = boxOf(rule.field)) {
+        QWidget* box = boxOf(rule.field);
+        // A list keeps the name of its label.
+        if (box != nullptr && box->accessibleName().isEmpty()) {
             box->setAccessibleName(spokenName(rule));
+        }
+    }
+}
+
+void VehicleEditorScreen::showStoredFaultsOf(const std::string& line) {
+    if (line.empty()) {
+        return; // a new vehicle
+    }
+    const bool conversion =
+        manufacturer_->text() == desktop::fromCatalogue(catalogue::kConversionMarker);
+    const auto fields = catalogue::split_fields(line, catalogue::kVehicleFieldCount);
+    QStringList reasons;
+    QWidget* first = nullptr;
+    for (const catalogue::FieldRule& rule : catalogue::line_rules(file(), conversion)) {
+        QWidget* box = boxOf(rule.field);
+        const std::string& text = fields[static_cast<std::size_t>(rule.position - 1)];
+        const std::optional<QString> reason =
+            box == nullptr ? std::nullopt : storedFaultOf(rule, text);
+        if (!reason) {
+            continue;
+        }
+        // The text as stored, not the number a reader would make of it.
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            edit->setText(desktop::fromCatalogue(text));
+        }
+        markStoredFault(box, *reason);
+        reasons << *reason;
+        first = first != nullptr ? first : box;
+    }
+    showStoredFaults(faultNotice_, reasons);
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+            edit->selectAll();
         }
     }
 }
@@ -249,6 +293,11 @@ void VehicleEditorScreen::addLeftRow(const QString& label, QWidget* box, const Q
     if (!unit.isEmpty()) {
         leftColumn_->addWidget(boldLabel(unit, panel()), row, 2);
     }
+}
+
+std::optional<QString> VehicleEditorScreen::storedFaultOf(const catalogue::FieldRule& rule,
+                                                          const std::string& text) const {
+    return storedFault(rule, text);
 }
 
 QString VehicleEditorScreen::nameOf(const char* field) const {

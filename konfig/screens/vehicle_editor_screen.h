@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ class VehicleEditorScreen : public KonfigWindow {
     // The box of a record field ("price_eur"), which gets the focus when its
     // entry is refused; nullptr for a field the editor has no box for.
     virtual QWidget* boxOf(const std::string& field) const;
+    // Why the stored `text` of the field of `rule` is faulty, or nothing
+    // (stored_faults.h); an editor adds what only it knows.
+    virtual std::optional<QString> storedFaultOf(const catalogue::FieldRule& rule,
+                                                 const std::string& text) const;
     // The field as the rulebook names it ("Preis").
     QString nameOf(const char* field) const;
 
@@ -120,6 +125,7 @@ class VehicleEditorScreen : public KonfigWindow {
     QVBoxLayout* panelLayout_;
     QGridLayout* leftColumn_;
     QLabel* title_;
+    QLabel* faultNotice_; // the faults of the stored line, under the title
     QLabel* liquidLabel_;
     QLineEdit* manufacturer_;
     QPlainTextEdit* model_;
@@ -168,6 +174,10 @@ class VehicleEditorScreen : public KonfigWindow {
     void nameBoxes();
     // A stored vehicle's names are locked: the first box open for typing.
     void focusFirstEditableBox();
+    // Each field of the opened `line` whose stored text breaks its rule:
+    // its box shows that text as it stands and is marked, the notice lists
+    // the reasons, and the first such box gets the focus.
+    void showStoredFaultsOf(const std::string& line);
     // The message for a refused entry; the refused box gets the focus.
     void refuse(const QString& message, const std::string& field);
     // "Abbrechen": asks first when anything was typed.

@@ -3,10 +3,12 @@
 // of the window opens what it names, and the list is checked afresh after.
 
 #include "catalogue/catalogue_check.h"
+#include "desktop/look.h"
 #include "desktop/message_box.h"
 #include "support/konfig_session.h"
 #include "testsupport/faulty_catalogues.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -43,9 +45,23 @@ QTableWidget* problemList() {
     return KonfigSession::control<QTableWidget>("Form6", "List1");
 }
 
+// "Katalog prüfen", then "Öffnen" on its only problem.
+void openTheOnlyProblem() {
+    KonfigSession::click("Form1", "Command6");
+    QCOMPARE(problemList()->rowCount(), 1);
+    KonfigSession::click("Form6", "Command2");
+}
+
+// What a screen reader says of a control besides its name.
+QString spokenDescription(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Description);
+}
+
 // The installed way a script runs it: konfig with --pruefen, without any
 // display to connect to.
 struct Run {
+    bool finished;
     int exitCode;
     QString out;
     QString err;
@@ -60,8 +76,12 @@ Run pruefen(const std::filesystem::path& folder) {
     process.start(QStringLiteral(KALVARO_KONFIG_PROGRAM),
                   {QStringLiteral("--pruefen"), QStringLiteral("--katalog"),
                    QString::fromStdString(folder.string())});
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    const bool finished = process.waitForFinished(30000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {finished, process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
@@ -114,6 +134,28 @@ class CatalogueCheckTest : public QObject {
         QVERIFY2(run.err.contains(QStringLiteral("Problem")), qPrintable(run.err));
     }
 
+    // A script is told on the terminal that the folder it named is none;
+    // no message box waits for an answer nobody can give.
+    void aFolderThatIsNoneIsSaidOnTheTerminal_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << QStringLiteral("fehlt") << QStringLiteral("existiert nicht");
+        QTest::newRow("a file") << QStringLiteral("gas.txt")
+                                << QStringLiteral("ist kein Ordner, sondern eine Datei");
+    }
+
+    void aFolderThatIsNoneIsSaidOnTheTerminal() {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        KonfigSession session;
+        const Run run = pruefen(session.dir() / name.toStdString());
+        QVERIFY2(run.finished, "konfig --pruefen did not end");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Mehr dazu: konfig --help")), qPrintable(run.err));
+    }
+
     void aSoundCatalogueHasNoProblem() {
         KonfigSession session;
         session.start();
@@ -157,6 +199,113 @@ class CatalogueCheckTest : public QObject {
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form4") == nullptr);
         QVERIFY(KonfigSession::screen("Form6")->isVisible());
+        QCOMPARE(problemList()->rowCount(), 0);
+    }
+
+    // An editor opened on a faulty field shows the text as the file holds
+    // it, never the number a reader made of it, marks it for the eye and the
+    // screen reader, and has the focus there; storing refuses it while it is
+    // still faulty, so that nothing unseen is written.
+    void aFaultyFieldOpensAsStoredAndIsNeverWrittenUnseen_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("otherBox");
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("diesel price")
+            << QByteArray("kraftstoff.txt") << QByteArray("0.85;0.72;1.15;abc\r\n")
+            << QByteArray("Form3") << QByteArray("Text4") << QStringLiteral("Preis Diesel")
+            << QStringLiteral("abc") << QByteArray("Text1") << QStringLiteral("1,05");
+        QTest::newRow("diesel consumption")
+            << QByteArray("diesel.txt")
+            << QByteArray("Opel;Zafira 1.9 CDTI;Diesel;1910;24500;0;0;abc;0;0;0;0;0;0;0;1\r\n"
+                          "VW;Touran 1.9 TDI;Diesel;1896;26500;0;0;5.9;0;0;0;0;0;0;0;2\r\n"
+                          "Mercedes;E 220 CDI;Diesel;2148;40500;0;0;6.5;0;0;0;0;0;0;0;4\r\n")
+            << QByteArray("Form5") << QByteArray("Text8") << QStringLiteral("Verbrauch Diesel")
+            << QStringLiteral("abc") << QByteArray("Text4") << QStringLiteral("6,4");
+        QTest::newRow("gas vehicle's price")
+            << QByteArray("gas.txt")
+            << QByteArray(
+                   "Opel;Zafira 1.6 CNG;Erdgas;1598;ca. 2000;4.9;5.6;7.4;0;0;0;0;0;0;250;0\r\n"
+                   "VW;Touran EcoFuel;Erdgas;1390;26900;4.7;5.4;7.1;0;0;0;0;0;0;120;0\r\n"
+                   "Fiat;Punto Natural Power;Erdgas;1368;16990;4.3;4.9;6.2;0;0;0;0;0;0;0;0\r\n"
+                   "Mercedes;E 200 NGT;Erdgas;1796;41000;6.1;7.0;9.0;0;0;0;0;0;0;300;0\r\n"
+                   "Umr\xfcstungskalkulation;Umbau eines Benziners;Erdgas;0;0;6.5;7.2;8.0;0;0;"
+                   "0;0;0;0;150;0\r\n")
+            << QByteArray("Form4") << QByteArray("Text4") << QStringLiteral("Preis")
+            << QStringLiteral("ca. 2000") << QByteArray("Text6") << QStringLiteral("23450");
+    }
+
+    void aFaultyFieldOpensAsStoredAndIsNeverWrittenUnseen() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, screen);
+        QFETCH(QByteArray, box);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, otherBox);
+        QFETCH(QString, mended);
+        KonfigSession session;
+        session.writeBytes(file, bytes);
+        session.start();
+        openTheOnlyProblem();
+        auto* faulty = KonfigSession::control<QLineEdit>(screen, box);
+        QVERIFY(faulty != nullptr);
+        QCOMPARE(faulty->text(), stored);
+        QCOMPARE(KonfigSession::screen(screen)->focusWidget(), faulty);
+        QVERIFY2(spokenDescription(faulty).contains(field), qPrintable(spokenDescription(faulty)));
+        QCOMPARE(faulty->palette().color(QPalette::Base), desktop::kLightRed);
+        auto* notice = KonfigSession::control<QLabel>(screen, "Label24");
+        QVERIFY(notice != nullptr && notice->isVisible());
+        QVERIFY2(notice->text().contains(stored), qPrintable(notice->text()));
+
+        // Another field mended, the faulty one left: refused, nothing written.
+        auto* other = KonfigSession::control<QLineEdit>(screen, otherBox);
+        other->setText(other->text() + QStringLiteral("1"));
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click(screen, "Command2");
+        QVERIFY2(MessageBox::last().text.contains(QStringLiteral("„%1“").arg(field)),
+                 qPrintable(MessageBox::last().text));
+        QCOMPARE(session.bytes(file), bytes);
+        QCOMPARE(KonfigSession::screen(screen)->focusWidget(), faulty);
+
+        // Typed anew, the mark goes and the value is stored.
+        faulty->clear();
+        QTest::keyClicks(faulty, mended);
+        QCOMPARE(spokenDescription(faulty), QString());
+        QVERIFY(faulty->palette().color(QPalette::Base) != desktop::kLightRed);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click(screen, "Command2");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form6")->isVisible());
+        QCOMPARE(problemList()->rowCount(), 0);
+        QVERIFY(!session.bytes(file).contains(stored.toLatin1()));
+    }
+
+    // "7,4" in a consumption is read as 7 by the calculator: the editor
+    // shows "7,4", marked, and stores what it shows, 7.4, never the 7.
+    void aConsumptionWithACommaIsStoredAsShown() {
+        KonfigSession session;
+        QByteArrayList gas = konfig_test::gasLines();
+        gas[0] = "Opel;Zafira 1.6 CNG;Erdgas;1598;23450;7,4;5.6;7.4;0;0;0;0;0;0;250;0";
+        session.write("gas.txt", gas);
+        session.start();
+        openTheOnlyProblem();
+        auto* consumption = KonfigSession::control<QLineEdit>("Form4", "Text6");
+        QCOMPARE(consumption->text(), QStringLiteral("7,4"));
+        QCOMPARE(KonfigSession::screen("Form4")->focusWidget(), consumption);
+        QVERIFY2(spokenDescription(consumption).contains(QStringLiteral("liest daraus 7")),
+                 qPrintable(spokenDescription(consumption)));
+        KonfigSession::control<QLineEdit>("Form4", "Text4")->setText(QStringLiteral("23000"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        KonfigSession::click("Form4", "Command2");
+        KonfigSession::settle();
+        QCOMPARE(session.lines("gas.txt").first(),
+                 QByteArray("Opel;Zafira 1.6 CNG;Erdgas;1598;23000;7.4;5.6;7.4;0;0;0;0;0;0;250;0"));
         QCOMPARE(problemList()->rowCount(), 0);
     }
 

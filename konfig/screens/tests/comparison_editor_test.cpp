@@ -89,11 +89,16 @@ class ComparisonEditorTest : public QObject {
         QVERIFY(!gasChoice()->isEditable());
         QCOMPARE(gasChoice()->currentIndex(), 12);
         QCOMPARE(gasChoice()->currentText(), QStringLiteral("Marke12 Typ"));
+        QVERIFY(!gasChoice()->accessibleDescription().contains(QStringLiteral("Fehler")));
         gasChoice()->setCurrentIndex(0);
         storeWithYes();
 
+        // "kein" is stored as chosen, and said to be a fault when opened.
         session.openEditor("Command4", 2);
         QCOMPARE(gasChoice()->currentIndex(), 0);
+        QVERIFY2(
+            gasChoice()->accessibleDescription().contains(QStringLiteral("keinem Erdgasfahrzeug")),
+            qPrintable(gasChoice()->accessibleDescription()));
         gasChoice()->setCurrentIndex(12);
         storeWithYes();
         QCOMPARE(session.lines("benzin.txt"),
@@ -110,6 +115,9 @@ class ComparisonEditorTest : public QObject {
             << QByteArray("99999999999") << "Zeile 99999999999 – nicht vorhanden";
         QTest::newRow("negative") << QByteArray("-1") << "Zeile -1 – nicht vorhanden";
         QTest::newRow("not whole") << QByteArray("3.5") << "Zeile 3.5 – nicht vorhanden";
+        // Read as 0 these would show "kein" and store 0, which nobody saw.
+        QTest::newRow("no number") << QByteArray("abc") << "„abc“ – keine Zeilennummer";
+        QTest::newRow("empty") << QByteArray("") << "leer – keine Zeilennummer";
     }
 
     void referenceToAMissingGasLineIsShownAndKept() {
@@ -122,6 +130,11 @@ class ComparisonEditorTest : public QObject {
         session.openEditor("Command4", 1);
         QCOMPARE(gasChoice()->count(), 7);
         QCOMPARE(gasChoice()->currentText(), shown);
+        // Marked as a fault of the catalogue, with the focus on it.
+        QVERIFY2(
+            gasChoice()->accessibleDescription().startsWith(QStringLiteral("Fehler im Katalog")),
+            qPrintable(gasChoice()->accessibleDescription()));
+        QCOMPARE(KonfigSession::screen("Form5")->focusWidget(), gasChoice());
         box("Text4")->setText(QStringLiteral("2"));
         storeWithYes();
         QCOMPARE(session.lines("benzin.txt").first(),

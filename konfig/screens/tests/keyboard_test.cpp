@@ -80,6 +80,14 @@ QMap<QString, QString> accessibleNames(const char* screenName) {
 
 using Names = QMap<QString, QString>;
 
+// What a screen reader says for a button of a loaded screen.
+QString spokenButton(const char* screenName, const char* buttonName) {
+    auto* button = KonfigSession::control<QPushButton>(screenName, buttonName);
+    QAccessibleInterface* accessible =
+        button == nullptr ? nullptr : QAccessible::queryAccessibleInterface(button);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -185,6 +193,20 @@ class KeyboardTest : public QObject {
         QCOMPARE(tabOrder("Form5"),
                  (QStringList{"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Text8",
                               "Combo1", "Command3", "Command2", "Command1"}));
+    }
+
+    // The arrow signs of "weiter" and "zurück" are drawn for the eye; a
+    // screen reader says the word alone.
+    void arrowButtonsAreReadAsTheirWord() {
+        KonfigSession session;
+        session.start();
+        KonfigSession::click("Form1", "Command3");
+        QCOMPARE(spokenButton("Form2", "Command1"), QStringLiteral("zurück"));
+        QCOMPARE(spokenButton("Form2", "Command2"), QStringLiteral("weiter"));
+        KonfigSession::backToMenu();
+        KonfigSession::settle();
+        KonfigSession::click("Form1", "Command6");
+        QCOMPARE(spokenButton("Form6", "Command1"), QStringLiteral("zurück"));
     }
 
     // A screen reader names every box by its field with the unit, so that

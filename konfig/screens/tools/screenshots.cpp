@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -157,13 +158,26 @@ bool saveNewVehicle(const QDir& out) {
            discard("Form4") && click("Form2", "Command1");
 }
 
-// The window "Katalog prüfen" on a faulty catalogue, and a row's editor.
+// The last row of "Katalog prüfen" chosen (the fuel prices come last).
+bool chooseLastProblem() {
+    auto* list = control<QTableWidget>("Form6", "List1");
+    if (list == nullptr || list->rowCount() == 0) {
+        return false;
+    }
+    list->setCurrentCell(list->rowCount() - 1, 0);
+    return true;
+}
+
+// The window "Katalog prüfen" on a faulty catalogue, and the editors of its
+// first and last row, each with its faulty field marked.
 bool saveCheck(const QDir& out) {
     return click("Form1", "Command6") &&
            save("Form6", out, QStringLiteral("konfig-9-catalogue-check.png")) &&
            click("Form6", "Command2") &&
            save("Form4", out, QStringLiteral("konfig-9-catalogue-check-editor.png")) &&
-           click("Form4", "Command1") && click("Form6", "Command1");
+           click("Form4", "Command1") && chooseLastProblem() && click("Form6", "Command2") &&
+           save("Form3", out, QStringLiteral("konfig-9-catalogue-check-fuel-prices.png")) &&
+           click("Form3", "Command1") && click("Form6", "Command1");
 }
 
 // The first vehicle's long name in the pick list, the gas vehicle editor and
