@@ -75,7 +75,12 @@ void seed(const fs::path& example, const fs::path& userFolder) {
     if (!fresh.isValid()) {
         throw SeedError(seedFailure(example, userFolder, fresh.errorString()));
     }
-    const fs::path copy = fresh.path().toStdString();
+    // The temporary folder is the owner's alone; the copy inside it is made
+    // as any new folder of the user is, with the permissions the umask leaves.
+    const fs::path copy = fs::path(fresh.path().toStdString()) / userFolder.filename();
+    if (!fs::create_directory(copy, error)) {
+        throw SeedError(seedFailure(example, userFolder, QString::fromStdString(error.message())));
+    }
     copyFiles(example, copy, userFolder);
     fs::rename(copy, userFolder, error);
     if (!error) {
