@@ -1,6 +1,7 @@
 #include "desktop/program.h"
 
 #include "desktop/message_box.h"
+#include "desktop/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,11 +45,14 @@ int refuse(const Program& program, const QString& text) {
 
 void nameApplication(QApplication& app, const Program& program) {
     app.setOrganizationName(QString());
-    app.setApplicationName(QString::fromUtf8(kApplicationName));
+    // The name is the windows' class (WM_CLASS, the menu entry's
+    // StartupWMClass) and the desktop entry's name without ".desktop" its
+    // application id, so that the desktop matches each program's windows to
+    // its menu entry and icon.
+    app.setApplicationName(program.command);
     app.setApplicationVersion(QStringLiteral(KALVARO_VERSION));
-    // The desktop entry's name without ".desktop", so that the desktop
-    // matches the windows to their menu entry and icon.
     app.setDesktopFileName(QStringLiteral("de.kalvaro.") + program.command);
+    app.setWindowIcon(windowIcon(program.command));
     MessageBox::setCaption(program.caption);
 }
 
