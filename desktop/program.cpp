@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
+#include "desktop/product_name.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -203,7 +204,8 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         return 0;
     }
     if (parser.isSet(line.version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(program.command, app.applicationVersion()));
+        print(stdout, QStringLiteral("%1 %2\n%3\n")
+                          .arg(program.command, app.applicationVersion(), kCopyrightLine));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
