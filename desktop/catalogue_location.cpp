@@ -19,13 +19,13 @@ namespace desktop {
 
 namespace {
 
-// kraftstoff.txt first and gas.txt last: should a copy into a folder that
-// holds other files stop half-way, the calculator's first file is the one
-// that is missing and gets named.
 // Both programs share the user's catalogue below this folder of the user's
 // data folder, though each is an application of its own to the desktop.
 constexpr const char* kSharedFolder = "kalvaro";
 
+// kraftstoff.txt first and gas.txt last: should a copy into a folder that
+// holds other files stop half-way, the calculator's first file is the one
+// that is missing and gets named.
 constexpr std::array<const char*, 4> kCatalogueFiles = {
     catalogue::kFuelPricesFile, catalogue::kPetrolFile, catalogue::kDieselFile,
     catalogue::kGasFile};
@@ -121,9 +121,10 @@ QString SeedError::text() const {
 CataloguePlaces installedPlaces() {
     CataloguePlaces places;
     places.workingFolder = workingFolder();
-    places.userFolder = fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                     .toStdString()) /
-                        kSharedFolder / "katalog";
+    places.userFolder =
+        fs::path(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
+        kSharedFolder / "katalog";
     const fs::path besideProgram = fs::path(QCoreApplication::applicationDirPath().toStdString()) /
                                    KALVARO_DATADIR_FROM_BINDIR;
     places.examples = {besideProgram / "kalvaro" / "katalog",
