@@ -19,6 +19,10 @@ namespace desktop {
 
 namespace {
 
+// Both programs share the user's catalogue below this folder of the user's
+// data folder, though each is an application of its own to the desktop.
+constexpr const char* kSharedFolder = "kalvaro";
+
 // kraftstoff.txt first and gas.txt last: should a copy into a folder that
 // holds other files stop half-way, the calculator's first file is the one
 // that is missing and gets named.
@@ -75,7 +79,12 @@ void seed(const fs::path& example, const fs::path& userFolder) {
     if (!fresh.isValid()) {
         throw SeedError(seedFailure(example, userFolder, fresh.errorString()));
     }
-    const fs::path copy = fresh.path().toStdString();
+    // The temporary folder is the owner's alone; the copy inside it is made
+    // as any new folder of the user is, with the permissions the umask leaves.
+    const fs::path copy = fs::path(fresh.path().toStdString()) / userFolder.filename();
+    if (!fs::create_directory(copy, error)) {
+        throw SeedError(seedFailure(example, userFolder, QString::fromStdString(error.message())));
+    }
     copyFiles(example, copy, userFolder);
     fs::rename(copy, userFolder, error);
     if (!error) {
@@ -113,8 +122,9 @@ CataloguePlaces installedPlaces() {
     CataloguePlaces places;
     places.workingFolder = workingFolder();
     places.userFolder =
-        fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
-        "katalog";
+        fs::path(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
+        kSharedFolder / "katalog";
     const fs::path besideProgram = fs::path(QCoreApplication::applicationDirPath().toStdString()) /
                                    KALVARO_DATADIR_FROM_BINDIR;
     places.examples = {besideProgram / "kalvaro" / "katalog",

@@ -22,9 +22,9 @@ struct CataloguePlaces {
     std::vector<std::filesystem::path> examples;
 };
 
-// The places of an installed program: the working folder, "katalog" in the
-// application's data folder (QStandardPaths::AppDataLocation, set up by
-// `run`) and the example catalogue under the data folder next to the
+// The places of an installed program: the working folder, "kalvaro/katalog"
+// in the user's data folder (QStandardPaths::GenericDataLocation, where
+// $XDG_DATA_HOME moves it) and the example catalogue under the data folder next to the
 // executable's folder, or under the folder the build was configured to
 // install to.
 CataloguePlaces installedPlaces();

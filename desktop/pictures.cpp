@@ -83,6 +83,14 @@ QPixmap picture(const QString& name, const QSize& size, qreal scale) {
     return result;
 }
 
+QIcon windowIcon(const QString& command) {
+    QIcon icon;
+    for (const qreal scale : kDrawnScales) {
+        icon.addPixmap(picture(QStringLiteral("de.kalvaro.") + command, QSize(64, 64), scale));
+    }
+    return icon;
+}
+
 void drawPicture(QPainter& painter, const QString& name, const QRectF& area) {
     if (onPaper(painter)) {
         if (vectorPictures != nullptr) {

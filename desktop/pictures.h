@@ -6,6 +6,7 @@
 // the fonts of the logo's lettering. A printed page gets the drawing itself
 // as lines and areas, from whoever prints (setVectorPictures).
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
@@ -19,6 +20,10 @@ namespace desktop {
 inline const QString kCalculatorLogo = QStringLiteral("amortisation-logo");
 inline const QString kKonfigLogo = QStringLiteral("konfig-logo");
 inline const QString kHelpIcon = QStringLiteral("help-icon");
+
+// The window icon of a program ("amortisation", "konfig"): its menu entry's
+// icon (packaging/icons/de.kalvaro.<command>.svg) as the build drew it.
+QIcon windowIcon(const QString& command);
 
 // The scales each picture is drawn at by the build.
 inline constexpr qreal kDrawnScales[] = {1.0, 1.5, 2.0};

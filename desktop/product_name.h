@@ -10,4 +10,8 @@ namespace desktop {
 inline const QString kProductName =
     QStringLiteral("Kalvaro – Betriebskosten- und Amortisationsrechner für Erdgasfahrzeuge");
 
+// Who holds the copyright of both programs, in debian/copyright's words;
+// --version says it.
+inline const QString kCopyrightLine = QStringLiteral("\u00A9 2026 Seed c28f884a maintainers");
+
 } // namespace desktop

@@ -1,6 +1,8 @@
 #include "desktop/program.h"
 
 #include "desktop/message_box.h"
+#include "desktop/pictures.h"
+#include "desktop/product_name.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -49,11 +51,14 @@ int refuse(const Program& program, const QString& text) {
 
 void nameApplication(QApplication& app, const Program& program) {
     app.setOrganizationName(QString());
-    app.setApplicationName(QString::fromUtf8(kApplicationName));
+    // The name is the windows' class (WM_CLASS, the menu entry's
+    // StartupWMClass) and the desktop entry's name without ".desktop" its
+    // application id, so that the desktop matches each program's windows to
+    // its menu entry and icon.
+    app.setApplicationName(program.command);
     app.setApplicationVersion(QStringLiteral(KALVARO_VERSION));
-    // The desktop entry's name without ".desktop", so that the desktop
-    // matches the windows to their menu entry and icon.
     app.setDesktopFileName(QStringLiteral("de.kalvaro.") + program.command);
+    app.setWindowIcon(windowIcon(program.command));
     MessageBox::setCaption(program.caption);
 }
 
@@ -218,7 +223,8 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
         return 0;
     }
     if (parser.isSet(line.version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(program.command, app.applicationVersion()));
+        print(stdout, QStringLiteral("%1 %2\n%3\n")
+                          .arg(program.command, app.applicationVersion(), kCopyrightLine));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -74,10 +74,6 @@ int run(QApplication& app, const Program& program, const QStringList& arguments,
 // package test sees an installed program come up.
 inline constexpr const char* kExitWhenShown = "KALVARO_EXIT_WHEN_SHOWN";
 
-// Both programs are one application to the desktop: they share the user's
-// catalogue folder below QStandardPaths::AppDataLocation.
-inline constexpr const char* kApplicationName = "kalvaro";
-
 // --help and --version only print a text, and a windowless task (its option
 // among `windowlessOptions`) needs no window either. Called in main before
 // the QApplication is made, it lets Qt use its offscreen platform for them,

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
 
@@ -138,6 +140,34 @@ class CatalogueLocationTest : public QObject {
             beside.push_back(entry.path().filename().string());
         }
         QCOMPARE(beside, std::vector<std::string>{"katalog"});
+    }
+
+    // The filled folder and its files get the permissions of anything else
+    // the user makes: what the umask leaves of 0777 and 0666.
+    void userFolderFollowsTheUmask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("022") << 0022 << 0755 << 0644;
+        QTest::newRow("002") << 0002 << 0775 << 0664;
+        QTest::newRow("077") << 0077 << 0700 << 0600;
+    }
+
+    void userFolderFollowsTheUmask() {
+        QFETCH(int, mask);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        Places places;
+        const mode_t saved = ::umask(static_cast<mode_t>(mask));
+        const Outcome outcome = runWith({}, places.places());
+        ::umask(saved);
+        QCOMPARE(outcome.code, 0);
+        const auto mode = [](const fs::path& path) {
+            return static_cast<int>(fs::status(path).permissions() & fs::perms::all);
+        };
+        QCOMPARE(mode(places.userFolder()), folderMode);
+        QCOMPARE(mode(places.userFolder().parent_path()), folderMode);
+        QCOMPARE(mode(places.userFolder() / "gas.txt"), fileMode);
     }
 
     void secondStartKeepsTheUserFolder() {

@@ -199,6 +199,37 @@ class ProgramTest : public QObject {
         QVERIFY(icon.pixelColor(9, 9).alpha() > 0);
     }
 
+    // Each program is an application of its own to the desktop: its name is
+    // the window class X11 gets and its menu entry's StartupWMClass, its
+    // desktop entry's name the application id, its icon the windows' icon.
+    // Only the catalogue folder is shared.
+    void eachProgramNamesItselfToTheDesktop_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("amortisation") << QStringLiteral("amortisation");
+        QTest::newRow("konfig") << QStringLiteral("konfig");
+    }
+
+    void eachProgramNamesItselfToTheDesktop() {
+        QFETCH(QString, command);
+        testsupport::TempFolder data;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().string().c_str());
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        const desktop::Program program{command, QString(), QString()};
+        QCOMPARE(desktop::run(*app, program, {command, QStringLiteral("--version")},
+                              desktop::installedPlaces(), nullptr),
+                 0);
+        const std::filesystem::path userFolder = desktop::installedPlaces().userFolder;
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(QCoreApplication::applicationName(), command);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.kalvaro.") + command);
+        QCOMPARE(userFolder, data.path() / "kalvaro" / "katalog");
+        const QImage icon = QApplication::windowIcon().pixmap(QSize(64, 64)).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QVERIFY(icon.pixelColor(32, 32).alpha() > 0);
+        QCOMPARE(icon, desktop::windowIcon(command).pixmap(QSize(64, 64)).toImage());
+    }
+
     // The pictures drawn at the build are their SVG files as a program drew
     // them when it started, lettering and all, pixel for pixel, at each scale.
     void picturesAreTheirSvgFilesDrawn_data() {

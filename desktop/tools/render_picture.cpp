@@ -14,14 +14,56 @@
 // on such a screen) as 32-bit numbers, then the pixels row
 // by row as premultiplied ARGB32, all in the byte order of the machine that
 // builds (and so runs) the programs (pictures.h reads it).
+//
+// Each font the lettering names has to be installed under that name (the
+// package's Build-Depends): a missing one would quietly be replaced by
+// whatever font the build machine has, so the drawing is refused instead.
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
+
+namespace {
+
+// Whether every font-family the SVG file names is the family Qt SVG then
+// draws in; says which is not.
+bool letteringFontsInstalled(const char* svgFile) {
+    QFile file(QString::fromLocal8Bit(svgFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return true; // the renderer says that the file cannot be read
+    }
+    bool installed = true;
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QString family = svg.attributes().value(QStringLiteral("font-family")).toString();
+        if (family.isEmpty()) {
+            continue;
+        }
+        QFont font;
+        font.setFamilies({family}); // as Qt SVG takes it: one name, no list
+        const QString drawnIn = QFontInfo(font).family();
+        if (drawnIn != family) {
+            std::fprintf(stderr,
+                         "render_picture: %s names the font \"%s\", which is not installed "
+                         "(it would be drawn in \"%s\")\n",
+                         svgFile, qPrintable(family), qPrintable(drawnIn));
+            installed = false;
+        }
+    }
+    return installed;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // the lettering needs the fonts
@@ -32,6 +74,9 @@ int main(int argc, char** argv) {
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
         std::fprintf(stderr, "render_picture: %s is no SVG picture\n", argv[1]);
+        return 1;
+    }
+    if (!letteringFontsInstalled(argv[1])) {
         return 1;
     }
     const QSize logical(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
