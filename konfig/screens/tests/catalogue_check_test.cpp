@@ -165,7 +165,7 @@ class CatalogueCheckTest : public QObject {
         session.write("diesel.txt", konfig_test::dieselLines()
                                         << "Solo;Diesel;Diesel;1;1;0;0;5;0;0;"
                                            "0;0;0;0;0;0");
-        session.writeBytes("kraftstoff.txt", "9;0.72;1.15;0.99\r\n");
+        session.writeBytes("kraftstoff.txt", "9;0.72;1.15;0.99;2026-11-02\r\n");
         session.remove("benzin.txt");
         session.start();
         KonfigSession::click("Form1", "Command6");
