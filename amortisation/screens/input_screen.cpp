@@ -130,6 +130,22 @@ void InputScreen::setNote(const QString& name, const QString& note) {
     }
 }
 
+void InputScreen::addFuelPriceDate(int top, int height, std::optional<catalogue::Date> storedOn) {
+    // As wide as the space left of "<<<<<< zurück", which starts at x 6000.
+    fuelPriceDate_ = look::label(this, QStringLiteral("FuelPriceDate"), QString(),
+                                 look::rect(kPromptX, top, 6000 - 120 - kPromptX, height),
+                                 look::disclaimerFont(), Qt::black);
+    setFuelPriceDate(storedOn);
+}
+
+void InputScreen::setFuelPriceDate(std::optional<catalogue::Date> storedOn) {
+    const catalogue::FuelPriceDateText text =
+        catalogue::fuel_price_date_text(storedOn, wizard_.today());
+    fuelPriceDate_->setText(QString::fromStdString(text.text()));
+    // Prices to be checked stand out like the notes of fields to be filled in.
+    look::setColours(fuelPriceDate_, text.advice.empty() ? QColor(Qt::black) : look::kRed);
+}
+
 void InputScreen::addToTabOrder(QWidget* widget) {
     tabOrder_.append(widget);
 }

@@ -10,9 +10,13 @@
 #include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_fields.h"
 
+#include "catalogue/fuel_price_date.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
@@ -71,6 +75,13 @@ class InputScreen : public WizardScreen {
     void addNote(QLineEdit* field, const QString& note);
     // The note of field `name` replaced (added, or removed with an empty text).
     void setNote(const QString& name, const QString& note);
+    // The day of the fuel prices and, when they are old or their day is
+    // unknown, the request to compare them with today's: under the price
+    // rows from `top`, left of the buttons, in `height` units.
+    void addFuelPriceDate(int top, int height, std::optional<catalogue::Date> storedOn);
+    // The same for the day of a catalogue read afresh.
+    void setFuelPriceDate(std::optional<catalogue::Date> storedOn);
+
     // Help icons beside looked-up figures also join the Tab order.
     void addToTabOrder(QWidget* widget);
 
@@ -89,6 +100,7 @@ class InputScreen : public WizardScreen {
     QList<CheckedField> inputs_;
     QList<QTextEdit*> shown_;
     QList<QWidget*> tabOrder_;
+    QLabel* fuelPriceDate_ = nullptr;
 };
 
 } // namespace amortisation
