@@ -4,6 +4,7 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "amortisation/payback/fuel_price_line.h"
 #include "desktop/long_text.h"
 #include "desktop/name_fields.h"
 
@@ -56,6 +57,7 @@ void InputScreen::applyFigureChanges(std::vector<payback::FigureChange>& changes
             } else {
                 input.field->setText(QString::fromStdString(change.now));
             }
+            presets_[name] = QString::fromStdString(change.now);
         }
         for (QTextEdit* box : shown_) {
             if (box->objectName() == name) {
@@ -88,6 +90,7 @@ void InputScreen::addInput(const InputRow& row) {
         look::inputBox(this, QString::fromUtf8(row.input.name),
                        look::rect(kFieldX, row.top, kFieldWidth, row.height), row.alignment);
     box->setText(QString::fromStdString(row.text));
+    presets_[box->objectName()] = box->text();
     look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
                  look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
     look::label(this, QString::fromUtf8(row.unitName), QString::fromUtf8(row.unit), kUnitX,
@@ -139,11 +142,27 @@ void InputScreen::addFuelPriceDate(int top, int height, std::optional<catalogue:
 }
 
 void InputScreen::setFuelPriceDate(std::optional<catalogue::Date> storedOn) {
+    fuelPricesStoredOn_ = storedOn;
     const catalogue::FuelPriceDateText text =
         catalogue::fuel_price_date_text(storedOn, wizard_.today());
     fuelPriceDate_->setText(QString::fromStdString(text.text()));
     // Prices to be checked stand out like the notes of fields to be filled in.
     look::setColours(fuelPriceDate_, text.advice.empty() ? QColor(Qt::black) : look::kRed);
+}
+
+QString InputScreen::printedFuelPriceLine() const {
+    bool kept = true;
+    for (const payback::InputField& price :
+         {payback::kGasPriceField, payback::kPetrolPriceField, payback::kDieselPriceField}) {
+        const QString name = QString::fromUtf8(price.name);
+        for (const CheckedField& input : inputs_) {
+            if (input.field->objectName() == name) {
+                kept = kept && look::boxText(input.field) == presets_.value(name);
+            }
+        }
+    }
+    return QString::fromStdString(
+        payback::printed_fuel_price_line(fuelPricesStoredOn_, wizard_.today(), kept));
 }
 
 void InputScreen::addToTabOrder(QWidget* widget) {

@@ -12,6 +12,8 @@
 
 #include "catalogue/fuel_price_date.h"
 
+#include <QHash>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +60,10 @@ class InputScreen : public WizardScreen {
     // the entry, which the change then names.
     void applyFigureChanges(std::vector<payback::FigureChange>& changes);
 
+    // What a printed result says about the fuel prices: the catalogue's day,
+    // or that the user typed prices of their own (payback/fuel_price_line.h).
+    QString printedFuelPriceLine() const;
+
   protected:
     InputScreen(const QString& name, int heightUnits, Wizard& wizard);
 
@@ -101,6 +107,9 @@ class InputScreen : public WizardScreen {
     QList<QTextEdit*> shown_;
     QList<QWidget*> tabOrder_;
     QLabel* fuelPriceDate_ = nullptr;
+    std::optional<catalogue::Date> fuelPricesStoredOn_;
+    // The text each input field got from the catalogue (or its default), by name.
+    QHash<QString, QString> presets_;
 };
 
 } // namespace amortisation
