@@ -107,6 +107,8 @@ void CheckScreen::load() {
             QStringLiteral("%1 gefunden. Doppelklick oder Eingabetaste auf einer Zeile öffnet das "
                            "Fahrzeug (oder die Kraftstoffpreise) zum Korrigieren.")
                 .arg(found));
+    }
+    if (!problems_.empty()) {
         list_->setCurrentCell(0, FileColumn);
     }
     findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(!problems_.empty());
