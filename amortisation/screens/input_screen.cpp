@@ -23,6 +23,16 @@ constexpr int kFieldWidth = 1095;
 constexpr int kUnitX = 8400;
 constexpr int kIconX = 9480;
 
+bool isFuelPrice(const QString& fieldName) {
+    for (const payback::InputField& price :
+         {payback::kGasPriceField, payback::kPetrolPriceField, payback::kDieselPriceField}) {
+        if (fieldName == QString::fromUtf8(price.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 InputScreen::InputScreen(const QString& name, int heightUnits, Wizard& wizard)
@@ -148,17 +158,20 @@ void InputScreen::setFuelPriceDate(std::optional<catalogue::Date> storedOn) {
     fuelPriceDate_->setText(QString::fromStdString(text.text()));
     // Prices to be checked stand out like the notes of fields to be filled in.
     look::setColours(fuelPriceDate_, text.advice.empty() ? QColor(Qt::black) : look::kRed);
+    // A screen reader says it with each price, as the keyboard never reaches the line.
+    for (const CheckedField& input : inputs_) {
+        if (isFuelPrice(input.field->objectName())) {
+            input.field->setAccessibleDescription(fuelPriceDate_->text());
+        }
+    }
 }
 
 QString InputScreen::printedFuelPriceLine() const {
     bool kept = true;
-    for (const payback::InputField& price :
-         {payback::kGasPriceField, payback::kPetrolPriceField, payback::kDieselPriceField}) {
-        const QString name = QString::fromUtf8(price.name);
-        for (const CheckedField& input : inputs_) {
-            if (input.field->objectName() == name) {
-                kept = kept && look::boxText(input.field) == presets_.value(name);
-            }
+    for (const CheckedField& input : inputs_) {
+        const QString name = input.field->objectName();
+        if (isFuelPrice(name)) {
+            kept = kept && look::boxText(input.field) == presets_.value(name);
         }
     }
     return QString::fromStdString(

@@ -822,8 +822,9 @@ void InputScreensTest::fuelPriceDateBesideThePrices() {
     QVERIFY(date != nullptr && date->isVisible());
     QCOMPARE(date->text(), shown);
     QCOMPARE(date->palette().color(QPalette::WindowText) == desktop::kRed, check);
-    // The prices stay open to the user's own.
+    // The prices stay open to the user's own; a screen reader says the line with them.
     QVERIFY(!child<QLineEdit>(screen, QStringLiteral("Text10"))->isReadOnly());
+    QCOMPARE(child<QLineEdit>(screen, QStringLiteral("Text11"))->accessibleDescription(), shown);
     // Under the last price row, left of the buttons and inside the window.
     const QWidget* lastPrice = child<QWidget>(screen, QStringLiteral("Text11"));
     const QWidget* back = child<QWidget>(screen, QStringLiteral("Command2(1)"));
