@@ -74,7 +74,8 @@ void BM_CheckCatalogue(benchmark::State& state) {
     std::size_t problems = 0;
     for (auto _ : state) {
         std::string output;
-        for (const auto& problem : catalogue::check_catalogue_folder(benchCatalogue())) {
+        for (const auto& problem :
+             catalogue::check_catalogue_folder(benchCatalogue(), catalogue::today_here())) {
             output += catalogue::problem_line(problem);
             output += '\n';
             ++problems;

@@ -133,7 +133,7 @@ void BM_DeleteComparisonVehicle(benchmark::State& state) {
 }
 void BM_StoreFuelPrices(benchmark::State& state) {
     run(state, [](const fs::path& d, const Snapshot& s) {
-        rewrite::store_fuel_prices(d, s, "0.89;0.74;1.19;1.09");
+        rewrite::store_fuel_prices(d, s, "0.89;0.74;1.19;1.09", catalogue::today_here());
     });
 }
 

@@ -182,7 +182,7 @@ struct CatalogueTexts {
 
 class Check {
   public:
-    explicit Check(const CatalogueTexts& catalogue) : catalogue_(catalogue) {}
+    Check(const CatalogueTexts& catalogue, Date today) : catalogue_(catalogue), today_(today) {}
 
     std::vector<CatalogueProblem> run() {
         read_gas_facts();
@@ -213,6 +213,10 @@ class Check {
 
     void add(const char* file, int line, std::string vehicle, std::string reason) {
         problems_.push_back({file, line, std::move(vehicle), std::move(reason)});
+    }
+
+    void note(const char* file, int line, const std::string& reason) {
+        problems_.push_back({file, line, {}, "Hinweis: " + reason, true});
     }
 
     bool readable(const CatalogueText& file) {
@@ -396,11 +400,14 @@ class Check {
             return;
         }
         const std::string_view line = *first;
-        const Fields fields = cut(line, kFuelPriceFieldCount);
-        if (fields.count != kFuelPriceFieldCount) {
+        // Four prices, and the day they were stored behind them.
+        const Fields fields = cut(line, kDatedFuelPriceFieldCount);
+        if (fields.count < kFuelPriceFieldCount || fields.count > kDatedFuelPriceFieldCount) {
+            const int wanted = fields.count < kFuelPriceFieldCount ? kFuelPriceFieldCount
+                                                                   : kDatedFuelPriceFieldCount;
             add(file.file, 1, {},
                 "Die Zeile hat " + std::to_string(fields.count) + " statt " +
-                    std::to_string(kFuelPriceFieldCount) + " Felder.");
+                    std::to_string(wanted) + " Felder.");
             return;
         }
         for (const FieldRule& rule : line_rules(file.file)) {
@@ -410,28 +417,81 @@ class Check {
                 add(file.file, 1, {}, fault_reason(rule, value.fault, text));
             }
         }
+        fuel_price_day(fields);
+    }
+
+    // The calculator shows the prices' day, or that it is unknown: neither
+    // stops it, so each is a note.
+    void fuel_price_day(const Fields& fields) {
+        static constexpr const char* kStoreAgain =
+            "Mit „Abspeichern“ unter „Treibstoffpreise“ speichert konfig die Preise mit dem "
+            "heutigen Datum.";
+        const char* file = catalogue_.fuel_prices.file;
+        if (fields.count == kFuelPriceFieldCount) {
+            note(file, 1,
+                 std::string("Das Datum der Preise fehlt; der Rechner zeigt „Stand der "
+                             "Kraftstoffpreise unbekannt“. ") +
+                     kStoreAgain);
+            return;
+        }
+        const std::string_view text = fields.field[kDatedFuelPriceFieldCount - 1];
+        const auto day = read_date_field(text);
+        if (!day) {
+            note(file, 1,
+                 "Das Feld „Datum“ enthält kein Datum (JJJJ-MM-TT): " +
+                     quoted_text(cp1252_to_utf8(text)) +
+                     "; der Rechner zeigt „Stand der Kraftstoffpreise unbekannt“. " + kStoreAgain);
+        } else if (std::chrono::sys_days(*day) > std::chrono::sys_days(today_)) {
+            note(file, 1,
+                 "Das Datum der Preise, der " + german_date_text(*day) +
+                     ", liegt in der Zukunft; bitte prüfen Sie die Uhr dieses Computers. " +
+                     kStoreAgain);
+        }
     }
 
     const CatalogueTexts& catalogue_;
+    Date today_;
     GasFacts gas_;
     std::vector<CatalogueProblem> problems_;
 };
 
 } // namespace
 
-std::vector<CatalogueProblem> check_catalogue(const CatalogueState& catalogue) {
+std::vector<CatalogueProblem> check_catalogue(const CatalogueState& catalogue, Date today) {
     const CatalogueTexts texts{text_of(catalogue, kGasFile), text_of(catalogue, kPetrolFile),
                                text_of(catalogue, kDieselFile),
                                text_of(catalogue, kFuelPricesFile)};
-    return Check(texts).run();
+    return Check(texts, today).run();
 }
 
-std::vector<CatalogueProblem> check_catalogue_folder(const fs::path& directory) {
+std::vector<CatalogueProblem> check_catalogue_folder(const fs::path& directory, Date today) {
     try {
-        return check_catalogue(CatalogueState::read(directory));
+        return check_catalogue(CatalogueState::read(directory), today);
     } catch (const FileError& error) {
         return {{error.file(), 0, {}, error.what()}};
     }
+}
+
+bool has_faults(const std::vector<CatalogueProblem>& problems) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const CatalogueProblem& problem) { return !problem.note; });
+}
+
+std::string findings_text(const std::vector<CatalogueProblem>& problems) {
+    const auto notes = std::count_if(problems.begin(), problems.end(),
+                                     [](const CatalogueProblem& problem) { return problem.note; });
+    const auto faults = static_cast<std::ptrdiff_t>(problems.size()) - notes;
+    const auto counted = [](std::ptrdiff_t count, const char* one, const char* many) {
+        return count == 1 ? std::string("1 ") + one : std::to_string(count) + ' ' + many;
+    };
+    std::string text;
+    if (faults > 0) {
+        text = counted(faults, "Problem", "Probleme");
+    }
+    if (notes > 0) {
+        text += (text.empty() ? "" : " und ") + counted(notes, "Hinweis", "Hinweise");
+    }
+    return text;
 }
 
 std::string problem_line(const CatalogueProblem& problem) {

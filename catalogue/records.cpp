@@ -194,8 +194,12 @@ FuelPrices fuel_prices_of(const std::vector<std::string>& lines, const fs::path&
     if (lines.empty()) {
         throw file_error(directory, kFuelPricesFile, "ist leer.");
     }
+    // Cut into four, as every reader of the prices always has: the diesel
+    // price's field runs on to the end of the line, its number ends at the
+    // ";" in front of the day.
     const auto f = split_fields(lines.front(), kFuelPriceFieldCount);
-    return FuelPrices{read_number(f[0]), read_number(f[1]), read_number(f[2]), read_number(f[3])};
+    return FuelPrices{read_number(f[0]), read_number(f[1]), read_number(f[2]), read_number(f[3]),
+                      fuel_price_date_of(lines.front())};
 }
 
 FuelPrices read_fuel_prices(const fs::path& directory) {

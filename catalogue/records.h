@@ -5,6 +5,7 @@
 
 #include "catalogue/comparison.h"
 #include "catalogue/errors.h"
+#include "catalogue/fuel_price_date.h"
 
 #include <array>
 #include <filesystem>
@@ -56,6 +57,9 @@ struct FuelPrices {
     double price_l_gas = 0;
     double price_petrol = 0;
     double price_diesel = 0;
+    // The day konfig stored them (the line's fifth field); none when the
+    // line has none or it holds no day.
+    std::optional<Date> stored_on;
 };
 
 // Cuts a line into `count` fields: each field but the last ends at the next ";",
@@ -98,7 +102,9 @@ std::optional<GasVehicle> gas_vehicle_in(std::string_view text, int n);
 std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n);
 
 // The fuel prices in the lines of "kraftstoff.txt" (its first line), as
-// read_fuel_prices gives them; an empty file throws FileError naming the folder.
+// read_fuel_prices gives them: the four prices cut and read exactly as a
+// reader that knows only them does, and the day behind them; an empty file throws FileError naming
+// the folder.
 FuelPrices fuel_prices_of(const std::vector<std::string>& lines,
                           const std::filesystem::path& directory);
 

@@ -121,7 +121,8 @@ CatalogueFiles konfig_catalogue() {
         .diesel = {"Opel;Zafira 1.9 CDTI;Diesel;1910;24500;0;0;6.4;0;0;0;0;0;0;0;1",
                    "VW;Touran 1.9 TDI;Diesel;1896;26500;0;0;5.9;0;0;0;0;0;0;0;2",
                    "Mercedes;E 220 CDI;Diesel;2148;40500;0;0;6.5;0;0;0;0;0;0;0;4"},
-        .fuel_prices = "0.85;0.72;1.15;0.99",
+        // Stored by konfig with its day, as konfig stores prices now.
+        .fuel_prices = "0.85;0.72;1.15;0.99;2026-11-02",
     };
 }
 

@@ -95,7 +95,7 @@ const std::vector<FaultyCatalogue>& faulty_catalogues() {
                    [](CatalogueFiles& f) { set_field(f.petrol[3], 15, "5"); },
                    {{"benzin.txt", 4, "verweist auf den Umrüstungsdatensatz"}}),
             faulty("fuel price beyond its range",
-                   [](CatalogueFiles& f) { f.fuel_prices = "-1;0.72;1.15;0.99"; },
+                   [](CatalogueFiles& f) { f.fuel_prices = "-1;0.72;1.15;0.99;2026-11-02"; },
                    {{"kraftstoff.txt", 1, "„Preis Erdgas-H“ enthält „-1“; zulässig sind 0 bis 5"}}),
             faulty("short fuel-price line",
                    [](CatalogueFiles& f) { f.fuel_prices = "0.85;0.72;1.15"; },

@@ -122,6 +122,7 @@ struct ShownFuelPrices {
     std::string gas;
     std::string petrol;
     std::string diesel;
+    std::optional<catalogue::Date> stored_on;
 };
 
 // The prices of "kraftstoff.txt" as the input fields show them; only those
@@ -132,6 +133,7 @@ ShownFuelPrices fuel_prices(const catalogue::CatalogueState& state, bool with_di
         return catalogue::LocaleNumberText(preset(number, value, catalogue::kFuelPricesFile, 1));
     };
     ShownFuelPrices result;
+    result.stored_on = prices.stored_on;
     result.gas = shown(kCatalogueGasPrice, prices.price_h_gas);
     result.petrol = shown(kCataloguePetrolPrice, prices.price_petrol);
     if (with_diesel) {
@@ -165,6 +167,7 @@ NewVehicleDefaults new_vehicle_defaults(const catalogue::CatalogueState& state, 
     result.gasPrice = prices.gas;
     result.petrolPrice = prices.petrol;
     result.dieselPrice = prices.diesel;
+    result.fuelPricesStoredOn = prices.stored_on;
     result.petrolExtraCost = extra_cost(state, n, gas, Comparison::Petrol);
     result.dieselExtraCost = extra_cost(state, n, gas, Comparison::Diesel);
     return result;
@@ -178,6 +181,7 @@ ConversionDefaults conversion_defaults(const catalogue::CatalogueState& state, i
     result.maintenance = maintenance(gas);
     result.gasPrice = prices.gas;
     result.petrolPrice = prices.petrol;
+    result.fuelPricesStoredOn = prices.stored_on;
     // The petrol counterpart only presets the conversion cost and the
     // consumption before the conversion. Without it, or where its field
     // cannot be used, the field stays empty and says that it must be filled in.

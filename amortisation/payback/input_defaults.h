@@ -10,6 +10,7 @@
 #include "catalogue/records.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct NewVehicleDefaults {
     std::string gasPrice;        // Text10
     std::string petrolPrice;     // Text11
     std::string dieselPrice;     // Text12
+    // The day the prices were stored; none when the catalogue does not say.
+    std::optional<catalogue::Date> fuelPricesStoredOn;
 };
 
 // Beside a field the catalogue cannot preset: it must be filled in.
@@ -42,6 +45,7 @@ struct ConversionDefaults {
     std::string gasAfter;       // Text22
     std::string gasPrice;       // Text10
     std::string petrolPrice;    // Text11
+    std::optional<catalogue::Date> fuelPricesStoredOn;
     // Beside Text2 and Text20 when they are empty: kFillInNote without a
     // petrol counterpart, or which of its fields cannot be used.
     std::string conversionCostNote;

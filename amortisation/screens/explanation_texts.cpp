@@ -120,12 +120,15 @@ QList<ExplanationText> buildTexts() {
          false,
          {{QString(),
            QStringLiteral(
-               "Erdgas als Kraftstoff trägt bis 2020 eine ermäßigte Mineralölsteuer von 12,40 Euro "
-               "pro Megawattstunde, das sind etwa 12 Cent pro Liter. Zum Vergleich: Für Benzin und "
-               "Diesel betragen die Steuersätze 67 bzw. 47 Cent pro Liter. Erdgas ist daher "
-               "deutlich günstiger, und die jährliche Fahrleistung beeinflusst die "
-               "Amortisationszeit sehr stark.\n\nGeben Sie bitte ein, wie viele Kilometer Sie mit "
-               "dem Fahrzeug im Jahr fahren.")}}},
+               "Erdgas als Kraftstoff wird niedriger besteuert als Benzin und Diesel. Diese "
+               "Ermäßigung der Energiesteuer wird seit 2024 Schritt für Schritt verringert und "
+               "endet mit dem Jahr 2026; danach dürfte Erdgas an der Tankstelle teurer werden. "
+               "Je mehr Kilometer Sie im Jahr fahren, desto stärker wirkt sich der "
+               "Preisunterschied "
+               "der Kraftstoffe auf die Amortisationszeit aus.\n\nWie sich ein steigender "
+               "Erdgaspreis auswirkt, können Sie nach der Berechnung im Fenster „Grafik“ unter "
+               "„Was wäre, wenn …“ mit einer jährlichen Preisänderung ausprobieren.\n\nGeben Sie "
+               "bitte ein, wie viele Kilometer Sie mit dem Fahrzeug im Jahr fahren.")}}},
         {QStringLiteral("Form60"),
          QStringLiteral("Verbrauch Vergleichsfahrzeug"),
          false,

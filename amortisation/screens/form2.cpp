@@ -143,6 +143,7 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
     for (const InputRow& row : rows) {
         addInput(row);
     }
+    addFuelPriceDate(7530, 720, defaults.fuelPricesStoredOn);
 
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 8520, 4200);
     addButtons(7800);
@@ -151,6 +152,7 @@ Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
 std::vector<payback::FigureChange> Form2::refresh(const payback::NewVehicleDefaults& now) {
     auto changes = payback::figure_changes(defaults_, now);
     applyFigureChanges(changes);
+    setFuelPriceDate(now.fuelPricesStoredOn);
     defaults_ = now;
     return changes;
 }

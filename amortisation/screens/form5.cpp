@@ -109,6 +109,7 @@ Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
     for (const InputRow& row : rows) {
         addInput(row);
     }
+    addFuelPriceDate(8610, 960, defaults.fuelPricesStoredOn);
 
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 9720, 4200);
     addButtons(9000);
@@ -121,6 +122,7 @@ std::vector<payback::FigureChange> Form5::refresh(const payback::ConversionDefau
             QString::fromStdString(now.conversionCostNote));
     setNote(QString::fromUtf8(payback::kPetrolBeforeField.name),
             QString::fromStdString(now.petrolBeforeNote));
+    setFuelPriceDate(now.fuelPricesStoredOn);
     defaults_ = now;
     return changes;
 }

@@ -4,6 +4,7 @@
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/wizard.h"
 
+#include "amortisation/payback/fuel_price_line.h"
 #include "desktop/long_text.h"
 #include "desktop/name_fields.h"
 
@@ -21,6 +22,16 @@ constexpr int kFieldX = 7080;
 constexpr int kFieldWidth = 1095;
 constexpr int kUnitX = 8400;
 constexpr int kIconX = 9480;
+
+bool isFuelPrice(const QString& fieldName) {
+    for (const payback::InputField& price :
+         {payback::kGasPriceField, payback::kPetrolPriceField, payback::kDieselPriceField}) {
+        if (fieldName == QString::fromUtf8(price.name)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -56,6 +67,7 @@ void InputScreen::applyFigureChanges(std::vector<payback::FigureChange>& changes
             } else {
                 input.field->setText(QString::fromStdString(change.now));
             }
+            presets_[name] = QString::fromStdString(change.now);
         }
         for (QTextEdit* box : shown_) {
             if (box->objectName() == name) {
@@ -88,6 +100,7 @@ void InputScreen::addInput(const InputRow& row) {
         look::inputBox(this, QString::fromUtf8(row.input.name),
                        look::rect(kFieldX, row.top, kFieldWidth, row.height), row.alignment);
     box->setText(QString::fromStdString(row.text));
+    presets_[box->objectName()] = box->text();
     look::prompt(this, QString::fromUtf8(row.promptName), QString::fromUtf8(row.input.prompt),
                  look::rect(kPromptX, row.top + 15, kFieldX - kPromptX - 240, 300), box);
     box->setAccessibleName(
@@ -130,6 +143,41 @@ void InputScreen::setNote(const QString& name, const QString& note) {
             }
         }
     }
+}
+
+void InputScreen::addFuelPriceDate(int top, int height, std::optional<catalogue::Date> storedOn) {
+    // As wide as the space left of "<<<<<< zurück", which starts at x 6000.
+    fuelPriceDate_ = look::label(this, QStringLiteral("FuelPriceDate"), QString(),
+                                 look::rect(kPromptX, top, 6000 - 120 - kPromptX, height),
+                                 look::disclaimerFont(), Qt::black);
+    setFuelPriceDate(storedOn);
+}
+
+void InputScreen::setFuelPriceDate(std::optional<catalogue::Date> storedOn) {
+    fuelPricesStoredOn_ = storedOn;
+    const catalogue::FuelPriceDateText text =
+        catalogue::fuel_price_date_text(storedOn, wizard_.today());
+    fuelPriceDate_->setText(QString::fromStdString(text.text()));
+    // Prices to be checked stand out like the notes of fields to be filled in.
+    look::setColours(fuelPriceDate_, text.advice.empty() ? QColor(Qt::black) : look::kRed);
+    // A screen reader says it with each price, as the keyboard never reaches the line.
+    for (const CheckedField& input : inputs_) {
+        if (isFuelPrice(input.field->objectName())) {
+            input.field->setAccessibleDescription(fuelPriceDate_->text());
+        }
+    }
+}
+
+QString InputScreen::printedFuelPriceLine() const {
+    bool kept = true;
+    for (const CheckedField& input : inputs_) {
+        const QString name = input.field->objectName();
+        if (isFuelPrice(name)) {
+            kept = kept && look::boxText(input.field) == presets_.value(name);
+        }
+    }
+    return QString::fromStdString(
+        payback::printed_fuel_price_line(fuelPricesStoredOn_, wizard_.today(), kept));
 }
 
 void InputScreen::addToTabOrder(QWidget* widget) {

@@ -10,9 +10,15 @@
 #include "amortisation/payback/figure_changes.h"
 #include "amortisation/payback/input_fields.h"
 
+#include "catalogue/fuel_price_date.h"
+
+#include <QHash>
+
+#include <optional>
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
@@ -54,6 +60,10 @@ class InputScreen : public WizardScreen {
     // the entry, which the change then names.
     void applyFigureChanges(std::vector<payback::FigureChange>& changes);
 
+    // What a printed result says about the fuel prices: the catalogue's day,
+    // or that the user typed prices of their own (payback/fuel_price_line.h).
+    QString printedFuelPriceLine() const;
+
   protected:
     InputScreen(const QString& name, int heightUnits, Wizard& wizard);
 
@@ -71,6 +81,13 @@ class InputScreen : public WizardScreen {
     void addNote(QLineEdit* field, const QString& note);
     // The note of field `name` replaced (added, or removed with an empty text).
     void setNote(const QString& name, const QString& note);
+    // The day of the fuel prices and, when they are old or their day is
+    // unknown, the request to compare them with today's: under the price
+    // rows from `top`, left of the buttons, in `height` units.
+    void addFuelPriceDate(int top, int height, std::optional<catalogue::Date> storedOn);
+    // The same for the day of a catalogue read afresh.
+    void setFuelPriceDate(std::optional<catalogue::Date> storedOn);
+
     // Help icons beside looked-up figures also join the Tab order.
     void addToTabOrder(QWidget* widget);
 
@@ -89,6 +106,10 @@ class InputScreen : public WizardScreen {
     QList<CheckedField> inputs_;
     QList<QTextEdit*> shown_;
     QList<QWidget*> tabOrder_;
+    QLabel* fuelPriceDate_ = nullptr;
+    std::optional<catalogue::Date> fuelPricesStoredOn_;
+    // The text each input field got from the catalogue (or its default), by name.
+    QHash<QString, QString> presets_;
 };
 
 } // namespace amortisation

@@ -52,6 +52,24 @@ void prepareA4(QPagedPaintDevice& device) {
     device.setPageOrientation(QPageLayout::Portrait);
 }
 
+// Under the result's window, in the printer's own units: the line about the
+// fuel prices the result was computed with, when the window has one.
+void drawFuelPriceLine(QPainter& painter, const QWidget& window, QPagedPaintDevice& printer) {
+    const QString line = window.property(kFuelPriceLineProperty).toString();
+    if (line.isEmpty()) {
+        return;
+    }
+    painter.resetTransform();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int windowBottom = window.height() * printer.width() / window.width();
+    const int gap = printer.logicalDpiY() / 6; // a sixth of an inch
+    painter.drawText(QRect(0, windowBottom + gap, printer.width(), printer.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+}
+
 // Each window's contents at the top of a page of its own, as wide as the
 // printable area, drawn as vector graphics at the printer's resolution.
 // QWidget::render straight onto a printer would go through a screen-resolution
@@ -76,6 +94,7 @@ bool drawWindowsOnPages(const QList<QWidget*>& windows, QPagedPaintDevice& print
         painter.resetTransform();
         painter.scale(scale, scale);
         picture.play(&painter);
+        drawFuelPriceLine(painter, window, printer);
     }
     return painter.end();
 }

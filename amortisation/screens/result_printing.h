@@ -42,6 +42,11 @@ bool printResultScreenOn(QWidget& screen, QPagedPaintDevice& printer, QWidget* c
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 void setPrinterSource(PrinterSource source);
 
+// The name of the property of the first page (the result screen's page)
+// that holds the line about the fuel prices printed under it; none is
+// printed without it.
+inline constexpr char kFuelPriceLineProperty[] = "kalvaroFuelPriceLine";
+
 // The messages of the failures.
 QString noPrinterQuestion();
 QString printRefusedQuestion(const QString& printerName);

@@ -1,5 +1,8 @@
 #include "amortisation/screens/result_screens.h"
 
+#include "amortisation/screens/form2.h"
+#include "amortisation/screens/form5.h"
+#include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/result_screen.h"
 #include "amortisation/screens/wizard.h"
 
@@ -32,7 +35,15 @@ std::unique_ptr<QWidget> loadResultScreen(
                            "Ergebnisse werden angezeigt.\n\n") +
                 QString::fromStdString(result.tax_error->message()));
     }
-    return std::make_unique<ResultScreen>(comparison, result, wizard);
+    auto screen = std::make_unique<ResultScreen>(comparison, result, wizard);
+    // A page kept for later says how old the prices were.
+    const InputScreen* input = wizard.form2() != nullptr
+                                   ? static_cast<const InputScreen*>(wizard.form2())
+                                   : static_cast<const InputScreen*>(wizard.form5());
+    if (input != nullptr) {
+        screen->page()->setProperty(kFuelPriceLineProperty, input->printedFuelPriceLine());
+    }
+    return screen;
 }
 
 } // namespace amortisation

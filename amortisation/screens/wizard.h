@@ -14,6 +14,7 @@
 #include "amortisation/payback/chosen_vehicle.h"
 #include "catalogue/catalogue_state.h"
 #include "catalogue/errors.h"
+#include "catalogue/fuel_price_date.h"
 #include "catalogue/records.h"
 #include "desktop/program.h"
 
@@ -71,6 +72,11 @@ class Wizard : public desktop::Session {
     QString inputText(const QString& field) const;
 
     ExplanationWindows& explanations() { return explanations_; }
+
+    // The day the screens take for today, by which they tell how old the
+    // fuel prices are: the computer's calendar unless a test sets another.
+    catalogue::Date today() const { return today_(); }
+    void setToday(catalogue::Today today) { today_ = std::move(today); }
 
     // Form1's ">>>>>>> weiter": reads the catalogue afresh, finds the chosen
     // entry where it stands now (also when it moved), and opens Form2, Form5
@@ -138,6 +144,7 @@ class Wizard : public desktop::Session {
     void leadBackToList(const QString& message);
 
     std::filesystem::path catalogueDir_;
+    catalogue::Today today_ = catalogue::today_here;
     std::vector<std::string> entries_;
     payback::ChosenVehicle chosen_;
     // A message box is open for a change of the catalogue: a further change

@@ -164,11 +164,13 @@ void delete_comparison_vehicle(const fs::path& directory, const Snapshot& snapsh
     rewrite_together(directory, {{file, kTempDelete, before, after.pieces()}});
 }
 
-void store_fuel_prices(const fs::path& directory, const Snapshot& snapshot, std::string_view line) {
+void store_fuel_prices(const fs::path& directory, const Snapshot& snapshot, std::string_view line,
+                       catalogue::Date stored_on) {
     catalogue::finish_interrupted_change(directory);
     const std::string_view before = snapshot.unchanged_bytes(catalogue::kFuelPricesFile, true);
     // Written even when the bytes stay the same, so that a missing file is created.
-    const NewContent after = fuel_price_file(before, line);
+    const std::string dated = catalogue::dated_fuel_price_line(line, stored_on);
+    const NewContent after = fuel_price_file(before, dated);
     replace_atomically(directory, catalogue::kFuelPricesFile, kTempFuelPrices, after.pieces());
 }
 

@@ -9,6 +9,7 @@
 // catalogue::FileError naming the file, the catalogue folder and the reason.
 
 #include "catalogue/comparison.h"
+#include "catalogue/fuel_price_date.h"
 #include "konfig/rewrite/rewrite_together.h"
 #include "konfig/rewrite/snapshot.h"
 
@@ -58,9 +59,11 @@ void add_comparison_vehicle(const std::filesystem::path& directory, const Snapsh
 void delete_comparison_vehicle(const std::filesystem::path& directory, const Snapshot& snapshot,
                                catalogue::Comparison comparison, int k);
 
-// Fuel-price editor: "kraftstoff.txt" holds the line of the four prices. A
-// file missing when the screen opened (and still missing) is created.
+// Fuel-price editor: "kraftstoff.txt" holds the line of the four prices
+// (catalogue::fuel_price_line) with `stored_on`, the day they are stored, as
+// its fifth field (fuel_price_date.h). A file missing when the screen opened
+// (and still missing) is created.
 void store_fuel_prices(const std::filesystem::path& directory, const Snapshot& snapshot,
-                       std::string_view line);
+                       std::string_view line, catalogue::Date stored_on);
 
 } // namespace rewrite

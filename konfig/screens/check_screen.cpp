@@ -18,8 +18,9 @@ enum Column { FileColumn, LineColumn, VehicleColumn, ReasonColumn };
 
 } // namespace
 
-CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
-    : KonfigWindow(QStringLiteral("Form6"), CloseBox::No), catalogueDir_(std::move(catalogueDir)) {
+CheckScreen::CheckScreen(std::filesystem::path catalogueDir, catalogue::Today today)
+    : KonfigWindow(QStringLiteral("Form6"), CloseBox::No), catalogueDir_(std::move(catalogueDir)),
+      today_(std::move(today)) {
     auto* layout = new QVBoxLayout(panel());
     layout->setContentsMargins(16, 12, 16, 16);
     layout->setSpacing(8);
@@ -75,7 +76,7 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir)
 }
 
 void CheckScreen::load() {
-    problems_ = catalogue::check_catalogue_folder(catalogueDir_);
+    problems_ = catalogue::check_catalogue_folder(catalogueDir_, today_());
     list_->setRowCount(static_cast<int>(problems_.size()));
     int row = 0;
     for (const auto& problem : problems_) {
@@ -93,15 +94,22 @@ void CheckScreen::load() {
         ++row;
     }
     list_->resizeRowsToContents();
+    const QString found = QString::fromStdString(catalogue::findings_text(problems_));
     if (problems_.empty()) {
         summary_->setText(QStringLiteral("Keine Probleme gefunden: Der Rechner kann jede Zeile des "
                                          "Katalogs lesen."));
+    } else if (!catalogue::has_faults(problems_)) {
+        summary_->setText(QStringLiteral("Keine Probleme gefunden: Der Rechner kann jede Zeile des "
+                                         "Katalogs lesen. %1: Doppelklick oder Eingabetaste "
+                                         "öffnet die Kraftstoffpreise.")
+                              .arg(found));
     } else {
         summary_->setText(
             QStringLiteral("%1 gefunden. Doppelklick oder Eingabetaste auf einer Zeile öffnet das "
                            "Fahrzeug (oder die Kraftstoffpreise) zum Korrigieren.")
-                .arg(problems_.size() == 1 ? QStringLiteral("1 Problem")
-                                           : QStringLiteral("%1 Probleme").arg(problems_.size())));
+                .arg(found));
+    }
+    if (!problems_.empty()) {
         list_->setCurrentCell(0, FileColumn);
     }
     findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(!problems_.empty());

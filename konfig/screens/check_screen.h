@@ -20,7 +20,8 @@ class CheckScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
-    explicit CheckScreen(std::filesystem::path catalogueDir);
+    // `today` decides whether the fuel prices' day lies in the future.
+    CheckScreen(std::filesystem::path catalogueDir, catalogue::Today today);
 
     // Reads and checks the catalogue afresh; the list shows what it found,
     // with the first row chosen.
@@ -38,6 +39,7 @@ class CheckScreen : public KonfigWindow {
     void openChosen();
 
     std::filesystem::path catalogueDir_;
+    catalogue::Today today_;
     QLabel* summary_;
     QTableWidget* list_;
     std::vector<catalogue::CatalogueProblem> problems_;

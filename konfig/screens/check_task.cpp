@@ -8,12 +8,13 @@
 namespace konfig {
 
 const char* const kCheckOptionHelp =
-    "den Katalog prüfen, ohne Fenster: jedes Problem als Zeile\n"
-    "                    „datei:zeile: Grund“; Ende mit 1, wenn es Probleme gibt, sonst 0";
+    "den Katalog prüfen, ohne Fenster: jedes Problem und jeden Hinweis als\n"
+    "                    Zeile „datei:zeile: Grund“; Ende mit 1, wenn es Probleme gibt,\n"
+    "                    sonst 0 (auch bei Hinweisen)";
 
 int printCatalogueProblems(const std::filesystem::path& catalogueDir, std::FILE* out,
-                           std::FILE* err) {
-    const auto problems = catalogue::check_catalogue_folder(catalogueDir);
+                           std::FILE* err, catalogue::Date today) {
+    const auto problems = catalogue::check_catalogue_folder(catalogueDir, today);
     std::string text;
     for (const auto& problem : problems) {
         text += catalogue::problem_line(problem);
@@ -22,13 +23,14 @@ int printCatalogueProblems(const std::filesystem::path& catalogueDir, std::FILE*
     std::fputs(text.c_str(), out);
     std::fflush(out);
     const std::string folder = catalogue::folder_text(catalogueDir);
-    const std::string summary =
-        problems.empty() ? "Keine Probleme im Katalog " + folder + ".\n"
-        : problems.size() == 1
-            ? "1 Problem im Katalog " + folder + ".\n"
-            : std::to_string(problems.size()) + " Probleme im Katalog " + folder + ".\n";
-    std::fputs(summary.c_str(), err);
-    return problems.empty() ? 0 : 1;
+    const bool faults = catalogue::has_faults(problems);
+    std::string summary = faults ? catalogue::findings_text(problems) + " im Katalog " + folder
+                                 : "Keine Probleme im Katalog " + folder;
+    if (!faults && !problems.empty()) {
+        summary += " (" + catalogue::findings_text(problems) + ")";
+    }
+    std::fputs((summary + ".\n").c_str(), err);
+    return catalogue::has_faults(problems) ? 1 : 0;
 }
 
 } // namespace konfig

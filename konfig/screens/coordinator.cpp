@@ -33,7 +33,7 @@ Coordinator::~Coordinator() {
 
 void Coordinator::openFuelPrices(Origin origin) {
     pricesOrigin_ = origin;
-    fuelPrices_ = new FuelPriceScreen(catalogueDir_);
+    fuelPrices_ = new FuelPriceScreen(catalogueDir_, today_);
     connect(fuelPrices_, &FuelPriceScreen::done, this, [this] {
         unload(fuelPrices_);
         if (pricesOrigin_ == Origin::Check) {
@@ -127,7 +127,7 @@ void Coordinator::openTwin(catalogue::Comparison comparison, int line) {
 }
 
 void Coordinator::openCheck() {
-    check_ = new CheckScreen(catalogueDir_);
+    check_ = new CheckScreen(catalogueDir_, today_);
     connect(check_, &CheckScreen::backChosen, this, [this] {
         unload(check_);
         backToMenu();

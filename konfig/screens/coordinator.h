@@ -5,6 +5,7 @@
 // the vehicle editor while they are open. The menu is only hidden while
 // another screen is up; every screen leads back to it.
 
+#include "catalogue/fuel_price_date.h"
 #include "desktop/program.h"
 #include "konfig/rewrite/catalogue_lock.h"
 #include "konfig/rewrite/snapshot.h"
@@ -32,6 +33,10 @@ class Coordinator : public desktop::Session {
 
     const std::filesystem::path& catalogueDir() const { return catalogueDir_; }
     MenuScreen& menu() const { return *menu_; }
+
+    // Where the fuel-price editor and the check take "today" from (a fixed
+    // day in tests); the computer's calendar by default.
+    void setToday(catalogue::Today today) { today_ = std::move(today); }
 
   private:
     // The screen an editor or the fuel prices lead back to.
@@ -70,6 +75,7 @@ class Coordinator : public desktop::Session {
 
     std::unique_ptr<rewrite::CatalogueLock> lock_; // released after every screen is gone
     std::filesystem::path catalogueDir_;
+    catalogue::Today today_ = catalogue::today_here;
     std::unique_ptr<MenuScreen> menu_;
     QPointer<FuelPriceScreen> fuelPrices_;
     QPointer<PickListScreen> pickList_;

@@ -38,8 +38,9 @@ QString fieldName(const PriceBox& box) {
 
 } // namespace
 
-FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
-    : KonfigWindow(QStringLiteral("Form3"), CloseBox::No), catalogueDir_(std::move(catalogueDir)) {
+FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir, catalogue::Today today)
+    : KonfigWindow(QStringLiteral("Form3"), CloseBox::No), catalogueDir_(std::move(catalogueDir)),
+      today_(std::move(today)) {
     auto* grid = new QGridLayout(panel());
     grid->setContentsMargins(50, 20, 50, 20);
     grid->setHorizontalSpacing(10);
@@ -61,9 +62,14 @@ FuelPriceScreen::FuelPriceScreen(std::filesystem::path catalogueDir)
         grid->addWidget(boldLabel(QStringLiteral("€"), panel()), i, 3);
         boxes_[static_cast<std::size_t>(i)] = edit;
     }
+    date_ = new QLabel(panel());
+    date_->setObjectName(QStringLiteral("Label5"));
+    date_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(date_, 4, 0, 1, 5);
+    showDate(std::nullopt);
     faultNotice_ = storedFaultNotice(panel());
     faultNotice_->setAlignment(Qt::AlignHCenter);
-    grid->addWidget(faultNotice_, 4, 0, 1, 5);
+    grid->addWidget(faultNotice_, 5, 0, 1, 5);
 
     auto* save = commandButton(QStringLiteral("Command2"), QStringLiteral("Abspeichern"), this);
     auto* cancel = commandButton(QStringLiteral("Command1"), QStringLiteral("Abbrechen"), this);
@@ -86,7 +92,10 @@ void FuelPriceScreen::load() {
                                  prices.price_diesel};
         // A price that breaks its rule shows as stored, marked, never as
         // the number a reader would make of it ("abc" as 0).
-        const auto fields = catalogue::split_fields(lines.front(), catalogue::kFuelPriceFieldCount);
+        // Cut as the catalogue check cuts it: the diesel price ends at the
+        // ";" in front of the day it was stored.
+        const auto fields =
+            catalogue::split_fields(lines.front(), catalogue::kDatedFuelPriceFieldCount);
         QStringList reasons;
         QLineEdit* faulty = nullptr;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -103,6 +112,7 @@ void FuelPriceScreen::load() {
         }
         showStoredFaults(faultNotice_, reasons);
         first = faulty != nullptr ? faulty : first;
+        showDate(prices.stored_on);
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(
             this,
@@ -148,6 +158,7 @@ void FuelPriceScreen::keepEntriesAfterChange(const catalogue::FileError& changed
                        desktop::numberText(prices.price_l_gas),
                        desktop::numberText(prices.price_petrol),
                        desktop::numberText(prices.price_diesel));
+        showDate(prices.stored_on);
     } catch (const catalogue::FileError&) {
         // Missing or empty now: storing writes it anew.
     }
@@ -155,6 +166,13 @@ void FuelPriceScreen::keepEntriesAfterChange(const catalogue::FileError& changed
         this, desktop::fileErrorText(changed, now + QStringLiteral("Ihre Eingaben bleiben "
                                                                    "stehen; mit „Abspeichern“ "
                                                                    "werden sie gespeichert.")));
+}
+
+void FuelPriceScreen::showDate(std::optional<catalogue::Date> storedOn) {
+    const catalogue::Date today = today_();
+    date_->setText(QString::fromStdString(catalogue::fuel_price_date_text(storedOn, today).stand) +
+                   QStringLiteral(".\n„Abspeichern“ speichert sie mit dem heutigen Datum, dem %1.")
+                       .arg(QString::fromStdString(catalogue::german_date_text(today))));
 }
 
 void FuelPriceScreen::refuse(const QString& message, const std::string& field) {
@@ -174,7 +192,8 @@ void FuelPriceScreen::save() {
             entries[i] =
                 toCatalogue(boxes_[i]->text(), kPriceBoxes[i].field, fieldName(kPriceBoxes[i]));
         }
-        rewrite::store_fuel_prices(catalogueDir_, snapshot_, catalogue::fuel_price_line(entries));
+        rewrite::store_fuel_prices(catalogueDir_, snapshot_, catalogue::fuel_price_line(entries),
+                                   today_());
     } catch (const EntryRefused& refused) {
         refuse(refused.message, refused.field);
         return;

@@ -1,7 +1,10 @@
 #pragma once
 // The fuel-price editor Form3: the four prices of "kraftstoff.txt", shown with
-// a decimal comma and stored as the one line of that file.
+// a decimal comma and stored as the one line of that file, with the day they
+// were stored: the day is shown under the prices, and "Abspeichern" stores
+// today's day with them.
 
+#include "catalogue/fuel_price_date.h"
 #include "konfig/rewrite/snapshot.h"
 #include "konfig/screens/konfig_window.h"
 
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -20,7 +24,8 @@ class FuelPriceScreen : public KonfigWindow {
     Q_OBJECT
 
   public:
-    explicit FuelPriceScreen(std::filesystem::path catalogueDir);
+    // `today`: the day stored with the prices.
+    FuelPriceScreen(std::filesystem::path catalogueDir, catalogue::Today today);
 
     // Load step: the boxes get the prices of "kraftstoff.txt". A missing or
     // empty file is reported; the boxes then keep "0,00", so that new prices
@@ -41,8 +46,12 @@ class FuelPriceScreen : public KonfigWindow {
     void keepEntriesAfterChange(const catalogue::FileError& changed);
     // The message for a refused entry; the refused box gets the focus.
     void refuse(const QString& message, const std::string& field);
+    // Under the prices: the day of the prices read (none: unknown).
+    void showDate(std::optional<catalogue::Date> storedOn);
 
     std::filesystem::path catalogueDir_;
+    catalogue::Today today_;
+    QLabel* date_ = nullptr;
     // "kraftstoff.txt" as the boxes were filled from it.
     rewrite::Snapshot snapshot_;
     std::array<QLineEdit*, 4> boxes_{};

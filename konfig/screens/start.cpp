@@ -47,7 +47,7 @@ int run(QApplication& app) {
         QString::fromUtf8(kCaption),
         {{QString::fromUtf8(kCheckOption), QString::fromUtf8(kCheckOptionHelp),
           [](const std::filesystem::path& folder) {
-              return printCatalogueProblems(folder, stdout, stderr);
+              return printCatalogueProblems(folder, stdout, stderr, catalogue::today_here());
           }}}};
     return desktop::run(app, program,
                         [](const std::filesystem::path& folder) { return start(folder); });

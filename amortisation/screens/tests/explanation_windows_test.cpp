@@ -191,8 +191,9 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("57") << 57 << "Kfz-Versicherungstarif" << QStringList{"15 %", "10 %", "0 Euro"};
     QTest::newRow("58") << 58 << "Wartungsmehraufwand" << QStringList{"50 Euro"};
     QTest::newRow("59") << 59 << "Jahreskilometerleistung"
-                        << QStringList{"2020", "12,40 Euro pro Megawattstunde", "12 Cent pro Liter",
-                                       "67 bzw. 47 Cent pro Liter"};
+                        << QStringList{"seit 2024 Schritt für Schritt verringert",
+                                       "endet mit dem Jahr 2026", "„Grafik“", "„Was wäre, wenn …“",
+                                       "jährlichen Preisänderung"};
     QTest::newRow("60") << 60 << "Verbrauch Vergleichsfahrzeug" << QStringList{};
     QTest::newRow("61") << 61 << "CO2-Einsparung" << QStringList{"Richtlinie 93/116/EG"};
     QTest::newRow("62") << 62 << "Amortisationsrechnung" << QStringList{"Kfz-Steuer"};

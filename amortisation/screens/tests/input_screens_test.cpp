@@ -8,6 +8,7 @@
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form5.h"
+#include "desktop/look.h"
 #include "desktop/message_box.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ class InputScreensTest : public QObject {
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
     void conversionLayout();
+    void fuelPriceDateBesideThePrices_data();
+    void fuelPriceDateBesideThePrices();
+    void fuelPriceDateFollowsTheCatalogue();
 };
 
 void InputScreensTest::promptsUnitsAndFields_data() {
@@ -774,6 +778,81 @@ void InputScreensTest::conversionLayout() {
         QVERIFY(prompt->font().bold());
         QCOMPARE(prompt->palette().color(QPalette::WindowText), QColor(0, 64, 128));
     }
+}
+
+// Both input screens read the same prices with and without the day behind
+// them, and say under them how old they are: recent up to six months after
+// their day, otherwise, and without a day, with the request to compare them.
+void InputScreensTest::fuelPriceDateBesideThePrices_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("check");
+    const QString compare =
+        QStringLiteral("Bitte vergleichen Sie sie mit den heutigen Preisen an der Tankstelle.");
+    for (const int position : {0, 3}) {
+        const QByteArray screen = position == 0 ? "Form2 " : "Form5 ";
+        QTest::newRow(screen + "today")
+            << position << QStringLiteral("0.799;0.72;1.1;0.95;2026-12-01")
+            << QStringLiteral("Kraftstoffpreise vom 1. Dezember 2026") << false;
+        QTest::newRow(screen + "six months")
+            << position << QStringLiteral("0.799;0.72;1.1;0.95;2026-06-01")
+            << QStringLiteral("Kraftstoffpreise vom 1. Juni 2026") << false;
+        QTest::newRow(screen + "seven months")
+            << position << QStringLiteral("0.799;0.72;1.1;0.95;2026-05-01")
+            << QStringLiteral("Kraftstoffpreise vom 1. Mai 2026. Sie sind älter als sechs "
+                              "Monate. ") +
+                   compare
+            << true;
+        QTest::newRow(screen + "no day")
+            << position << QStringLiteral("0.799;0.72;1.1;0.95")
+            << QStringLiteral("Stand der Kraftstoffpreise unbekannt. ") + compare << true;
+    }
+}
+
+void InputScreensTest::fuelPriceDateBesideThePrices() {
+    QFETCH(int, position);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QFETCH(bool, check);
+    Catalogue catalogue;
+    catalogue.write("kraftstoff.txt", {line});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, position);
+    QWidget* screen = position == 0 ? static_cast<QWidget*>(wizard->form2())
+                                    : static_cast<QWidget*>(wizard->form5());
+    QVERIFY(screen != nullptr);
+    QCOMPARE(wizard->inputText("Text10"), QStringLiteral("0,799"));
+    QCOMPARE(wizard->inputText("Text11"), QStringLiteral("1,1"));
+    if (position == 0) {
+        QCOMPARE(wizard->inputText("Text12"), QStringLiteral("0,95"));
+    }
+    auto* date = child<QLabel>(screen, QStringLiteral("FuelPriceDate"));
+    QVERIFY(date != nullptr && date->isVisible());
+    QCOMPARE(date->text(), shown);
+    QCOMPARE(date->palette().color(QPalette::WindowText) == desktop::kRed, check);
+    // The prices stay open to the user's own; a screen reader says the line with them.
+    QVERIFY(!child<QLineEdit>(screen, QStringLiteral("Text10"))->isReadOnly());
+    QCOMPARE(child<QLineEdit>(screen, QStringLiteral("Text11"))->accessibleDescription(), shown);
+    // Under the last price row, left of the buttons and inside the window.
+    const QWidget* lastPrice = child<QWidget>(screen, QStringLiteral("Text11"));
+    const QWidget* back = child<QWidget>(screen, QStringLiteral("Command2(1)"));
+    QVERIFY(date->y() > lastPrice->geometry().bottom());
+    QVERIFY(date->geometry().right() < back->x());
+    QVERIFY(date->heightForWidth(date->width()) <= date->height());
+}
+
+// konfig stores the prices again while Form2 is open: the day follows.
+void InputScreensTest::fuelPriceDateFollowsTheCatalogue() {
+    Catalogue catalogue;
+    catalogue.write("kraftstoff.txt", {QStringLiteral("0.799;0.72;1.1;0.95")});
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    catalogue.write("kraftstoff.txt", {QStringLiteral("0.799;0.72;1.1;0.95;2026-11-30")});
+    wizard->catalogueChanged();
+    QTRY_COMPARE(child<QLabel>(wizard->form2(), QStringLiteral("FuelPriceDate"))->text(),
+                 QStringLiteral("Kraftstoffpreise vom 30. November 2026"));
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
 }
 
 QTEST_MAIN(InputScreensTest)

@@ -147,6 +147,8 @@ class PrintResultTest : public QObject {
     void savesBothPagesAsPdf();
     void savingCanBeCancelled();
     void chartPageShowsTheWhatIfValuesAsSet();
+    void pageSaysHowOldTheFuelPricesAre_data();
+    void pageSaysHowOldTheFuelPricesAre();
     void savingThatFailsSaysWhy_data();
     void savingThatFailsSaysWhy();
 
@@ -418,6 +420,46 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
              qPrintable(page));
     QVERIFY2(!page.contains(QStringLiteral("Zurücksetzen")), qPrintable(page));
     QVERIFY(chart->findChild<QWidget*>(kResetButtonName)->isVisibleTo(chart));
+}
+
+// Under the printed result: the catalogue's day of the prices and how old
+// they are, or that the user typed prices of their own.
+void PrintResultTest::pageSaysHowOldTheFuelPricesAre_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("gasPrice"); // typed over the catalogue's; empty: kept
+    QTest::addColumn<QString>("said");
+    QTest::newRow("recent") << QStringLiteral("0.79;0.72;1.15;0.95;2026-11-30") << QString()
+                            << QStringLiteral("Kraftstoffpreise vom 30. November 2026");
+    QTest::newRow("old") << QStringLiteral("0.79;0.72;1.15;0.95;2026-05-01") << QString()
+                         << QStringLiteral("Kraftstoffpreise vom 1. Mai 2026. Sie sind älter als "
+                                           "sechs Monate.");
+    QTest::newRow("no day") << QStringLiteral("0.79;0.72;1.15;0.95") << QString()
+                            << QStringLiteral("Stand der Kraftstoffpreise unbekannt.");
+    QTest::newRow("own price") << QStringLiteral("0.79;0.72;1.15;0.95;2026-05-01")
+                               << QStringLiteral("1,60")
+                               << QStringLiteral("Kraftstoffpreise wie von Ihnen eingegeben; die "
+                                                 "Preise des Fahrzeugkatalogs sind vom 1. Mai "
+                                                 "2026.");
+}
+
+void PrintResultTest::pageSaysHowOldTheFuelPricesAre() {
+    QFETCH(QString, line);
+    QFETCH(QString, gasPrice);
+    QFETCH(QString, said);
+    catalogue_->write("kraftstoff.txt", {line});
+    wizard_->returnToStart();
+    QMap<QString, QString> typed;
+    if (!gasPrice.isEmpty()) {
+        typed.insert(QStringLiteral("Text10"), gasPrice);
+    }
+    screen_ = openResult(*wizard_, kZafira, false, typed);
+    QVERIFY(screen_);
+    const QString file = out_->filePath("page.pdf");
+    setPrinterSource(pdfPrinterAt(file));
+    click(screen_, "Command2");
+    const QString page = pdfText(file, 1).simplified();
+    QVERIFY2(page.contains(said), qPrintable(page));
+    QVERIFY(!pdfText(file, 2).contains(QStringLiteral("Kraftstoffpreise")));
 }
 
 QTEST_MAIN(PrintResultTest)

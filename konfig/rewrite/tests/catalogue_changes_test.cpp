@@ -31,6 +31,10 @@ using rewrite_test::ScopedStepHook;
 using testsupport::crlf;
 namespace fs = std::filesystem;
 
+// The day the fuel prices are stored on.
+constexpr catalogue::Date kStoredOn{std::chrono::year(2026), std::chrono::December,
+                                    std::chrono::day(1)};
+
 const std::string NEW_GAS = "Neu;Gasauto;Erdgas;1598;20000;4.5;5;7;0;0;0;0;0;0;50;0";
 const std::string NEW_PETROL = "Neu;Benziner;Benzin;1598;19000;0;0;7;0;0;0;0;0;0;0;2";
 
@@ -196,16 +200,45 @@ TEST(CatalogueChanges, ComparisonOperationsChangeTheirFileOnly) {
 TEST(CatalogueChanges, FuelPricesMissingWhenOpenedAreCreated) {
     testsupport::TempFolder dir;
     const Snapshot opened = Snapshot::read(dir.path(), {kFuelPricesFile});
-    rewrite::store_fuel_prices(dir.path(), opened, ".85;0.72;1.15;0.99");
-    EXPECT_EQ(dir.read(kFuelPricesFile), crlf({".85;0.72;1.15;0.99"}));
+    rewrite::store_fuel_prices(dir.path(), opened, ".85;0.72;1.15;0.99", kStoredOn);
+    EXPECT_EQ(dir.read(kFuelPricesFile), crlf({".85;0.72;1.15;0.99;2026-12-01"}));
 }
 
 TEST(CatalogueChanges, FuelPricesKeepTheLinesBehindTheFirst) {
     testsupport::TempFolder dir;
     dir.write(kFuelPricesFile, crlf({"1;2;3;4", "Stand: 1. M\xE4rz"}));
     rewrite::store_fuel_prices(dir.path(), Snapshot::read(dir.path(), {kFuelPricesFile}),
-                               "0.85;0.72;1.15;0.99");
-    EXPECT_EQ(dir.read(kFuelPricesFile), crlf({"0.85;0.72;1.15;0.99", "Stand: 1. M\xE4rz"}));
+                               "0.85;0.72;1.15;0.99", kStoredOn);
+    EXPECT_EQ(dir.read(kFuelPricesFile),
+              crlf({"0.85;0.72;1.15;0.99;2026-12-01", "Stand: 1. M\xE4rz"}));
+}
+
+// The day goes with the prices: read back as stored, in place of the old
+// one, and kept with the old prices when the file cannot be replaced.
+TEST(CatalogueChanges, FuelPricesAreStoredWithTheirDay) {
+    testsupport::TempFolder dir;
+    dir.write(kFuelPricesFile, crlf({"1;2;3;4;2024-12-31"}));
+    rewrite::store_fuel_prices(dir.path(), Snapshot::read(dir.path(), {kFuelPricesFile}),
+                               "1.55;1.49;1.74;1.65", kStoredOn);
+    EXPECT_EQ(dir.read(kFuelPricesFile), crlf({"1.55;1.49;1.74;1.65;2026-12-01"}));
+    const catalogue::FuelPrices read = catalogue::read_fuel_prices(dir.path());
+    EXPECT_EQ(read.stored_on, kStoredOn);
+    EXPECT_EQ(read.price_diesel, 1.65);
+
+    const auto refuse_rename = [](rewrite::testing::Step step) {
+        return step == rewrite::testing::Step::Rename ? EACCES : 0;
+    };
+    const std::string before = dir.read(kFuelPricesFile);
+    {
+        ScopedStepHook hook(refuse_rename);
+        EXPECT_THROW(rewrite::store_fuel_prices(
+                         dir.path(), Snapshot::read(dir.path(), {kFuelPricesFile}), "2;2;2;2",
+                         catalogue::Date{std::chrono::year(2027), std::chrono::January,
+                                         std::chrono::day(5)}),
+                     catalogue::FileError);
+    }
+    EXPECT_EQ(dir.read(kFuelPricesFile), before);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{kFuelPricesFile});
 }
 
 TEST(CatalogueChanges, LineNumberOutsideTheFileWritesNothing) {
@@ -302,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kDieselFile},
         ChangedCase{"FuelPrices",
                     [](const fs::path& d, const Snapshot& s) {
-                        rewrite::store_fuel_prices(d, s, "1;2;3;4");
+                        rewrite::store_fuel_prices(d, s, "1;2;3;4", kStoredOn);
                     },
                     kFuelPricesFile}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -311,7 +344,7 @@ TEST(ChangedSinceOpened, AFileThatAppearedCountsAsChanged) {
     testsupport::TempFolder dir;
     const Snapshot opened = Snapshot::read(dir.path(), {kFuelPricesFile});
     dir.write(kFuelPricesFile, crlf({"1;2;3;4", "Notiz"}));
-    EXPECT_THROW(rewrite::store_fuel_prices(dir.path(), opened, "5;6;7;8"),
+    EXPECT_THROW(rewrite::store_fuel_prices(dir.path(), opened, "5;6;7;8", kStoredOn),
                  rewrite::CatalogueChanged);
     EXPECT_EQ(dir.read(kFuelPricesFile), crlf({"1;2;3;4", "Notiz"}));
 }

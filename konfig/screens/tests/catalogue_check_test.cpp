@@ -175,6 +175,35 @@ class CatalogueCheckTest : public QObject {
         QVERIFY(session.menu().isVisible());
     }
 
+    // A catalogue written before konfig kept the prices' day: a note in the
+    // window and in --pruefen's output, which still ends with 0.
+    void aMissingPricesDayIsANoteNotAProblem() {
+        KonfigSession session;
+        session.writeBytes("kraftstoff.txt", "0.85;0.72;1.15;0.99\r\n");
+        session.start();
+        KonfigSession::click("Form1", "Command6");
+        QCOMPARE(problemList()->rowCount(), 1);
+        QVERIFY(problemList()->item(0, 3)->text().startsWith(
+            QStringLiteral("Hinweis: Das Datum der Preise fehlt")));
+        const QString summary = KonfigSession::control<QLabel>("Form6", "Label2")->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("Keine Probleme gefunden")) &&
+                     summary.contains(QStringLiteral("1 Hinweis")),
+                 qPrintable(summary));
+        const Run run = pruefen(session.dir());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("kraftstoff.txt:1: Hinweis: ")),
+                 qPrintable(run.out));
+        QVERIFY2(run.err.contains(QStringLiteral("Keine Probleme im Katalog")) &&
+                     run.err.contains(QStringLiteral("(1 Hinweis)")),
+                 qPrintable(run.err));
+        // "Abspeichern" on the prices stores the day: nothing left to note.
+        QTest::keyClick(problemList(), Qt::Key_Return);
+        KonfigSession::click("Form3", "Command2");
+        KonfigSession::settle();
+        QVERIFY(KonfigSession::screen("Form6")->isVisible());
+        QCOMPARE(problemList()->rowCount(), 0);
+    }
+
     // A row opens the vehicle it names; stored, the maintainer is back at the
     // list, checked afresh.
     void aRowOpensItsVehicleAndTheListIsCheckedAfresh() {
@@ -314,7 +343,7 @@ class CatalogueCheckTest : public QObject {
         session.write("diesel.txt", konfig_test::dieselLines()
                                         << "Solo;Diesel;Diesel;1;1;0;0;5;0;0;"
                                            "0;0;0;0;0;0");
-        session.writeBytes("kraftstoff.txt", "9;0.72;1.15;0.99\r\n");
+        session.writeBytes("kraftstoff.txt", "9;0.72;1.15;0.99;2026-11-02\r\n");
         session.remove("benzin.txt");
         session.start();
         KonfigSession::click("Form1", "Command6");

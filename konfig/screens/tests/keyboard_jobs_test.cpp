@@ -190,7 +190,7 @@ class KeyboardJobsTest : public QObject {
         keyboard.type(QStringLiteral("1,59"));
         keyboard.press(Qt::Key_Return);
         QCOMPARE(screenName(), QStringLiteral("Form1"));
-        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.09;0.99;1.69;1.59\r\n"));
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.09;0.99;1.69;1.59;2026-12-01\r\n"));
         qInfo("fuel prices: %d keys", keyboard.keys());
     }
 };

@@ -81,6 +81,34 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(shownPrices(), QStringList({"0,85", "0,72", "1,15", "0,99"}));
     }
 
+    // The prices read the same with and without their day behind them; the
+    // day, or that it is unknown, stands under them, and storing puts today's
+    // day in its place.
+    void theDayOfThePricesIsShownAndStoredWithThem_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shownDay");
+        QTest::newRow("four fields") << QByteArray("1.55;1.49;1.74;1.65")
+                                     << QStringLiteral("Stand der Kraftstoffpreise unbekannt.");
+        QTest::newRow("with the day") << QByteArray("1.55;1.49;1.74;1.65;2024-12-31")
+                                      << QStringLiteral("Kraftstoffpreise vom 31. Dezember 2024.");
+    }
+
+    void theDayOfThePricesIsShownAndStoredWithThem() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shownDay);
+        KonfigSession session;
+        session.writeBytes("kraftstoff.txt", line + "\r\n");
+        session.start();
+        KonfigSession::click("Form1", "Command2");
+        QCOMPARE(shownPrices(), QStringList({"1,55", "1,49", "1,74", "1,65"}));
+        const QString day = KonfigSession::control<QLabel>("Form3", "Label5")->text();
+        QVERIFY2(day.startsWith(shownDay + QLatin1Char('\n')) &&
+                     day.endsWith(QStringLiteral("mit dem heutigen Datum, dem 1. Dezember 2026.")),
+                 qPrintable(day));
+        KonfigSession::click("Form3", "Command2");
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("1.55;1.49;1.74;1.65;2026-12-01\r\n"));
+    }
+
     void storesAndShowsAgain_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QByteArray>("line");
@@ -109,7 +137,7 @@ class MenuAndFuelPricesTest : public QObject {
         KonfigSession::settle();
         QVERIFY(KonfigSession::screen("Form3") == nullptr);
         QVERIFY(menu.isVisible());
-        QCOMPARE(session.bytes("kraftstoff.txt"), line + "\r\n");
+        QCOMPARE(session.bytes("kraftstoff.txt"), line + konfig_test::kTodayField + "\r\n");
 
         KonfigSession::click("Form1", "Command2");
         QCOMPARE(shownPrices(), shownAgain);
@@ -147,7 +175,7 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(shownPrices(), QStringList({"2", "2,1", "2,2", "2,3"}));
         QVERIFY(KonfigSession::screen("Form3")->isVisible());
         KonfigSession::click("Form3", "Command2");
-        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("2;2.1;2.2;2.3\r\n"));
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("2;2.1;2.2;2.3;2026-12-01\r\n"));
     }
 
     // "Abbrechen" after a change asks first; No keeps the typed price.
@@ -204,7 +232,7 @@ class MenuAndFuelPricesTest : public QObject {
         QCOMPARE(shownPrices(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
         priceBox(3)->setText(QStringLiteral("1,59"));
         KonfigSession::click("Form3", "Command2");
-        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("0;0;1.59;0\r\n"));
+        QCOMPARE(session.bytes("kraftstoff.txt"), QByteArray("0;0;1.59;0;2026-12-01\r\n"));
     }
 
     void refusedEntryNamesTheFieldAndWritesNothing_data() {

@@ -50,7 +50,11 @@ void Catalogue::remove(const char* name) const {
 std::unique_ptr<Wizard> startOn(const Catalogue& catalogue) {
     desktop::MessageBox::setQuiet(true);
     desktop::MessageBox::clearShown();
-    return start(catalogue.dir());
+    auto wizard = start(catalogue.dir());
+    if (wizard) {
+        wizard->setToday([] { return kToday; });
+    }
+    return wizard;
 }
 
 QStringList entries(const QComboBox* list) {

@@ -42,7 +42,11 @@ class Catalogue {
 // A test's text as catalogue bytes (Windows-1252).
 std::string catalogueBytes(const QString& text);
 
-// Starts the calculator on the catalogue, with quiet message boxes.
+// The day the calculator takes for today in the tests.
+inline constexpr catalogue::Date kToday{std::chrono::year(2026), std::chrono::December,
+                                        std::chrono::day(1)};
+
+// Starts the calculator on the catalogue, with quiet message boxes and kToday.
 std::unique_ptr<Wizard> startOn(const Catalogue& catalogue);
 
 // The child named `name` of `window` (fails the test when missing).

@@ -86,6 +86,7 @@ std::filesystem::path KonfigSession::dir() const {
 
 konfig::MenuScreen& KonfigSession::start() {
     konfig_ = konfig::start(dir());
+    konfig_->setToday([] { return kToday; });
     return konfig_->menu();
 }
 

@@ -27,9 +27,16 @@ QByteArrayList petrolLines();
 // diesel.txt: models for gas lines 1, 2 and 4.
 QByteArrayList dieselLines();
 
+// The day konfig takes for today in every session (it stores it with the
+// fuel prices), and that day as the price line's fifth field.
+inline constexpr catalogue::Date kToday{std::chrono::year(2026), std::chrono::December,
+                                        std::chrono::day(1)};
+inline constexpr char kTodayField[] = ";2026-12-01";
+
 class KonfigSession {
   public:
-    // Writes the fixture catalogue; konfig is not started yet.
+    // Writes the fixture catalogue; konfig is not started yet. Once started,
+    // its today is kToday.
     KonfigSession();
     ~KonfigSession();
 
