@@ -1,0 +1,193 @@
+#include "amortisation/payback/ranking.h"
+
+#include "amortisation/payback/chosen_vehicle.h"
+#include "amortisation/payback/input_defaults.h"
+#include "amortisation/payback/input_fields.h"
+#include "amortisation/payback/loader.h"
+#include "amortisation/payback/payback.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/number_text.h"
+#include "catalogue/records.h"
+
+#include <cmath>
+
+namespace payback {
+
+namespace {
+
+using catalogue::Comparison;
+using catalogue::LocaleNumberText;
+
+std::optional<RankingRefusal> refusal(const RankingValues& values) {
+    if (values.years < kShortestPeriod || values.years > kLongestPeriod) {
+        return RankingRefusal{"Der Zeitraum muss zwischen " + std::to_string(kShortestPeriod) +
+                              " und " + std::to_string(kLongestPeriod) + " Jahren liegen."};
+    }
+    if (!std::isfinite(values.mileage) || values.mileage < 0) {
+        return RankingRefusal{"Die Kilometerleistung muss eine Zahl von 0 an sein."};
+    }
+    for (const double price : {values.gas_price, values.petrol_price, values.diesel_price}) {
+        if (!std::isfinite(price)) {
+            return RankingRefusal{"Jeder Kraftstoffpreis muss eine Zahl sein."};
+        }
+    }
+    return std::nullopt;
+}
+
+// The user's figures as the input screen's fields would hold them after
+// typing them: their texts read back give the same values (15 digits).
+InputTexts typed(const RankingValues& values, double comparison_price) {
+    InputTexts in;
+    in.subsidy = kZeroAmount;
+    in.insurance = kZeroAmount;
+    in.mileage = LocaleNumberText(values.mileage);
+    in.gas_price = LocaleNumberText(values.gas_price);
+    in.comparison_price = LocaleNumberText(comparison_price);
+    return in;
+}
+
+double comparison_price(const RankingValues& values, Comparison comparison) {
+    return comparison == Comparison::Diesel ? values.diesel_price : values.petrol_price;
+}
+
+// A message as one line of a table: its first paragraph.
+std::string first_paragraph(const std::string& message) {
+    return message.substr(0, message.find("\n\n"));
+}
+
+// The result's calculation, then the panel's figures for the period, with
+// the vehicle tax counted wherever the comparison has one.
+void put_figures(RankingRow& row, const Outcome& outcome, const RankingValues& values) {
+    if (const auto* error = std::get_if<CalculationError>(&outcome)) {
+        row.note = first_paragraph(error->message());
+        return;
+    }
+    const PaybackResult& result = std::get<PaybackResult>(outcome);
+    const WhatIfBasis& basis = result.what_if;
+    WhatIfValues panel = starting_values(basis);
+    panel.years = values.years;
+    panel.with_tax = basis.tax_saving.has_value();
+    const WhatIfFigures shown = what_if_figures(basis, panel);
+
+    RankingFigures figures;
+    figures.extra_price = basis.table.first_year_outlay;
+    figures.fuel_saving = shown.table.fuel_saving;
+    figures.payback_year = shown.payback_year;
+    figures.payback_text = ranking_payback_text(shown.payback_year, values.years);
+    figures.balance = shown.balance;
+    figures.gas_cost_per_100_km = shown.cost_per_100_km.gas;
+    figures.comparison_cost_per_100_km = shown.cost_per_100_km.comparison;
+    figures.co2_kg = result.co2.kg;
+    figures.tax_saving = basis.tax_saving;
+    row.figures = figures;
+}
+
+RankingRow named_row(int n, const std::string& entry, const catalogue::GasVehicle& gas,
+                     Comparison comparison) {
+    RankingRow row;
+    row.n = n;
+    row.entry = entry;
+    row.comparison = comparison;
+    row.manufacturer = catalogue::cp1252_to_utf8(gas.manufacturer);
+    row.model = catalogue::cp1252_to_utf8(gas.model);
+    row.gas_vehicle = vehicle_name(gas);
+    return row;
+}
+
+RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
+                       const catalogue::GasVehicle& gas, Comparison comparison,
+                       const RankingValues& values) {
+    RankingRow row = named_row(n, entry, gas, comparison);
+    const Records records = load_records(state, comparison, n);
+    if (!records.comparison) {
+        row.comparison_vehicle = catalogue::describe(comparison).missing_note;
+        row.note = row.comparison_vehicle;
+        return row;
+    }
+    row.comparison_vehicle = vehicle_name(*records.comparison);
+    InputTexts in = typed(values, comparison_price(values, comparison));
+    try {
+        // The maintenance as the input screen presets it.
+        in.maintenance = new_vehicle_defaults(state, n).maintenance;
+    } catch (const catalogue::FileError& error) {
+        row.note = first_paragraph(error.what());
+        return row;
+    }
+    put_figures(row, calculate(comparison, in, records), values);
+    return row;
+}
+
+RankingRow conversion_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
+                          const catalogue::GasVehicle& gas, const RankingValues& values) {
+    RankingRow row = named_row(n, entry, gas, Comparison::Conversion);
+    row.gas_vehicle = kConversionRowName;
+    row.comparison_vehicle = kConversionRowCounterpart;
+    row.conversion = true;
+    InputTexts in = typed(values, values.petrol_price);
+    try {
+        const ConversionDefaults presets = conversion_defaults(state, n);
+        in.maintenance = presets.maintenance;
+        in.conversion_cost = presets.conversionCost;
+        in.petrol_before = presets.petrolBefore;
+        in.petrol_after = presets.petrolAfter;
+        in.gas_after = presets.gasAfter;
+        // A preset the catalogue cannot give is said as the input screen says it.
+        for (const std::string* note : {&presets.conversionCostNote, &presets.petrolBeforeNote}) {
+            if (!note->empty()) {
+                row.note = *note;
+                return row;
+            }
+        }
+    } catch (const catalogue::FileError& error) {
+        row.note = first_paragraph(error.what());
+        return row;
+    }
+    put_figures(row,
+                calculate(Comparison::Conversion, in,
+                          load_records(state, Comparison::Conversion, n)),
+                values);
+    return row;
+}
+
+} // namespace
+
+std::string ranking_payback_text(std::optional<double> year, int years) {
+    if (year && *year <= years) {
+        return "im " + std::to_string(static_cast<int>(*year)) + ". Jahr";
+    }
+    return "nicht innerhalb von " + std::to_string(years) + " Jahren";
+}
+
+Ranking rank_vehicles(const catalogue::CatalogueState& state, const RankingValues& values) {
+    if (auto refused = refusal(values)) {
+        return *refused;
+    }
+    const bool petrol = values.comparisons != RankedComparisons::Diesel;
+    const bool diesel = values.comparisons != RankedComparisons::Petrol;
+    std::vector<RankingRow> rows;
+    const std::vector<std::string> entries = gas_vehicle_entries(state);
+    for (int n = 1; n <= static_cast<int>(entries.size()); ++n) {
+        const std::string& entry = entries[static_cast<std::size_t>(n - 1)];
+        const auto gas = state.gas_vehicle(n);
+        if (!gas) {
+            continue;
+        }
+        if (gas->manufacturer == catalogue::kConversionMarker) {
+            // The conversion compares the car with itself on petrol.
+            if (petrol) {
+                rows.push_back(conversion_row(state, n, entry, *gas, values));
+            }
+            continue;
+        }
+        if (petrol) {
+            rows.push_back(vehicle_row(state, n, entry, *gas, Comparison::Petrol, values));
+        }
+        if (diesel) {
+            rows.push_back(vehicle_row(state, n, entry, *gas, Comparison::Diesel, values));
+        }
+    }
+    return rows;
+}
+
+} // namespace payback
