@@ -127,17 +127,6 @@ void word(TippingPoint& point, const WhatIfValues& values, const Wording& wordin
     point.sentence = within(values) + tail + ".";
 }
 
-// An amount to the cent as a sentence says it: "0,76", where the table's
-// cells leave out the "0" in front of the comma.
-std::string cents_text(double value) {
-    std::string text = AmountText(value);
-    const std::size_t comma = text.find(',');
-    if (comma == 0 || (comma == 1 && text[0] == '-')) {
-        text.insert(comma, "0");
-    }
-    return text;
-}
-
 std::string euros(double value) {
     return cents_text(value) + kNoBreak + "€";
 }
@@ -195,6 +184,15 @@ std::optional<std::string> tax_sentence(const WhatIfBasis& basis, const WhatIfVa
 }
 
 } // namespace
+
+std::string cents_text(double value) {
+    std::string text = AmountText(value);
+    const std::size_t comma = text.find(',');
+    if (comma == 0 || (comma == 1 && text[0] == '-')) {
+        text.insert(comma, "0");
+    }
+    return text;
+}
 
 WhatIfValues starting_values(const WhatIfBasis& basis) {
     return {.mileage = basis.table.mileage,

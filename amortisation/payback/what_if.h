@@ -102,6 +102,10 @@ struct WhatIfFigures {
 };
 WhatIfFigures what_if_figures(const WhatIfBasis& basis, const WhatIfValues& values);
 
+// An amount to the cent as a sentence says it: "0,76", "1.234,50" (the
+// result table's cells leave out the "0" in front of the comma).
+std::string cents_text(double value);
+
 // The chart alone: both cost lines over the period, the payback year marked,
 // the names, and the payback years at a gas price 10 % lower and higher.
 PaybackChart what_if_chart(const WhatIfBasis& basis, const WhatIfValues& values);
