@@ -10,6 +10,7 @@
 #include "catalogue/number_text.h"
 #include "catalogue/records.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace payback {
@@ -157,6 +158,50 @@ std::string ranking_payback_text(std::optional<double> year, int years) {
         return "im " + std::to_string(static_cast<int>(*year)) + ". Jahr";
     }
     return "nicht innerhalb von " + std::to_string(years) + " Jahren";
+}
+
+std::string ranking_changes(const std::vector<RankingRow>& before,
+                            const std::vector<RankingRow>& after) {
+    const auto find = [](const std::vector<RankingRow>& rows, const RankingRow& row) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const RankingRow& other) { return other.same_vehicle(row); });
+    };
+    int added = 0;
+    int changed = 0;
+    for (const RankingRow& row : after) {
+        const auto old = find(before, row);
+        if (old == before.end()) {
+            ++added;
+        } else if (old->figures != row.figures || old->note != row.note ||
+                   old->comparison_vehicle != row.comparison_vehicle) {
+            ++changed;
+        }
+    }
+    int gone = 0;
+    for (const RankingRow& row : before) {
+        gone += find(after, row) == after.end() ? 1 : 0;
+    }
+    if (added + gone + changed == 0) {
+        return "Der Katalog wurde geändert; an dieser Tabelle ändert das nichts.";
+    }
+    std::vector<std::string> parts;
+    const auto rows = [](int count) {
+        return std::to_string(count) + (count == 1 ? " Zeile" : " Zeilen");
+    };
+    if (added > 0) {
+        parts.push_back(rows(added) + " neu");
+    }
+    if (gone > 0) {
+        parts.push_back(rows(gone) + " entfallen");
+    }
+    if (changed > 0) {
+        parts.push_back(rows(changed) + " mit anderen Zahlen");
+    }
+    std::string text = "Der Katalog wurde geändert: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + parts[i];
+    }
+    return text + ".";
 }
 
 Ranking rank_vehicles(const catalogue::CatalogueState& state, const RankingValues& values) {

@@ -47,6 +47,7 @@ struct RankingFigures {
     std::optional<double> comparison_cost_per_100_km;
     double co2_kg = 0;                   // yearly reduction
     std::optional<double> tax_saving;    // € a year, against a diesel only
+    bool operator==(const RankingFigures&) const = default;
 };
 
 struct RankingRow {
@@ -83,6 +84,12 @@ using Ranking = std::variant<std::vector<RankingRow>, RankingRefusal>;
 // model of that fuel gets a row saying so), and the conversion's row where
 // the petrol comparison is shown. Rows in catalogue order.
 Ranking rank_vehicles(const catalogue::CatalogueState& state, const RankingValues& values);
+
+// What a new ranking of a changed catalogue shows differently, for the line
+// under the table: "Der Katalog wurde geändert: 1 Zeile neu, 2 entfallen,
+// 3 mit anderen Zahlen." Rows are matched by vehicle and comparison.
+std::string ranking_changes(const std::vector<RankingRow>& before,
+                            const std::vector<RankingRow>& after);
 
 // The payback year as a row names it: "im 4. Jahr" within the period,
 // "nicht innerhalb von 8 Jahren" otherwise.

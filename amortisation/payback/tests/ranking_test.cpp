@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -308,6 +309,43 @@ TEST(Ranking, FiguresOutsideTheWindowsRangesAreRefused) {
             EXPECT_TRUE(refused(values));
         }
     }
+}
+
+} // namespace
+} // namespace payback::testing
+
+namespace payback::testing {
+namespace {
+
+TEST(RankingChanges, TheLineCountsNewGoneAndChangedRows) {
+    testsupport::TempFolder folder;
+    testsupport::CatalogueFiles files = generated_catalogue(7, 6);
+    testsupport::write_catalogue(folder, files);
+    const std::vector<RankingRow> before = ranked(folder.path(), kValueSets[0]);
+    EXPECT_EQ(ranking_changes(before, before),
+              "Der Katalog wurde geändert; an dieser Tabelle ändert das nichts.");
+
+    // A new vehicle at the top moves every line down: the rows are the same
+    // cars all the same. A price change alters one car's rows.
+    files.gas.insert(files.gas.begin(), testsupport::gas_line({.model = "Neu"}));
+    for (auto* lines : {&files.petrol, &files.diesel}) {
+        for (std::string& line : *lines) {
+            const std::size_t last = line.rfind(';');
+            line = line.substr(0, last + 1) + std::to_string(std::stoi(line.substr(last + 1)) + 1);
+        }
+    }
+    testsupport::write_catalogue(folder, files);
+    const std::vector<RankingRow> after = ranked(folder.path(), kValueSets[0]);
+    // The new car has no models: a petrol and a diesel row saying so.
+    EXPECT_EQ(ranking_changes(before, after), "Der Katalog wurde geändert: 2 Zeilen neu.");
+    EXPECT_EQ(ranking_changes(after, before), "Der Katalog wurde geändert: 2 Zeilen entfallen.");
+    std::vector<RankingRow> changed = after;
+    const auto with_figures =
+        std::find_if(changed.begin(), changed.end(), [](const RankingRow& row) { return row.figures.has_value(); });
+    ASSERT_NE(with_figures, changed.end());
+    with_figures->figures->balance += 1;
+    EXPECT_EQ(ranking_changes(after, changed),
+              "Der Katalog wurde geändert: 1 Zeile mit anderen Zahlen.");
 }
 
 } // namespace

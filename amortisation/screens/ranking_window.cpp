@@ -1,0 +1,380 @@
+#include "amortisation/screens/ranking_window.h"
+
+#include "amortisation/payback/input_defaults.h"
+#include "amortisation/screens/look.h"
+#include "amortisation/screens/ranking_model.h"
+
+#include "catalogue/catalogue_state.h"
+#include "catalogue/number_text.h"
+#include "catalogue/rulebook.h"
+#include "desktop/catalogue_text.h"
+#include "desktop/message_box.h"
+#include "desktop/saved_file.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace amortisation {
+
+namespace {
+
+using payback::RankedComparisons;
+
+constexpr int kDefaultYears = 8;
+// The window's size at the start, as far as the screen has room for it.
+constexpr QSize kStartSize{1000, 640};
+
+const struct {
+    RankedComparisons comparisons;
+    const char* text;
+} kComparisonChoices[] = {{RankedComparisons::Both, "Benzin und Diesel"},
+                          {RankedComparisons::Petrol, "Benzin"},
+                          {RankedComparisons::Diesel, "Diesel"}};
+
+QLabel* promptFor(QWidget* parent, const QString& text, QWidget* input) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(look::promptFont());
+    look::setColours(label, look::kDarkBlue);
+    label->setBuddy(input);
+    input->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    return label;
+}
+
+QString csvSavedMessage(const QString& fileName) {
+    return QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+QString csvNotSavedMessage(const QString& fileName, const QString& problem) {
+    return QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden: %2.")
+        .arg(QDir::toNativeSeparators(fileName), problem);
+}
+
+} // namespace
+
+RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
+    : desktop::Window(owner, kRankingWindowName, kRankingCaption, desktop::CloseBox::Yes),
+      catalogueDir_(std::move(catalogueDir)), model_(new RankingModel(this)),
+      proxy_(new RankingProxy(model_, this)) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setAutoFillBackground(true);
+    look::setColours(this, Qt::black, Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Welches Erdgasfahrzeug rechnet sich für Sie?"), this);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setFont(look::titleFont());
+    look::setColours(title, look::kDarkBlue);
+    layout->addWidget(title);
+    auto* explanation = new QLabel(
+        QStringLiteral("Jedes Erdgasfahrzeug des Katalogs, gerechnet mit Ihren Werten: mit den "
+                       "Wartungsmehrkosten des Katalogs, ohne Förderung und Versicherungsvorteil, "
+                       "gegenüber einem Diesel mit der Kfz-Steuerersparnis. Mit Enter oder "
+                       "Doppelklick öffnen Sie die Berechnung eines Fahrzeugs."),
+        this);
+    explanation->setObjectName(QStringLiteral("Explanation"));
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto* inputs = new QGridLayout;
+    layout->addLayout(inputs);
+    inputs->setColumnStretch(3, 1);
+    inputs->setColumnStretch(6, 1);
+    // The fields carry the input screens' names, under which their texts
+    // go into the input screen of a vehicle opened from here.
+    mileage_ = addField(*inputs, payback::kMileageField, QStringLiteral("&Kilometerleistung:"),
+                        QStringLiteral("km/Jahr"), 0);
+    gasPrice_ = addField(*inputs, payback::kGasPriceField, QStringLiteral("Preis &Erdgas-H:"),
+                         QStringLiteral("€ je kg"), 1);
+    petrolPrice_ = addField(*inputs, payback::kPetrolPriceField, QStringLiteral("Preis &Benzin:"),
+                            QStringLiteral("€ je Liter"), 2);
+    dieselPrice_ = addField(*inputs, payback::kDieselPriceField, QStringLiteral("Preis &Diesel:"),
+                            QStringLiteral("€ je Liter"), 3);
+
+    period_ = new QComboBox(this);
+    period_->setObjectName(kRankingPeriodName);
+    for (int years = payback::kShortestPeriod; years <= payback::kLongestPeriod; ++years) {
+        period_->addItem(QStringLiteral("%1 Jahre").arg(years), years);
+    }
+    period_->setCurrentIndex(period_->findData(kDefaultYears));
+    inputs->addWidget(promptFor(this, QStringLiteral("&Zeitraum:"), period_), 0, 4);
+    inputs->addWidget(period_, 0, 5);
+    comparisons_ = new QComboBox(this);
+    comparisons_->setObjectName(kRankingComparisonName);
+    for (const auto& choice : kComparisonChoices) {
+        comparisons_->addItem(QString::fromUtf8(choice.text),
+                              static_cast<int>(choice.comparisons));
+    }
+    inputs->addWidget(promptFor(this, QStringLiteral("&Vergleich mit:"), comparisons_), 1, 4);
+    inputs->addWidget(comparisons_, 1, 5);
+    connect(period_, &QComboBox::currentIndexChanged, this, &RankingWindow::recompute);
+    connect(comparisons_, &QComboBox::currentIndexChanged, this, &RankingWindow::recompute);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(kRankingMessageName);
+    message_->setWordWrap(true);
+    message_->setFont(look::promptFont());
+    look::setColours(message_, look::kRed);
+    message_->hide();
+    layout->addWidget(message_);
+
+    auto* searchRow = new QHBoxLayout;
+    layout->addLayout(searchRow);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(kRankingSearchName);
+    search_->setClearButtonEnabled(true);
+    search_->setPlaceholderText(QStringLiteral("Hersteller oder Modell, auch nur ein Teil"));
+    searchRow->addWidget(promptFor(this, QStringLiteral("&Suchen:"), search_));
+    searchRow->addWidget(search_, 1);
+    change_ = new QLabel(this);
+    change_->setObjectName(QStringLiteral("CatalogueChange"));
+    change_->setWordWrap(true);
+    change_->hide();
+    layout->addWidget(change_);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("RowCount"));
+    searchRow->addWidget(count_);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        proxy_->setSearchText(text);
+        showCount();
+    });
+
+    table_ = new QTableView(this);
+    table_->setObjectName(kRankingTableName);
+    table_->setAccessibleName(QStringLiteral("Fahrzeuge im Vergleich"));
+    table_->setModel(proxy_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionsClickable(true);
+    table_->setSortingEnabled(true);
+    layout->addWidget(table_, 1);
+    // Enter and a double click both activate a row.
+    connect(table_, &QAbstractItemView::activated, this, &RankingWindow::openSelected);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    auto* open = look::button(this, kRankingOpenButtonName, QStringLiteral("Berechnung öffnen"),
+                              QRect());
+    auto* csv = look::button(this, kRankingCsvButtonName, QStringLiteral("Als CSV speichern …"),
+                             QRect());
+    auto* close = look::button(this, QStringLiteral("CloseButton"), QStringLiteral("Schließen"),
+                               QRect());
+    for (QPushButton* button : {open, csv, close}) {
+        button->setMinimumHeight(look::px(375));
+    }
+    buttons->addWidget(open);
+    buttons->addStretch(1);
+    buttons->addWidget(csv);
+    buttons->addWidget(close);
+    connect(open, &QPushButton::clicked, this, &RankingWindow::openSelected);
+    connect(csv, &QPushButton::clicked, this, &RankingWindow::saveCsv);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    setCancelButton(close);
+
+    desktop::chainTabOrder({mileage_, gasPrice_, petrolPrice_, dieselPrice_, period_,
+                            comparisons_, search_, table_, open, csv, close});
+
+    // The fuel prices the catalogue names now, as the input screens preset them.
+    try {
+        const auto prices =
+            catalogue::CatalogueState::read(catalogueDir_, {catalogue::kFuelPricesFile})
+                .fuel_prices();
+        gasPrice_->setText(QString::fromStdString(catalogue::LocaleNumberText(prices.price_h_gas)));
+        petrolPrice_->setText(
+            QString::fromStdString(catalogue::LocaleNumberText(prices.price_petrol)));
+        dieselPrice_->setText(
+            QString::fromStdString(catalogue::LocaleNumberText(prices.price_diesel)));
+    } catch (const catalogue::FileError&) {
+        // The ranking below says what is wrong with the catalogue.
+    }
+    mileage_->setText(QString::fromUtf8(payback::kDefaultMileage));
+    recompute();
+    table_->sortByColumn(model_->columnOf(payback::RankingColumn::Balance), Qt::DescendingOrder);
+    table_->selectRow(0);
+    resize(kStartSize.boundedTo(roomOnScreen()));
+    mileage_->setFocus();
+}
+
+RankingWindow::~RankingWindow() = default;
+
+QLineEdit* RankingWindow::addField(QGridLayout& grid, const payback::InputField& field,
+                                   const QString& prompt, const QString& unit, int row) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromUtf8(field.name));
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(look::px(1400));
+    grid.addWidget(promptFor(this, prompt, box), row, 0);
+    grid.addWidget(box, row, 1);
+    grid.addWidget(new QLabel(unit, this), row, 2);
+    inputs_.insert(box, field);
+    // Enter or leaving the field computes again, once it was changed.
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (box->isModified()) {
+            box->setModified(false);
+            recompute();
+        }
+    });
+    return box;
+}
+
+std::variant<payback::RankingValues, QString> RankingWindow::values() const {
+    payback::RankingValues values;
+    const struct {
+        QLineEdit* box;
+        double payback::RankingValues::*value;
+    } read[] = {{mileage_, &payback::RankingValues::mileage},
+                {gasPrice_, &payback::RankingValues::gas_price},
+                {petrolPrice_, &payback::RankingValues::petrol_price},
+                {dieselPrice_, &payback::RankingValues::diesel_price}};
+    for (const auto& field : read) {
+        const auto value = payback::read_input(inputs_.value(field.box), field.box->text().toStdString());
+        if (const auto* error = std::get_if<payback::CalculationError>(&value)) {
+            return QString::fromStdString(error->message());
+        }
+        values.*field.value = std::get<double>(value);
+    }
+    values.years = period_->currentData().toInt();
+    values.comparisons = static_cast<RankedComparisons>(comparisons_->currentData().toInt());
+    return values;
+}
+
+void RankingWindow::recompute() {
+    std::optional<payback::RankingRow> selected;
+    if (const QModelIndex current = table_->currentIndex(); current.isValid() && current_) {
+        selected = proxy_->row(current.row());
+    }
+    const auto read = values();
+    const auto refuse = [this](const QString& message) {
+        message_->setText(message);
+        message_->show();
+        current_ = false;
+        model_->setRanking({}, model_->columns(), model_->years());
+        showCount();
+    };
+    if (const auto* message = std::get_if<QString>(&read)) {
+        refuse(*message);
+        return;
+    }
+    const auto& values = std::get<payback::RankingValues>(read);
+    payback::Ranking ranking;
+    try {
+        ranking = payback::rank_vehicles(catalogue::CatalogueState::read(catalogueDir_), values);
+    } catch (const catalogue::FileError& error) {
+        refuse(desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice)));
+        return;
+    }
+    if (const auto* refused = std::get_if<payback::RankingRefusal>(&ranking)) {
+        refuse(QString::fromStdString(refused->reason));
+        return;
+    }
+    message_->clear();
+    message_->hide();
+    current_ = true;
+    model_->setRanking(std::get<std::vector<payback::RankingRow>>(std::move(ranking)),
+                       payback::ranking_columns(values.comparisons), values.years);
+    table_->resizeColumnsToContents();
+    selectRow(selected);
+    showCount();
+}
+
+void RankingWindow::catalogueChanged() {
+    const std::vector<payback::RankingRow> before = model_->rows();
+    const bool wasCurrent = current_;
+    recompute();
+    if (!wasCurrent || !current_) {
+        return;
+    }
+    change_->setText(QStringLiteral("%1 (%2)").arg(
+        QString::fromStdString(payback::ranking_changes(before, model_->rows())),
+        QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    change_->show();
+}
+
+QString RankingWindow::changeText() const {
+    return change_->isHidden() ? QString() : change_->text();
+}
+
+void RankingWindow::selectRow(const std::optional<payback::RankingRow>& wanted) {
+    int found = 0;
+    if (wanted) {
+        for (int row = 0; row < proxy_->rowCount(); ++row) {
+            if (proxy_->row(row).same_vehicle(*wanted)) {
+                found = row;
+                break;
+            }
+        }
+    }
+    if (proxy_->rowCount() > 0) {
+        table_->setCurrentIndex(proxy_->index(found, 0));
+        table_->selectRow(found);
+    }
+}
+
+void RankingWindow::showCount() {
+    const int shown = proxy_->rowCount();
+    const int all = model_->rowCount();
+    count_->setText(shown == all ? QStringLiteral("%1 Zeilen").arg(all)
+                                 : QStringLiteral("%1 von %2 Zeilen").arg(shown).arg(all));
+}
+
+void RankingWindow::openSelected() {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid() || !current_) {
+        return;
+    }
+    const payback::RankingRow& row = proxy_->row(current.row());
+    if (!row.figures && !row.conversion) {
+        desktop::MessageBox::information(this, QString::fromStdString(row.note));
+        return;
+    }
+    CalculationRequest request;
+    request.line = row.n;
+    request.entry = row.entry;
+    request.comparison = row.comparison;
+    for (QLineEdit* box : {mileage_, gasPrice_, petrolPrice_, dieselPrice_}) {
+        request.fieldTexts.insert(box->objectName(), box->text());
+    }
+    emit calculationRequested(request);
+}
+
+void RankingWindow::saveCsv() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString fileName = desktop::MessageBox::saveFileName(
+        this, QStringLiteral("Tabelle als CSV-Datei speichern"),
+        QDir(folder).filePath(QStringLiteral("Erdgasfahrzeuge im Vergleich.csv")),
+        QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    std::vector<const payback::RankingRow*> shown;
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        shown.push_back(&proxy_->row(row));
+    }
+    const std::string csv = payback::ranking_csv(shown, model_->columns(), model_->years());
+    if (const auto problem =
+            desktop::writeChosenFile(fileName, QByteArray::fromStdString(csv))) {
+        desktop::MessageBox::warning(this, csvNotSavedMessage(fileName, *problem));
+        return;
+    }
+    desktop::MessageBox::information(this, csvSavedMessage(fileName));
+}
+
+} // namespace amortisation

@@ -1,0 +1,119 @@
+#pragma once
+// "Kalvaro – Welches Erdgasfahrzeug rechnet sich für Sie?": every gas
+// vehicle of the catalogue against its petrol and diesel model, and the
+// conversion with the catalogue's guide values, for the user's mileage, fuel
+// prices and period, in one sortable table (best balance first). A search box
+// narrows it to a maker or model; Enter or a double click on a row opens the
+// normal calculation of that vehicle with the user's figures in its input
+// screen; "Als CSV speichern" writes the table as shown. The rows come from
+// the payback library (ranking.h); the window reads the inputs as the input
+// screens do and places what it gets.
+//
+// Its own window with a close box, opened from the start screen; Escape closes it.
+
+#include "amortisation/payback/input_fields.h"
+#include "amortisation/payback/ranking.h"
+#include "catalogue/comparison.h"
+#include "desktop/window.h"
+
+#include <QHash>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace amortisation {
+
+class RankingModel;
+class RankingProxy;
+
+// The vehicle and comparison of a row, and the input screen's fields with
+// the user's figures ("Text9" → "18.000").
+struct CalculationRequest {
+    int line = 0;
+    std::string entry; // the start screen's list entry (catalogue bytes)
+    catalogue::Comparison comparison = catalogue::Comparison::Petrol;
+    QHash<QString, QString> fieldTexts;
+};
+
+class RankingWindow : public desktop::Window {
+    Q_OBJECT
+  public:
+    // Reads the catalogue of `catalogueDir` for the fuel prices it presets
+    // and ranks it. `owner` keeps the window alive.
+    RankingWindow(QWidget* owner, std::filesystem::path catalogueDir);
+    ~RankingWindow() override;
+
+    // Reads the whole catalogue again and ranks it with the figures shown;
+    // the selected row stays on its vehicle. Also when the catalogue changed.
+    void recompute();
+    // The catalogue changed: the table is ranked afresh and a line says
+    // what changed in it.
+    void catalogueChanged();
+    // That line; empty while nothing changed.
+    QString changeText() const;
+
+    // The figures of the fields, or the message naming the first field
+    // that holds none (as the input screens say it).
+    std::variant<payback::RankingValues, QString> values() const;
+
+    // "Als CSV speichern": the table as shown (filtered and sorted).
+    void saveCsv();
+    // Opens the calculation of the selected row (Enter, double click,
+    // "Berechnung öffnen").
+    void openSelected();
+
+    RankingModel& model() const { return *model_; }
+    RankingProxy& proxy() const { return *proxy_; }
+    QTableView& table() const { return *table_; }
+
+  signals:
+    void calculationRequested(const amortisation::CalculationRequest& request);
+
+  private:
+    QLineEdit* addField(QGridLayout& grid, const payback::InputField& field,
+                        const QString& prompt, const QString& unit, int row);
+    void selectRow(const std::optional<payback::RankingRow>& row);
+    void showCount();
+
+    std::filesystem::path catalogueDir_;
+    RankingModel* model_;
+    RankingProxy* proxy_;
+    QTableView* table_ = nullptr;
+    QLineEdit* mileage_ = nullptr;
+    QLineEdit* gasPrice_ = nullptr;
+    QLineEdit* petrolPrice_ = nullptr;
+    QLineEdit* dieselPrice_ = nullptr;
+    QComboBox* period_ = nullptr;
+    QComboBox* comparisons_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* change_ = nullptr;
+    QHash<QLineEdit*, payback::InputField> inputs_;
+    // Whether the table's figures belong to the figures shown in the fields.
+    bool current_ = false;
+};
+
+// The names of the window and of what a test looks for in it.
+inline const QString kRankingWindowName = QStringLiteral("Fahrzeugvergleich");
+inline const QString kRankingCaption =
+    QStringLiteral("Kalvaro – Welches Erdgasfahrzeug rechnet sich für Sie?");
+inline const QString kRankingTableName = QStringLiteral("RankingTable");
+inline const QString kRankingSearchName = QStringLiteral("SearchBox");
+inline const QString kRankingPeriodName = QStringLiteral("PeriodBox");
+inline const QString kRankingComparisonName = QStringLiteral("ComparisonBox");
+inline const QString kRankingMessageName = QStringLiteral("InputMessage");
+inline const QString kRankingCsvButtonName = QStringLiteral("CsvButton");
+inline const QString kRankingOpenButtonName = QStringLiteral("OpenButton");
+
+} // namespace amortisation
