@@ -63,7 +63,7 @@ std::string ranking_column_title(RankingColumn column, int years) {
     case RankingColumn::ExtraPrice:
         return "Mehrpreis (€)";
     case RankingColumn::FuelSaving:
-        return "Kraftstoffersparnis im Jahr (€)";
+        return "Ersparnis Kraftstoff im Jahr (€)";
     case RankingColumn::Payback:
         return "Amortisation";
     case RankingColumn::Balance:
@@ -75,7 +75,7 @@ std::string ranking_column_title(RankingColumn column, int years) {
     case RankingColumn::Co2Reduction:
         return "CO2-Minderung im Jahr (kg)";
     case RankingColumn::TaxSaving:
-        return "Kfz-Steuerersparnis im Jahr (€)";
+        return "Ersparnis Kfz-Steuer im Jahr (€)";
     }
     return {};
 }

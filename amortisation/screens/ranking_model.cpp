@@ -31,6 +31,26 @@ QString rowNote(const payback::RankingRow& row) {
     return text(row.note);
 }
 
+// A column title in short lines, broken at blanks, so that the figures'
+// columns stay narrow enough for the whole table to show.
+QString shortLines(const QString& title) {
+    constexpr qsizetype kLineLength = 10;
+    QString lines;
+    qsizetype lineStart = 0;
+    for (const QString& word : title.split(QLatin1Char(' '))) {
+        if (lines.isEmpty()) {
+            lines = word;
+        } else if (lines.size() - lineStart + 1 + word.size() <= kLineLength) {
+            lines += QLatin1Char(' ') + word;
+        } else {
+            lines += QLatin1Char('\n');
+            lineStart = lines.size();
+            lines += word;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 RankingModel::RankingModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -109,9 +129,13 @@ QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return text(
-            payback::ranking_column_title(columns_[static_cast<std::size_t>(section)], years_));
+    const QString title =
+        text(payback::ranking_column_title(columns_[static_cast<std::size_t>(section)], years_));
+    if (role == Qt::DisplayRole) {
+        return shortLines(title);
+    }
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
+        return title;
     }
     return {};
 }

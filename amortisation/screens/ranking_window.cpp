@@ -12,6 +12,7 @@
 #include "desktop/saved_file.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace amortisation {
 
 namespace {
@@ -32,7 +35,11 @@ using payback::RankedComparisons;
 
 constexpr int kDefaultYears = 8;
 // The window's size at the start, as far as the screen has room for it.
-constexpr QSize kStartSize{1000, 640};
+constexpr QSize kStartSize{1016, 680};
+// The widest a name column starts, and the room beside a column's title
+// (with the sort arrow).
+constexpr int kNameWidth = 175;
+constexpr int kColumnPadding = 36;
 
 const struct {
     RankedComparisons comparisons;
@@ -40,6 +47,13 @@ const struct {
 } kComparisonChoices[] = {{RankedComparisons::Both, "Benzin und Diesel"},
                           {RankedComparisons::Petrol, "Benzin"},
                           {RankedComparisons::Diesel, "Diesel"}};
+
+// The table view, telling how wide a column's cells want to be without its title.
+class RankingTable : public QTableView {
+  public:
+    using QTableView::QTableView;
+    int cellsWidth(int column) const { return sizeHintForColumn(column); }
+};
 
 QLabel* promptFor(QWidget* parent, const QString& text, QWidget* input) {
     auto* label = new QLabel(text, parent);
@@ -149,7 +163,7 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
         showCount();
     });
 
-    table_ = new QTableView(this);
+    table_ = new RankingTable(this);
     table_->setObjectName(kRankingTableName);
     table_->setAccessibleName(QStringLiteral("Fahrzeuge im Vergleich"));
     table_->setModel(proxy_);
@@ -161,6 +175,7 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionsClickable(true);
+    table_->horizontalHeader()->setFont(look::arial(8.25, false));
     table_->setSortingEnabled(true);
     layout->addWidget(table_, 1);
     // Enter and a double click both activate a row.
@@ -206,8 +221,18 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
     recompute();
     table_->sortByColumn(model_->columnOf(payback::RankingColumn::Balance), Qt::DescendingOrder);
     table_->selectRow(0);
-    resize(kStartSize.boundedTo(roomOnScreen()));
     mileage_->setFocus();
+}
+
+void RankingWindow::open() {
+    if (!opened_) {
+        opened_ = true;
+        resize(kStartSize.boundedTo(roomOnScreen()));
+        centre();
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 RankingWindow::~RankingWindow() = default;
@@ -287,9 +312,29 @@ void RankingWindow::recompute() {
     current_ = true;
     model_->setRanking(std::get<std::vector<payback::RankingRow>>(std::move(ranking)),
                        payback::ranking_columns(values.comparisons), values.years);
-    table_->resizeColumnsToContents();
+    fitColumns();
     selectRow(selected);
     showCount();
+}
+
+void RankingWindow::fitColumns() {
+    // Each column as wide as its figures or the longest line of its title,
+    // whichever is wider (the style's room for the sort arrow would make
+    // every column as wide as one); a name at most kNameWidth, cut with "…"
+    // and shown whole in its tooltip.
+    const QFontMetrics titles(table_->horizontalHeader()->font());
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int title = 0;
+        for (const QString& line :
+             model_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n'))) {
+            title = std::max(title, titles.horizontalAdvance(line));
+        }
+        int width = std::max(static_cast<RankingTable*>(table_)->cellsWidth(column), title + kColumnPadding);
+        if (column < 2) {
+            width = std::min(width, kNameWidth);
+        }
+        table_->setColumnWidth(column, width);
+    }
 }
 
 void RankingWindow::catalogueChanged() {

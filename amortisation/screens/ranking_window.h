@@ -53,6 +53,10 @@ class RankingWindow : public desktop::Window {
     RankingWindow(QWidget* owner, std::filesystem::path catalogueDir);
     ~RankingWindow() override;
 
+    // Shows the window in front: the first time at its starting size (as
+    // far as the screen has room), centred.
+    void open();
+
     // Reads the whole catalogue again and ranks it with the figures shown;
     // the selected row stays on its vehicle. Also when the catalogue changed.
     void recompute();
@@ -82,6 +86,7 @@ class RankingWindow : public desktop::Window {
   private:
     QLineEdit* addField(QGridLayout& grid, const payback::InputField& field,
                         const QString& prompt, const QString& unit, int row);
+    void fitColumns();
     void selectRow(const std::optional<payback::RankingRow>& row);
     void showCount();
 
@@ -102,6 +107,7 @@ class RankingWindow : public desktop::Window {
     QHash<QLineEdit*, payback::InputField> inputs_;
     // Whether the table's figures belong to the figures shown in the fields.
     bool current_ = false;
+    bool opened_ = false;
 };
 
 // The names of the window and of what a test looks for in it.

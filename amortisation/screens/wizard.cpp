@@ -339,7 +339,7 @@ void Wizard::openRanking() {
         ranking_->setAttribute(Qt::WA_DeleteOnClose);
         connect(ranking_, &RankingWindow::calculationRequested, this, &Wizard::openCalculation);
     }
-    ranking_->showCentred();
+    ranking_->open();
 }
 
 void Wizard::openCalculation(const CalculationRequest& request) {

@@ -84,10 +84,10 @@ TEST(RankingTable, CsvIsWhatAGermanSpreadsheetReads) {
     const std::string csv = ranking_csv({&row, &quoted}, ranking_columns(RankedComparisons::Both), 8);
     EXPECT_EQ(csv,
               "\xEF\xBB\xBF"
-              "Erdgasfahrzeug;Vergleichsfahrzeug;Mehrpreis (€);Kraftstoffersparnis im Jahr (€);"
+              "Erdgasfahrzeug;Vergleichsfahrzeug;Mehrpreis (€);Ersparnis Kraftstoff im Jahr (€);"
               "Amortisation;Bilanz nach 8 Jahren (€);Kosten je 100 km Erdgas (€);"
               "Kosten je 100 km Vergleich (€);CO2-Minderung im Jahr (kg);"
-              "Kfz-Steuerersparnis im Jahr (€)\r\n"
+              "Ersparnis Kfz-Steuer im Jahr (€)\r\n"
               "Nordwerk Kompakt 1.6 CNG;Nordwerk Kompakt 1.9 TDI;1950,00;512,35;im 4. Jahr;"
               "-1234,50;0,50;21,07;1234;150,75\r\n"
               "\"Marke \"\"X\"\"; Sondermodell\";Kein vergleichbares Benzinfahrzeug vorhanden;;;;;;;;"

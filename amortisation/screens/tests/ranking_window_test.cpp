@@ -145,7 +145,7 @@ void RankingWindowTest::startsWithTheCataloguePricesBestBalanceFirst() {
     QVERIFY(!qIsNaN(balances.first()));
     QVERIFY(qIsNaN(balances.last())); // Solo has no model of either fuel
     QCOMPARE(window->model().headerData(window->model().columnOf(RankingColumn::Balance),
-                                        Qt::Horizontal),
+                                        Qt::Horizontal, Qt::ToolTipRole),
              QVariant(QStringLiteral("Bilanz nach 8 Jahren (€)")));
 }
 
