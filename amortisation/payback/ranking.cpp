@@ -97,10 +97,9 @@ RankingRow named_row(int n, const std::string& entry, const catalogue::GasVehicl
 }
 
 RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
-                       const catalogue::GasVehicle& gas, Comparison comparison,
-                       const RankingValues& values) {
-    RankingRow row = named_row(n, entry, gas, comparison);
+                       Comparison comparison, const RankingValues& values) {
     const Records records = load_records(state, comparison, n);
+    RankingRow row = named_row(n, entry, records.gas, comparison);
     if (!records.comparison) {
         row.comparison_vehicle = catalogue::describe(comparison).missing_note;
         row.note = row.comparison_vehicle;
@@ -120,8 +119,9 @@ RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std:
 }
 
 RankingRow conversion_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
-                          const catalogue::GasVehicle& gas, const RankingValues& values) {
-    RankingRow row = named_row(n, entry, gas, Comparison::Conversion);
+                          const RankingValues& values) {
+    const Records records = load_records(state, Comparison::Conversion, n);
+    RankingRow row = named_row(n, entry, records.gas, Comparison::Conversion);
     row.gas_vehicle = kConversionRowName;
     row.comparison_vehicle = kConversionRowCounterpart;
     row.conversion = true;
@@ -144,10 +144,7 @@ RankingRow conversion_row(const catalogue::CatalogueState& state, int n, const s
         row.note = first_paragraph(error.what());
         return row;
     }
-    put_figures(row,
-                calculate(Comparison::Conversion, in,
-                          load_records(state, Comparison::Conversion, n)),
-                values);
+    put_figures(row, calculate(Comparison::Conversion, in, records), values);
     return row;
 }
 
@@ -212,24 +209,21 @@ Ranking rank_vehicles(const catalogue::CatalogueState& state, const RankingValue
     const bool diesel = values.comparisons != RankedComparisons::Petrol;
     std::vector<RankingRow> rows;
     const std::vector<std::string> entries = gas_vehicle_entries(state);
+    const std::vector<std::string> lines = state.lines(catalogue::kGasFile);
     for (int n = 1; n <= static_cast<int>(entries.size()); ++n) {
         const std::string& entry = entries[static_cast<std::size_t>(n - 1)];
-        const auto gas = state.gas_vehicle(n);
-        if (!gas) {
-            continue;
-        }
-        if (gas->manufacturer == catalogue::kConversionMarker) {
+        if (is_conversion_record(lines, n, state.directory())) {
             // The conversion compares the car with itself on petrol.
             if (petrol) {
-                rows.push_back(conversion_row(state, n, entry, *gas, values));
+                rows.push_back(conversion_row(state, n, entry, values));
             }
             continue;
         }
         if (petrol) {
-            rows.push_back(vehicle_row(state, n, entry, *gas, Comparison::Petrol, values));
+            rows.push_back(vehicle_row(state, n, entry, Comparison::Petrol, values));
         }
         if (diesel) {
-            rows.push_back(vehicle_row(state, n, entry, *gas, Comparison::Diesel, values));
+            rows.push_back(vehicle_row(state, n, entry, Comparison::Diesel, values));
         }
     }
     return rows;
