@@ -3,6 +3,7 @@
 #include "amortisation/payback/input_defaults.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/ranking_model.h"
+#include "amortisation/screens/ranking_pages.h"
 
 #include "catalogue/catalogue_state.h"
 #include "catalogue/number_text.h"
@@ -11,6 +12,7 @@
 #include "desktop/message_box.h"
 #include "desktop/saved_file.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -64,12 +67,15 @@ QLabel* promptFor(QWidget* parent, const QString& text, QWidget* input) {
     return label;
 }
 
-QString csvSavedMessage(const QString& fileName) {
+// The file name proposed for the table, before its suffix.
+const QString kFileName = QStringLiteral("Erdgasfahrzeuge im Vergleich");
+
+QString savedMessage(const QString& fileName) {
     return QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.")
         .arg(QDir::toNativeSeparators(fileName));
 }
 
-QString csvNotSavedMessage(const QString& fileName, const QString& problem) {
+QString notSavedMessage(const QString& fileName, const QString& problem) {
     return QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden: %2.")
         .arg(QDir::toNativeSeparators(fileName), problem);
 }
@@ -185,24 +191,28 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
     layout->addLayout(buttons);
     auto* open = look::button(this, kRankingOpenButtonName, QStringLiteral("Berechnung öffnen"),
                               QRect());
+    auto* pdf = look::button(this, kRankingPdfButtonName, QStringLiteral("PDF speichern …"),
+                             QRect());
     auto* csv = look::button(this, kRankingCsvButtonName, QStringLiteral("Als CSV speichern …"),
                              QRect());
     auto* close = look::button(this, QStringLiteral("CloseButton"), QStringLiteral("Schließen"),
                                QRect());
-    for (QPushButton* button : {open, csv, close}) {
+    for (QPushButton* button : {open, pdf, csv, close}) {
         button->setMinimumHeight(look::px(375));
     }
     buttons->addWidget(open);
     buttons->addStretch(1);
+    buttons->addWidget(pdf);
     buttons->addWidget(csv);
     buttons->addWidget(close);
     connect(open, &QPushButton::clicked, this, &RankingWindow::openSelected);
+    connect(pdf, &QPushButton::clicked, this, &RankingWindow::savePdf);
     connect(csv, &QPushButton::clicked, this, &RankingWindow::saveCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setCancelButton(close);
 
     desktop::chainTabOrder({mileage_, gasPrice_, petrolPrice_, dieselPrice_, period_,
-                            comparisons_, search_, table_, open, csv, close});
+                            comparisons_, search_, table_, open, pdf, csv, close});
 
     // The fuel prices the catalogue names now, as the input screens preset them.
     try {
@@ -247,6 +257,7 @@ QLineEdit* RankingWindow::addField(QGridLayout& grid, const payback::InputField&
     grid.addWidget(box, row, 1);
     grid.addWidget(new QLabel(unit, this), row, 2);
     inputs_.insert(box, field);
+    units_.insert(box, unit);
     // Enter or leaving the field computes again, once it was changed.
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
         if (box->isModified()) {
@@ -397,29 +408,69 @@ void RankingWindow::openSelected() {
     emit calculationRequested(request);
 }
 
-void RankingWindow::saveCsv() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    const QString fileName = desktop::MessageBox::saveFileName(
-        this, QStringLiteral("Tabelle als CSV-Datei speichern"),
-        QDir(folder).filePath(QStringLiteral("Erdgasfahrzeuge im Vergleich.csv")),
-        QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
-    if (fileName.isEmpty()) {
-        return;
-    }
+std::vector<const payback::RankingRow*> RankingWindow::shownRows() const {
     std::vector<const payback::RankingRow*> shown;
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         shown.push_back(&proxy_->row(row));
     }
-    const std::string csv = payback::ranking_csv(shown, model_->columns(), model_->years());
-    if (const auto problem =
-            desktop::writeChosenFile(fileName, QByteArray::fromStdString(csv))) {
-        desktop::MessageBox::warning(this, csvNotSavedMessage(fileName, *problem));
+    return shown;
+}
+
+QString RankingWindow::chooseFile(const QString& title, const QString& fileName,
+                                  const QString& filter, const QString& suffix) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    return desktop::MessageBox::saveFileName(this, title, QDir(folder).filePath(fileName), filter,
+                                             suffix);
+}
+
+void RankingWindow::writeFile(const QString& fileName, const QByteArray& bytes) {
+    if (const auto problem = desktop::writeChosenFile(fileName, bytes)) {
+        desktop::MessageBox::warning(this, notSavedMessage(fileName, *problem));
         return;
     }
-    desktop::MessageBox::information(this, csvSavedMessage(fileName));
+    desktop::MessageBox::information(this, savedMessage(fileName));
+}
+
+void RankingWindow::saveCsv() {
+    const QString fileName =
+        chooseFile(QStringLiteral("Tabelle als CSV-Datei speichern"), kFileName + QStringLiteral(".csv"),
+                   QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    writeFile(fileName, QByteArray::fromStdString(payback::ranking_csv(
+                            shownRows(), model_->columns(), model_->years())));
+}
+
+void RankingWindow::savePdf() {
+    const QString fileName =
+        chooseFile(QStringLiteral("Tabelle als PDF-Datei speichern"), kFileName + QStringLiteral(".pdf"),
+                   QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    RankingPages pages{shownRows(), model_->columns(), model_->years(), {}, search_->text()};
+    for (QLineEdit* box : {mileage_, gasPrice_, petrolPrice_, dieselPrice_}) {
+        pages.inputs.append(QStringLiteral("%1: %2 %3")
+                                .arg(box->accessibleName(), box->text(), units_.value(box)));
+    }
+    pages.inputs.append(QStringLiteral("Zeitraum: %1").arg(period_->currentText()));
+    pages.inputs.append(QStringLiteral("Vergleich mit: %1").arg(comparisons_->currentText()));
+    // Drawn in memory and then written, so that a folder that is not there,
+    // a missing right or a full disk is told as what it is.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(kRankingCaption);
+        writer.setCreator(look::kCaption);
+        printRankingPages(pages, writer);
+    }
+    writeFile(fileName, pdf);
 }
 
 } // namespace amortisation

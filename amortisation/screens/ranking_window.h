@@ -72,6 +72,9 @@ class RankingWindow : public desktop::Window {
 
     // "Als CSV speichern": the table as shown (filtered and sorted).
     void saveCsv();
+    // "PDF speichern": the same rows on A4 pages across, under the title and
+    // the figures they were computed with.
+    void savePdf();
     // Opens the calculation of the selected row (Enter, double click,
     // "Berechnung öffnen").
     void openSelected();
@@ -87,6 +90,14 @@ class RankingWindow : public desktop::Window {
     QLineEdit* addField(QGridLayout& grid, const payback::InputField& field,
                         const QString& prompt, const QString& unit, int row);
     void fitColumns();
+    // The rows shown, top to bottom.
+    std::vector<const payback::RankingRow*> shownRows() const;
+    // The save dialog, proposing `fileName` in the user's documents folder;
+    // empty when the user cancels.
+    QString chooseFile(const QString& title, const QString& fileName, const QString& filter,
+                       const QString& suffix);
+    // Writes the file, then says where it went or why it could not.
+    void writeFile(const QString& fileName, const QByteArray& bytes);
     void selectRow(const std::optional<payback::RankingRow>& row);
     void showCount();
 
@@ -105,6 +116,7 @@ class RankingWindow : public desktop::Window {
     QLabel* count_ = nullptr;
     QLabel* change_ = nullptr;
     QHash<QLineEdit*, payback::InputField> inputs_;
+    QHash<QLineEdit*, QString> units_;
     // Whether the table's figures belong to the figures shown in the fields.
     bool current_ = false;
     bool opened_ = false;
@@ -120,6 +132,7 @@ inline const QString kRankingPeriodName = QStringLiteral("PeriodBox");
 inline const QString kRankingComparisonName = QStringLiteral("ComparisonBox");
 inline const QString kRankingMessageName = QStringLiteral("InputMessage");
 inline const QString kRankingCsvButtonName = QStringLiteral("CsvButton");
+inline const QString kRankingPdfButtonName = QStringLiteral("PdfButton");
 inline const QString kRankingOpenButtonName = QStringLiteral("OpenButton");
 
 } // namespace amortisation

@@ -4,6 +4,7 @@
 // the table following a change of the catalogue, and the CSV file read back.
 
 #include "support/catalogue_fixture.h"
+#include "support/pdf_pages.h"
 
 #include "amortisation/screens/form1.h"
 #include "amortisation/screens/form2.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -109,6 +111,7 @@ class RankingWindowTest : public QObject {
     void theConversionRowOpensTheConversionInputs();
     void catalogueChangeKeepsTheSelectedCar();
     void csvReadsBackWithGermanSeparators();
+    void pdfShowsTheRowsAsShown();
 };
 
 void RankingWindowTest::opensFromTheStartScreen() {
@@ -348,6 +351,35 @@ void RankingWindowTest::csvReadsBackWithGermanSeparators() {
     }
     QCOMPARE(desktop::MessageBox::last().text,
              QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.").arg(fileName));
+}
+
+void RankingWindowTest::pdfShowsTheRowsAsShown() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    RankingWindow* window = openRanking(*wizard);
+    typeInto(*window, QStringLiteral("Text9"), QStringLiteral("18.000"));
+    QTest::keyClicks(child<QLineEdit>(window, kRankingSearchName), QStringLiteral("Nordwerk"));
+    const QString fileName = QString::fromStdString((catalogue.dir() / "Vergleich.pdf").string());
+    desktop::MessageBox::setNextSaveFileName(fileName);
+    click(window, kRankingPdfButtonName);
+    QCOMPARE(desktop::MessageBox::last().text,
+             QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.").arg(fileName));
+    QCOMPARE(pdfPageCount(fileName), 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("Welches Erdgasfahrzeug rechnet sich für Sie?")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Kilometerleistung: 18.000 km/Jahr")));
+    QVERIFY(shown.contains(QStringLiteral("Nur Fahrzeuge mit „Nordwerk“ im Namen")));
+    QVERIFY(shown.contains(QStringLiteral("Nordwerk Kompakt CNG")));
+    QVERIFY(!shown.contains(QStringLiteral("Alvena")));
+    // Every figure of the first row as the table shows it.
+    for (int column = 2; column < window->model().columnCount(); ++column) {
+        const QString cell = window->proxy().index(0, column).data().toString();
+        QVERIFY2(shown.contains(cell), qPrintable(cell));
+    }
 }
 
 QTEST_MAIN(RankingWindowTest)
