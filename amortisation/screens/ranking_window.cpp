@@ -1,6 +1,7 @@
 #include "amortisation/screens/ranking_window.h"
 
 #include "amortisation/payback/input_defaults.h"
+#include "amortisation/screens/chart_and_print.h"
 #include "amortisation/screens/look.h"
 #include "amortisation/screens/ranking_model.h"
 #include "amortisation/screens/ranking_pages.h"
@@ -191,28 +192,31 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
     layout->addLayout(buttons);
     auto* open = look::button(this, kRankingOpenButtonName, QStringLiteral("Berechnung öffnen"),
                               QRect());
+    auto* print = look::button(this, kRankingPrintButtonName, QStringLiteral("Drucken"), QRect());
     auto* pdf = look::button(this, kRankingPdfButtonName, QStringLiteral("PDF speichern …"),
                              QRect());
     auto* csv = look::button(this, kRankingCsvButtonName, QStringLiteral("Als CSV speichern …"),
                              QRect());
     auto* close = look::button(this, QStringLiteral("CloseButton"), QStringLiteral("Schließen"),
                                QRect());
-    for (QPushButton* button : {open, pdf, csv, close}) {
+    for (QPushButton* button : {open, print, pdf, csv, close}) {
         button->setMinimumHeight(look::px(375));
     }
     buttons->addWidget(open);
     buttons->addStretch(1);
+    buttons->addWidget(print);
     buttons->addWidget(pdf);
     buttons->addWidget(csv);
     buttons->addWidget(close);
     connect(open, &QPushButton::clicked, this, &RankingWindow::openSelected);
+    connect(print, &QPushButton::clicked, this, &RankingWindow::print);
     connect(pdf, &QPushButton::clicked, this, &RankingWindow::savePdf);
     connect(csv, &QPushButton::clicked, this, &RankingWindow::saveCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setCancelButton(close);
 
     desktop::chainTabOrder({mileage_, gasPrice_, petrolPrice_, dieselPrice_, period_,
-                            comparisons_, search_, table_, open, pdf, csv, close});
+                            comparisons_, search_, table_, open, print, pdf, csv, close});
 
     // The fuel prices the catalogue names now, as the input screens preset them.
     try {
@@ -445,13 +449,7 @@ void RankingWindow::saveCsv() {
                             shownRows(), model_->columns(), model_->years())));
 }
 
-void RankingWindow::savePdf() {
-    const QString fileName =
-        chooseFile(QStringLiteral("Tabelle als PDF-Datei speichern"), kFileName + QStringLiteral(".pdf"),
-                   QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
-    if (fileName.isEmpty()) {
-        return;
-    }
+RankingPages RankingWindow::pages() const {
     RankingPages pages{shownRows(), model_->columns(), model_->years(), {}, search_->text()};
     for (QLineEdit* box : {mileage_, gasPrice_, petrolPrice_, dieselPrice_}) {
         pages.inputs.append(QStringLiteral("%1: %2 %3")
@@ -459,6 +457,16 @@ void RankingWindow::savePdf() {
     }
     pages.inputs.append(QStringLiteral("Zeitraum: %1").arg(period_->currentText()));
     pages.inputs.append(QStringLiteral("Vergleich mit: %1").arg(comparisons_->currentText()));
+    return pages;
+}
+
+void RankingWindow::savePdf() {
+    const QString fileName =
+        chooseFile(QStringLiteral("Tabelle als PDF-Datei speichern"), kFileName + QStringLiteral(".pdf"),
+                   QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
+    if (fileName.isEmpty()) {
+        return;
+    }
     // Drawn in memory and then written, so that a folder that is not there,
     // a missing right or a full disk is told as what it is.
     QByteArray pdf;
@@ -468,9 +476,48 @@ void RankingWindow::savePdf() {
         QPdfWriter writer(&buffer);
         writer.setTitle(kRankingCaption);
         writer.setCreator(look::kCaption);
-        printRankingPages(pages, writer);
+        printRankingPages(pages(), writer);
     }
     writeFile(fileName, pdf);
+}
+
+void RankingWindow::print() {
+    ChartAndPrint* printing = chartAndPrint(this);
+    if (printing == nullptr) {
+        return;
+    }
+    const RankingPages shown = pages();
+    const PrintOutcome outcome =
+        printing->printPages([&shown](QPagedPaintDevice& device) { printRankingPages(shown, device); });
+    const auto offerPdf = [this](const QString& question) {
+        if (desktop::MessageBox::question(this, QString(), question) ==
+            desktop::MessageBox::Answer::Yes) {
+            savePdf();
+        }
+    };
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        desktop::MessageBox::information(
+            this, QStringLiteral("Die Tabelle wurde an den Drucker „%1“ geschickt.")
+                      .arg(QDir::toNativeSeparators(outcome.printer)));
+        return;
+    case PrintOutcome::Kind::NoPrinter:
+        offerPdf(QStringLiteral("Auf diesem Computer ist kein Drucker eingerichtet.\n\n"
+                                "Möchten Sie die Tabelle stattdessen als PDF-Datei speichern?"));
+        return;
+    case PrintOutcome::Kind::Refused:
+        offerPdf(QStringLiteral("Der Drucker „%1“ hat den Druckauftrag nicht angenommen; die "
+                                "Tabelle wurde nicht gedruckt.\n\n"
+                                "Möchten Sie sie stattdessen als PDF-Datei speichern?")
+                     .arg(outcome.printer));
+        return;
+    case PrintOutcome::Kind::Failed:
+        desktop::MessageBox::warning(
+            this, QStringLiteral("Der Druckauftrag für „%1“ konnte nicht gestartet werden. Bitte "
+                                 "prüfen Sie den Drucker und versuchen Sie es noch einmal.")
+                      .arg(outcome.printer));
+        return;
+    }
 }
 
 } // namespace amortisation

@@ -13,6 +13,7 @@
 
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/payback/ranking.h"
+#include "amortisation/screens/ranking_pages.h"
 #include "catalogue/comparison.h"
 #include "desktop/window.h"
 
@@ -72,6 +73,10 @@ class RankingWindow : public desktop::Window {
 
     // "Als CSV speichern": the table as shown (filtered and sorted).
     void saveCsv();
+    // "Drucken": the same pages as "PDF speichern" on the system's default
+    // printer, without a printer dialog; without a printer, or when it
+    // refuses the job, the user may save them as a PDF file instead.
+    void print();
     // "PDF speichern": the same rows on A4 pages across, under the title and
     // the figures they were computed with.
     void savePdf();
@@ -96,6 +101,8 @@ class RankingWindow : public desktop::Window {
     // empty when the user cancels.
     QString chooseFile(const QString& title, const QString& fileName, const QString& filter,
                        const QString& suffix);
+    // What "Drucken" and "PDF speichern" put on paper.
+    RankingPages pages() const;
     // Writes the file, then says where it went or why it could not.
     void writeFile(const QString& fileName, const QByteArray& bytes);
     void selectRow(const std::optional<payback::RankingRow>& row);
@@ -132,6 +139,7 @@ inline const QString kRankingPeriodName = QStringLiteral("PeriodBox");
 inline const QString kRankingComparisonName = QStringLiteral("ComparisonBox");
 inline const QString kRankingMessageName = QStringLiteral("InputMessage");
 inline const QString kRankingCsvButtonName = QStringLiteral("CsvButton");
+inline const QString kRankingPrintButtonName = QStringLiteral("PrintButton");
 inline const QString kRankingPdfButtonName = QStringLiteral("PdfButton");
 inline const QString kRankingOpenButtonName = QStringLiteral("OpenButton");
 

@@ -11,6 +11,7 @@
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/ranking_model.h"
 #include "amortisation/screens/ranking_window.h"
+#include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
 #include "testsupport/example_catalogues.h"
 #include "desktop/message_box.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -112,6 +114,7 @@ class RankingWindowTest : public QObject {
     void catalogueChangeKeepsTheSelectedCar();
     void csvReadsBackWithGermanSeparators();
     void pdfShowsTheRowsAsShown();
+    void printsOnTheDefaultPrinterOrOffersAPdf();
 };
 
 void RankingWindowTest::opensFromTheStartScreen() {
@@ -380,6 +383,38 @@ void RankingWindowTest::pdfShowsTheRowsAsShown() {
         const QString cell = window->proxy().index(0, column).data().toString();
         QVERIFY2(shown.contains(cell), qPrintable(cell));
     }
+}
+
+void RankingWindowTest::printsOnTheDefaultPrinterOrOffersAPdf() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    RankingWindow* window = openRanking(*wizard);
+    const QString printed = QString::fromStdString((catalogue.dir() / "gedruckt.pdf").string());
+    setPrinterSource([printed] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    click(window, kRankingPrintButtonName);
+    QCOMPARE(desktop::MessageBox::last().text,
+             QStringLiteral("Die Tabelle wurde an den Drucker „%1“ geschickt.").arg(printed));
+    QCOMPARE(pdfPageCount(printed), 1);
+
+    // Without a printer the same pages may go into a PDF file.
+    setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
+    const QString saved = QString::fromStdString((catalogue.dir() / "statt.pdf").string());
+    desktop::MessageBox::clearShown();
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    desktop::MessageBox::setNextSaveFileName(saved);
+    click(window, kRankingPrintButtonName);
+    QCOMPARE(desktop::MessageBox::shownTexts(),
+             (QStringList{QStringLiteral("Auf diesem Computer ist kein Drucker eingerichtet.\n\n"
+                                         "Möchten Sie die Tabelle stattdessen als PDF-Datei "
+                                         "speichern?"),
+                          QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.").arg(saved)}));
+    QCOMPARE(pdfPageCount(saved), 1);
+    setPrinterSource({});
 }
 
 QTEST_MAIN(RankingWindowTest)
