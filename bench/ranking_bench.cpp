@@ -3,7 +3,13 @@
 // by one as the input and result screens make them (the input screen's
 // presets, the records, the result's calculation). The ranking reports its
 // time as the counter "per_single_calculations": ranking time / time of the
-// single calculations in the same run.
+// single calculations in the same run. The ranking reads each catalogue
+// file once for all vehicles, where each single calculation looks its
+// vehicle up from the top of the files.
+//
+// BM_Ranking20000 ranks a catalogue of 20.000 gas vehicles against both
+// their petrol and diesel models (40.000 rows), the time the window waits
+// for when it computes the table.
 
 #include "amortisation/payback/input_defaults.h"
 #include "amortisation/payback/loader.h"
@@ -85,7 +91,33 @@ void BM_Ranking(benchmark::State& state) {
     }
 }
 
+// 19.999 gas vehicles and the conversion record, with petrol and diesel models.
+const testsupport::TempFolder& huge_catalogue() {
+    static const testsupport::TempFolder folder;
+    static const bool filled = [] {
+        constexpr int kHuge = 20000;
+        folder.write("gas.txt", testsupport::big_gas_file(kHuge - 1));
+        const std::string petrol = testsupport::big_petrol_file(kHuge - 1, kHuge);
+        folder.write("benzin.txt", petrol);
+        folder.write("diesel.txt", petrol);
+        folder.write("kraftstoff.txt", testsupport::fuel_price_line() + "\r\n");
+        return true;
+    }();
+    (void)filled;
+    return folder;
+}
+
+void BM_Ranking20000(benchmark::State& state) {
+    payback::RankingValues both = values();
+    both.comparisons = payback::RankedComparisons::Both;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payback::rank_vehicles(
+            catalogue::CatalogueState::read(huge_catalogue().path()), both));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SingleCalculations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ranking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ranking20000)->Unit(benchmark::kMillisecond);

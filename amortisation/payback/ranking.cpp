@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace payback {
 
@@ -19,6 +20,48 @@ namespace {
 
 using catalogue::Comparison;
 using catalogue::LocaleNumberText;
+
+// The records of every gas line, read from the state in one pass per file:
+// what load_records gives for each n, without reading each file from its
+// top once per vehicle.
+class RecordIndex {
+  public:
+    explicit RecordIndex(const catalogue::CatalogueState& state)
+        : state_(state), gas_lines_(state.lines(catalogue::kGasFile)) {
+        for (const char* file : {catalogue::kPetrolFile, catalogue::kDieselFile}) {
+            if (state.has(file)) {
+                comparison_lines_.emplace(file, catalogue::comparison_lines_in(state.text(file)));
+            }
+        }
+    }
+
+    const std::vector<std::string>& gas_lines() const { return gas_lines_; }
+
+    // Gas line n (a listed line) and its comparison record.
+    Records records(Comparison comparison, int n) const {
+        Records records;
+        records.n = n;
+        records.gas = catalogue::parse_gas_vehicle(gas_lines_[static_cast<std::size_t>(n - 1)]);
+        records.gas.line = n;
+        const char* name = catalogue::describe(comparison).file;
+        const auto file = comparison_lines_.find(name);
+        if (file == comparison_lines_.end()) {
+            // A missing file is the error of the reader that needs it, as the state says it.
+            (void)state_.text(name);
+        }
+        if (const auto found = file->second.find(n); found != file->second.end()) {
+            records.comparison = catalogue::parse_comparison_vehicle(found->second.line);
+            records.comparison->line = found->second.number;
+        }
+        return records;
+    }
+
+  private:
+    const catalogue::CatalogueState& state_;
+    std::vector<std::string> gas_lines_;
+    std::unordered_map<std::string, std::unordered_map<int, catalogue::NumberedLine>>
+        comparison_lines_;
+};
 
 std::optional<RankingRefusal> refusal(const RankingValues& values) {
     if (values.years < kShortestPeriod || values.years > kLongestPeriod) {
@@ -96,9 +139,9 @@ RankingRow named_row(int n, const std::string& entry, const catalogue::GasVehicl
     return row;
 }
 
-RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
+RankingRow vehicle_row(const RecordIndex& index, int n, const std::string& entry,
                        Comparison comparison, const RankingValues& values) {
-    const Records records = load_records(state, comparison, n);
+    const Records records = index.records(comparison, n);
     RankingRow row = named_row(n, entry, records.gas, comparison);
     if (!records.comparison) {
         row.comparison_vehicle = catalogue::describe(comparison).missing_note;
@@ -109,7 +152,7 @@ RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std:
     InputTexts in = typed(values, comparison_price(values, comparison));
     try {
         // The maintenance as the input screen presets it.
-        in.maintenance = new_vehicle_defaults(state, n).maintenance;
+        in.maintenance = maintenance_text(records.gas);
     } catch (const catalogue::FileError& error) {
         row.note = first_paragraph(error.what());
         return row;
@@ -118,9 +161,9 @@ RankingRow vehicle_row(const catalogue::CatalogueState& state, int n, const std:
     return row;
 }
 
-RankingRow conversion_row(const catalogue::CatalogueState& state, int n, const std::string& entry,
-                          const RankingValues& values) {
-    const Records records = load_records(state, Comparison::Conversion, n);
+RankingRow conversion_row(const catalogue::CatalogueState& state, const RecordIndex& index, int n,
+                          const std::string& entry, const RankingValues& values) {
+    const Records records = index.records(Comparison::Conversion, n);
     RankingRow row = named_row(n, entry, records.gas, Comparison::Conversion);
     row.gas_vehicle = kConversionRowName;
     row.comparison_vehicle = kConversionRowCounterpart;
@@ -209,21 +252,21 @@ Ranking rank_vehicles(const catalogue::CatalogueState& state, const RankingValue
     const bool diesel = values.comparisons != RankedComparisons::Petrol;
     std::vector<RankingRow> rows;
     const std::vector<std::string> entries = gas_vehicle_entries(state);
-    const std::vector<std::string> lines = state.lines(catalogue::kGasFile);
+    const RecordIndex index(state);
     for (int n = 1; n <= static_cast<int>(entries.size()); ++n) {
         const std::string& entry = entries[static_cast<std::size_t>(n - 1)];
-        if (is_conversion_record(lines, n, state.directory())) {
+        if (is_conversion_record(index.gas_lines(), n, state.directory())) {
             // The conversion compares the car with itself on petrol.
             if (petrol) {
-                rows.push_back(conversion_row(state, n, entry, values));
+                rows.push_back(conversion_row(state, index, n, entry, values));
             }
             continue;
         }
         if (petrol) {
-            rows.push_back(vehicle_row(state, n, entry, Comparison::Petrol, values));
+            rows.push_back(vehicle_row(index, n, entry, Comparison::Petrol, values));
         }
         if (diesel) {
-            rows.push_back(vehicle_row(state, n, entry, Comparison::Diesel, values));
+            rows.push_back(vehicle_row(index, n, entry, Comparison::Diesel, values));
         }
     }
     return rows;

@@ -87,6 +87,10 @@ int expect_rows_equal_full_calculation(const std::filesystem::path& folder,
     for (const RankingRow& row : ranked(folder, values)) {
         SCOPED_TRACE(row.gas_vehicle + " / " + row.comparison_vehicle);
         if (!row.figures) {
+            // Only where the single lookup finds no comparison model either.
+            if (!row.conversion) {
+                EXPECT_FALSE(load_records(folder, row.comparison, row.n).comparison);
+            }
             continue;
         }
         ++with_figures;
@@ -159,6 +163,10 @@ testsupport::CatalogueFiles generated_catalogue(unsigned seed, int vehicles) {
                  .gas_ref = std::to_string(n)}));
         }
     }
+    // A second petrol model of the first vehicle, which the first one hides,
+    // and an empty line that hides the last diesel models.
+    files.petrol.push_back(testsupport::comparison_line({.model = "zweites", .price = "1000", .gas_ref = "1"}));
+    files.diesel.insert(files.diesel.end() - std::min<std::ptrdiff_t>(2, std::ssize(files.diesel)), "");
     files.gas.push_back(testsupport::gas_line({.manufacturer = testsupport::kConversion,
                                                .model = "(umrüsten)",
                                                .displacement = "0",
@@ -330,6 +338,9 @@ TEST(RankingChanges, TheLineCountsNewGoneAndChangedRows) {
     files.gas.insert(files.gas.begin(), testsupport::gas_line({.model = "Neu"}));
     for (auto* lines : {&files.petrol, &files.diesel}) {
         for (std::string& line : *lines) {
+            if (line.empty()) {
+                continue;
+            }
             const std::size_t last = line.rfind(';');
             line = line.substr(0, last + 1) + std::to_string(std::stoi(line.substr(last + 1)) + 1);
         }
