@@ -26,10 +26,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace amortisation {
 
@@ -66,6 +68,25 @@ QLabel* promptFor(QWidget* parent, const QString& text, QWidget* input) {
     label->setBuddy(input);
     input->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     return label;
+}
+
+// From this many lines of "gas.txt" on, the ranking is computed beside the
+// window (at 2.000 vehicles it takes about a tenth of a second).
+constexpr long kInBackgroundFrom = 1000;
+// How long a computation may take before the window says that it computes.
+constexpr int kProgressDelayMs = 200;
+
+// The ranking of one state of the catalogue, or why there is none.
+Ranked ranked(const catalogue::CatalogueState& state, const payback::RankingValues& values) {
+    try {
+        auto ranking = payback::rank_vehicles(state, values);
+        if (auto* refused = std::get_if<payback::RankingRefusal>(&ranking)) {
+            return {{}, QString::fromStdString(refused->reason)};
+        }
+        return {std::get<std::vector<payback::RankingRow>>(std::move(ranking)), QString()};
+    } catch (const catalogue::FileError& error) {
+        return {{}, desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice))};
+    }
 }
 
 // The file name proposed for the table, before its suffix.
@@ -162,6 +183,13 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
     change_->setWordWrap(true);
     change_->hide();
     layout->addWidget(change_);
+    progress_ = new QLabel(QStringLiteral("Die Tabelle wird berechnet …"), this);
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->hide();
+    layout->addWidget(progress_);
+    progressDelay_.setSingleShot(true);
+    progressDelay_.setInterval(kProgressDelayMs);
+    connect(&progressDelay_, &QTimer::timeout, progress_, &QWidget::show);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("RowCount"));
     searchRow->addWidget(count_);
@@ -232,9 +260,10 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
         // The ranking below says what is wrong with the catalogue.
     }
     mileage_->setText(QString::fromUtf8(payback::kDefaultMileage));
-    recompute();
+    // Best balance first: the columns are there before the first rows.
+    model_->setRanking({}, payback::ranking_columns(RankedComparisons::Both), kDefaultYears);
     table_->sortByColumn(model_->columnOf(payback::RankingColumn::Balance), Qt::DescendingOrder);
-    table_->selectRow(0);
+    recompute();
     mileage_->setFocus();
 }
 
@@ -298,38 +327,83 @@ void RankingWindow::recompute() {
     if (const QModelIndex current = table_->currentIndex(); current.isValid() && current_) {
         selected = proxy_->row(current.row());
     }
+    // A computation still under way is for figures no longer shown.
+    ++generation_;
     const auto read = values();
-    const auto refuse = [this](const QString& message) {
-        message_->setText(message);
-        message_->show();
-        current_ = false;
-        model_->setRanking({}, model_->columns(), model_->years());
-        showCount();
-    };
     if (const auto* message = std::get_if<QString>(&read)) {
         refuse(*message);
         return;
     }
-    const auto& values = std::get<payback::RankingValues>(read);
-    payback::Ranking ranking;
+    const payback::RankingValues values = std::get<payback::RankingValues>(read);
+    std::optional<catalogue::CatalogueState> state;
     try {
-        ranking = payback::rank_vehicles(catalogue::CatalogueState::read(catalogueDir_), values);
+        state = catalogue::CatalogueState::read(catalogueDir_);
     } catch (const catalogue::FileError& error) {
         refuse(desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice)));
         return;
     }
-    if (const auto* refused = std::get_if<payback::RankingRefusal>(&ranking)) {
-        refuse(QString::fromStdString(refused->reason));
+    const auto gasText = state->has(catalogue::kGasFile) ? state->text(catalogue::kGasFile)
+                                                         : std::string();
+    const bool large = std::count(gasText.begin(), gasText.end(), '\n') >= kInBackgroundFrom;
+    const auto rank = [state = std::move(*state), values] { return ranked(state, values); };
+    if (!large) {
+        apply(rank(), values, selected);
+        return;
+    }
+    // A large catalogue is ranked beside the window, which stays responsive
+    // and says, after a blink, that it computes.
+    current_ = false;
+    computing_ = true;
+    progressDelay_.start();
+    const int generation = generation_;
+    auto result = std::make_shared<Ranked>();
+    QThread* worker = QThread::create([rank, result] { *result = rank(); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, generation, result, values, selected] {
+        if (generation != generation_) {
+            return;
+        }
+        computing_ = false;
+        progressDelay_.stop();
+        progress_->hide();
+        apply(std::move(*result), values, selected);
+    });
+    worker->start();
+}
+
+void RankingWindow::refuse(const QString& message) {
+    computing_ = false;
+    progressDelay_.stop();
+    progress_->hide();
+    message_->setText(message);
+    message_->show();
+    current_ = false;
+    model_->setRanking({}, model_->columns(), model_->years());
+    changedFrom_.reset();
+    showCount();
+}
+
+void RankingWindow::apply(Ranked ranked, const payback::RankingValues& values,
+                          const std::optional<payback::RankingRow>& selected) {
+    if (!ranked.refusal.isEmpty()) {
+        refuse(ranked.refusal);
         return;
     }
     message_->clear();
     message_->hide();
     current_ = true;
-    model_->setRanking(std::get<std::vector<payback::RankingRow>>(std::move(ranking)),
-                       payback::ranking_columns(values.comparisons), values.years);
+    model_->setRanking(std::move(ranked.rows), payback::ranking_columns(values.comparisons),
+                       values.years);
     fitColumns();
     selectRow(selected);
     showCount();
+    if (changedFrom_) {
+        change_->setText(QStringLiteral("%1 (%2)").arg(
+            QString::fromStdString(payback::ranking_changes(*changedFrom_, model_->rows())),
+            QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+        change_->show();
+        changedFrom_.reset();
+    }
 }
 
 void RankingWindow::fitColumns() {
@@ -353,16 +427,11 @@ void RankingWindow::fitColumns() {
 }
 
 void RankingWindow::catalogueChanged() {
-    const std::vector<payback::RankingRow> before = model_->rows();
-    const bool wasCurrent = current_;
-    recompute();
-    if (!wasCurrent || !current_) {
-        return;
+    // The line says what changed against the table shown, once the new one is there.
+    if (current_ && !changedFrom_) {
+        changedFrom_ = model_->rows();
     }
-    change_->setText(QStringLiteral("%1 (%2)").arg(
-        QString::fromStdString(payback::ranking_changes(before, model_->rows())),
-        QTime::currentTime().toString(QStringLiteral("HH:mm"))));
-    change_->show();
+    recompute();
 }
 
 QString RankingWindow::changeText() const {

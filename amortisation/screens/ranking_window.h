@@ -19,11 +19,13 @@
 
 #include <QHash>
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -36,6 +38,12 @@ namespace amortisation {
 
 class RankingModel;
 class RankingProxy;
+
+// The rows of one computation, or why there are none.
+struct Ranked {
+    std::vector<payback::RankingRow> rows;
+    QString refusal;
+};
 
 // The vehicle and comparison of a row, and the input screen's fields with
 // the user's figures ("Text9" → "18.000").
@@ -61,6 +69,9 @@ class RankingWindow : public desktop::Window {
     // Reads the whole catalogue again and ranks it with the figures shown;
     // the selected row stays on its vehicle. Also when the catalogue changed.
     void recompute();
+    // Whether a large catalogue is being ranked beside the window just now.
+    bool computing() const { return computing_; }
+
     // The catalogue changed: the table is ranked afresh and a line says
     // what changed in it.
     void catalogueChanged();
@@ -94,6 +105,11 @@ class RankingWindow : public desktop::Window {
   private:
     QLineEdit* addField(QGridLayout& grid, const payback::InputField& field,
                         const QString& prompt, const QString& unit, int row);
+    // The figures cannot be ranked: the message instead of the table.
+    void refuse(const QString& message);
+    // Shows a computation's rows, the selection on its car again.
+    void apply(Ranked ranked, const payback::RankingValues& values,
+               const std::optional<payback::RankingRow>& selected);
     void fitColumns();
     // The rows shown, top to bottom.
     std::vector<const payback::RankingRow*> shownRows() const;
@@ -122,6 +138,13 @@ class RankingWindow : public desktop::Window {
     QLabel* message_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* change_ = nullptr;
+    QLabel* progress_ = nullptr;
+    QTimer progressDelay_;
+    bool computing_ = false;
+    // Counts the computations started; only the last one's rows are shown.
+    int generation_ = 0;
+    // The rows before a change of the catalogue, until the new ones are shown.
+    std::optional<std::vector<payback::RankingRow>> changedFrom_;
     QHash<QLineEdit*, payback::InputField> inputs_;
     QHash<QLineEdit*, QString> units_;
     // Whether the table's figures belong to the figures shown in the fields.

@@ -115,6 +115,7 @@ class RankingWindowTest : public QObject {
     void csvReadsBackWithGermanSeparators();
     void pdfShowsTheRowsAsShown();
     void printsOnTheDefaultPrinterOrOffersAPdf();
+    void aLargeCatalogueIsRankedBesideTheWindow();
 };
 
 void RankingWindowTest::opensFromTheStartScreen() {
@@ -415,6 +416,44 @@ void RankingWindowTest::printsOnTheDefaultPrinterOrOffersAPdf() {
                           QStringLiteral("Die Tabelle wurde als „%1“ gespeichert.").arg(saved)}));
     QCOMPARE(pdfPageCount(saved), 1);
     setPrinterSource({});
+}
+
+void RankingWindowTest::aLargeCatalogueIsRankedBesideTheWindow() {
+    Catalogue catalogue;
+    std::vector<std::string> gas;
+    std::vector<std::string> petrol;
+    for (int n = 1; n <= 1500; ++n) {
+        const std::string number = std::to_string(n);
+        gas.push_back(gas_line({.manufacturer = "Hersteller", .model = "Modell " + number}));
+        petrol.push_back(comparison_line({.model = "Modell " + number, .gas_ref = number}));
+    }
+    catalogue.writeLines("gas.txt", gas);
+    catalogue.writeLines("benzin.txt", petrol);
+    auto wizard = startOn(catalogue);
+    RankingWindow* window = openRanking(*wizard);
+    // The window is there at once; the table follows.
+    QVERIFY(window->computing());
+    QCOMPARE(window->proxy().rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->computing(), 30000);
+    QCOMPARE(window->proxy().rowCount(), 3000);
+    QVERIFY(ordered(columnValues(*window, RankingColumn::Balance), Qt::DescendingOrder));
+    QVERIFY(child<QLabel>(window, QStringLiteral("Progress"))->isHidden());
+
+    // A change while it computes: only the last figures' table is shown.
+    typeInto(*window, QStringLiteral("Text9"), QStringLiteral("10.000"));
+    QVERIFY(window->computing());
+    typeInto(*window, QStringLiteral("Text9"), QStringLiteral("50.000"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->computing(), 30000);
+    const int first = rowOf(*window, "Hersteller Modell 1", catalogue::Comparison::Petrol);
+    QVERIFY(first >= 0);
+    const payback::RankingRow& row = window->proxy().row(first);
+    QVERIFY(row.figures);
+    // 50.000 km: the fuel saving is five times that at 10.000 km.
+    const double atFifty = row.figures ? row.figures->fuel_saving : 0;
+    typeInto(*window, QStringLiteral("Text9"), QStringLiteral("10.000"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->computing(), 30000);
+    const int again = rowOf(*window, "Hersteller Modell 1", catalogue::Comparison::Petrol);
+    QCOMPARE(qRound(atFifty * 100), qRound(window->proxy().row(again).figures->fuel_saving * 500));
 }
 
 QTEST_MAIN(RankingWindowTest)
