@@ -163,16 +163,21 @@ bool RankingProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
 }
 
 bool RankingProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant a = left.data(kSortValueRole);
-    const QVariant b = right.data(kSortValueRole);
-    if (a.isValid() && b.isValid()) {
-        return a.toDouble() < b.toDouble();
+    // Straight from the rows, without a QVariant for each comparison: a
+    // large table is sorted that many times faster.
+    const auto& rows = source_->rows();
+    const payback::RankingColumn column =
+        source_->columns()[static_cast<std::size_t>(left.column())];
+    const auto a = payback::ranking_cell_value(rows[static_cast<std::size_t>(left.row())], column);
+    const auto b = payback::ranking_cell_value(rows[static_cast<std::size_t>(right.row())], column);
+    if (a && b) {
+        return *a < *b;
     }
-    if (a.isValid() != b.isValid()) {
+    if (a.has_value() != b.has_value()) {
         // Qt sorts the descending order by the same comparison turned round:
         // a row without the figure is "greater" ascending, "smaller" descending,
         // so that it stays at the end either way.
-        return a.isValid() == (sortOrder() == Qt::AscendingOrder);
+        return a.has_value() == (sortOrder() == Qt::AscendingOrder);
     }
     return QString::localeAwareCompare(left.data().toString(), right.data().toString()) < 0;
 }
