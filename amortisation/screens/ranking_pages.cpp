@@ -2,6 +2,7 @@
 
 #include "amortisation/screens/look.h"
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -36,8 +37,19 @@ void fillRankingDocument(QTextDocument& document, const RankingPages& pages) {
     }
     html += QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                            "width=\"100%\"><thead><tr>");
+    // The names take the room the figures leave, which need little each
+    // ("Amortisation" a little more), in per cent of the page's width.
+    const auto width = [](payback::RankingColumn column) {
+        return column == payback::RankingColumn::Payback ? 10 : 8;
+    };
+    int figuresWidth = 0;
     for (const payback::RankingColumn column : pages.columns) {
-        html += QStringLiteral("<th>%1</th>")
+        figuresWidth += isFigure(column) ? width(column) : 0;
+    }
+    const int nameWidth = (100 - figuresWidth) / 2;
+    for (const payback::RankingColumn column : pages.columns) {
+        html += QStringLiteral("<th width=\"%1%\">%2</th>")
+                    .arg(isFigure(column) ? width(column) : nameWidth)
                     .arg(escaped(payback::ranking_column_title(column, pages.years)));
     }
     html += QStringLiteral("</tr></thead>");
@@ -55,7 +67,11 @@ void fillRankingDocument(QTextDocument& document, const RankingPages& pages) {
     }
     html += QStringLiteral("</table><p>%1 – %2</p>")
                 .arg(look::kCaption.toHtmlEscaped(), look::kDisclaimer.toHtmlEscaped());
-    document.setDefaultFont(look::arial(8.25, false));
+    // In points, which a printer and a PDF file keep; the screen's fonts
+    // are set in pixels, which at a printer's resolution would be tiny.
+    QFont font = look::arial(8.25, false);
+    font.setPointSizeF(8.5);
+    document.setDefaultFont(font);
     document.setHtml(html);
 }
 
