@@ -171,6 +171,24 @@ std::optional<NumberedLine> comparison_line_in(std::string_view text, int n) {
     return result;
 }
 
+std::unordered_map<int, NumberedLine> comparison_lines_in(std::string_view text) {
+    std::unordered_map<int, NumberedLine> found;
+    int number = 0;
+    for_each_line(text, [&](std::string_view line) {
+        ++number;
+        if (!is_record_line(line)) {
+            return false;
+        }
+        const double reference = read_number(gas_ref_text(line));
+        // Only a whole number can equal a line number; the first line wins.
+        if (reference == std::floor(reference) && std::abs(reference) <= 2e9) {
+            found.try_emplace(static_cast<int>(reference), NumberedLine{number, line});
+        }
+        return true;
+    });
+    return found;
+}
+
 std::optional<ComparisonVehicle> comparison_vehicle_in(std::string_view text, int n) {
     const auto found = comparison_line_in(text, n);
     if (!found) {

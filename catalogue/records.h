@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace catalogue {
@@ -96,6 +97,12 @@ struct NumberedLine {
 
 // The comparison line find_comparison_vehicle reads, as it stands in `text`.
 std::optional<NumberedLine> comparison_line_in(std::string_view text, int n);
+
+// comparison_line_in for every n at once, in one pass over the text: for
+// each whole number a gas_ref reads as, the line comparison_line_in finds
+// for it. A reader that needs the comparison line of every gas line reads
+// the file once instead of once per vehicle.
+std::unordered_map<int, NumberedLine> comparison_lines_in(std::string_view text);
 
 // read_gas_vehicle and find_comparison_vehicle on a file's text (text_of).
 std::optional<GasVehicle> gas_vehicle_in(std::string_view text, int n);

@@ -142,12 +142,12 @@ ShownFuelPrices fuel_prices(const catalogue::CatalogueState& state, bool with_di
     return result;
 }
 
-std::string maintenance(const catalogue::GasVehicle& gas) {
+} // namespace
+
+std::string maintenance_text(const catalogue::GasVehicle& gas) {
     return catalogue::AmountTextUngrouped(
         preset(kCatalogueMaintenance, gas.maintenance_extra_eur, catalogue::kGasFile, gas.line));
 }
-
-} // namespace
 
 NewVehicleDefaults new_vehicle_defaults(const std::filesystem::path& directory, int n) {
     return new_vehicle_defaults(catalogue::CatalogueState::read(directory), n);
@@ -163,7 +163,7 @@ NewVehicleDefaults new_vehicle_defaults(const catalogue::CatalogueState& state, 
     NewVehicleDefaults result;
     result.vehicle = vehicle_name(gas);
     result.price = catalogue::AmountText(price(gas, catalogue::kGasFile));
-    result.maintenance = maintenance(gas);
+    result.maintenance = maintenance_text(gas);
     result.gasPrice = prices.gas;
     result.petrolPrice = prices.petrol;
     result.dieselPrice = prices.diesel;
@@ -178,7 +178,7 @@ ConversionDefaults conversion_defaults(const catalogue::CatalogueState& state, i
     const ShownFuelPrices prices = fuel_prices(state, false);
     ConversionDefaults result;
     result.vehicle = vehicle_name(gas);
-    result.maintenance = maintenance(gas);
+    result.maintenance = maintenance_text(gas);
     result.gasPrice = prices.gas;
     result.petrolPrice = prices.petrol;
     result.fuelPricesStoredOn = prices.stored_on;

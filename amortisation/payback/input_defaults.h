@@ -55,6 +55,11 @@ struct ConversionDefaults {
 // manufacturer, one blank, model — as the list and the input screens show a vehicle.
 std::string vehicle_name(const catalogue::VehicleRecord& record);
 
+// The maintenance field's preset: the gas vehicle's maintenance_extra_eur
+// as an amount without grouping. Throws catalogue::FileError when it lies
+// beyond a double.
+std::string maintenance_text(const catalogue::GasVehicle& gas);
+
 // The extra cost d of the gas vehicle over its comparison vehicle: from one
 // euro upwards as an amount, below that as a plain number (0, -1200).
 std::string extra_cost_text(double d);

@@ -127,17 +127,6 @@ void word(TippingPoint& point, const WhatIfValues& values, const Wording& wordin
     point.sentence = within(values) + tail + ".";
 }
 
-// An amount to the cent as a sentence says it: "0,76", where the table's
-// cells leave out the "0" in front of the comma.
-std::string cents_text(double value) {
-    std::string text = AmountText(value);
-    const std::size_t comma = text.find(',');
-    if (comma == 0 || (comma == 1 && text[0] == '-')) {
-        text.insert(comma, "0");
-    }
-    return text;
-}
-
 std::string euros(double value) {
     return cents_text(value) + kNoBreak + "€";
 }
@@ -195,6 +184,15 @@ std::optional<std::string> tax_sentence(const WhatIfBasis& basis, const WhatIfVa
 }
 
 } // namespace
+
+std::string cents_text(double value) {
+    std::string text = AmountText(value);
+    const std::size_t comma = text.find(',');
+    if (comma == 0 || (comma == 1 && text[0] == '-')) {
+        text.insert(comma, "0");
+    }
+    return text;
+}
 
 WhatIfValues starting_values(const WhatIfBasis& basis) {
     return {.mileage = basis.table.mileage,
@@ -270,21 +268,35 @@ TippingPoint comparison_price_tipping_point(const WhatIfBasis& basis, const What
 WhatIf what_if(const WhatIfBasis& basis, const WhatIfValues& values) {
     WhatIf result;
     result.chart = what_if_chart(basis, values);
-    const Table table = table_for(basis, values);
-    result.payback_year = table_payback_year(table);
+    const WhatIfFigures figures = what_if_figures(basis, values);
+    result.payback_year = figures.payback_year;
     result.payback_sentence = result.payback_year
                                   ? "Ihr Erdgasfahrzeug amortisiert sich " +
                                         payback_year_phrase(result.payback_year) + "."
                                   : std::string(kNeverPaysOffSentence);
-    result.balance = balance_after(table, values.years);
+    result.balance = figures.balance;
     result.balance_sentence =
         "Bilanz nach " + std::to_string(values.years) + " Jahren: " + euros(result.balance);
     result.mileage = mileage_tipping_point(basis, values);
     result.gas_price = gas_price_tipping_point(basis, values);
     result.comparison_price = comparison_price_tipping_point(basis, values);
     result.tax_sentence = tax_sentence(basis, values);
-    result.cost_per_100_km = cost_per_100_km(basis, values, result.chart);
+    result.cost_per_100_km = figures.cost_per_100_km;
     return result;
+}
+
+WhatIfFigures what_if_figures(const WhatIfBasis& basis, const WhatIfValues& values) {
+    WhatIfFigures figures;
+    figures.table = table_for(basis, values);
+    figures.payback_year = table_payback_year(figures.table);
+    figures.balance = balance_after(figures.table, values.years);
+    // The cost per 100 km takes the ends of the chart's cost lines; their
+    // names do not enter it.
+    const PaybackChart lines = chart_lines(
+        {figures.table.outlay, figures.table.yearly_cost, figures.table.comparison_cost},
+        figures.payback_year, values.years);
+    figures.cost_per_100_km = cost_per_100_km(basis, values, lines);
+    return figures;
 }
 
 } // namespace payback

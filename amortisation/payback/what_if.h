@@ -91,6 +91,21 @@ struct WhatIf {
     CostPer100Km cost_per_100_km;
 };
 
+// The figures of the panel that need no search: the table for `values`,
+// its payback year, the balance at the end of the period and the cost per
+// 100 km. what_if() shows them; the vehicle ranking takes them for every car.
+struct WhatIfFigures {
+    Table table;
+    std::optional<double> payback_year;
+    double balance = 0;
+    CostPer100Km cost_per_100_km;
+};
+WhatIfFigures what_if_figures(const WhatIfBasis& basis, const WhatIfValues& values);
+
+// An amount to the cent as a sentence says it: "0,76", "1.234,50" (the
+// result table's cells leave out the "0" in front of the comma).
+std::string cents_text(double value);
+
 // The chart alone: both cost lines over the period, the payback year marked,
 // the names, and the payback years at a gas price 10 % lower and higher.
 PaybackChart what_if_chart(const WhatIfBasis& basis, const WhatIfValues& values);

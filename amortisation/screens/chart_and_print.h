@@ -13,11 +13,26 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 class QWidget;
 
 namespace amortisation {
+
+// How pages sent to the system's default printer fared.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,   // the printer took them
+        NoPrinter, // no printer is set up
+        Failed,    // the print job could not start
+        Refused,   // the printer refused the job
+    };
+    Kind kind = Kind::Printed;
+    QString printer; // its name (for a PDF printer, the file's)
+};
 
 class ChartAndPrint {
   public:
@@ -35,6 +50,9 @@ class ChartAndPrint {
     // The picture `name` (desktop/pictures.h) drawn from its SVG file into
     // `area`: lines and areas on a printed page instead of the screen's pixels.
     virtual void drawVectorPicture(QPainter& painter, const QString& name, const QRectF& area) = 0;
+    // Pages that `draw` puts on a device, printed on the printer "Drucken"
+    // prints on (the system's default printer), without a printer dialog.
+    virtual PrintOutcome printPages(const std::function<void(QPagedPaintDevice&)>& draw) = 0;
 };
 
 // The chart and the printing, loaded on the first call, which also hands
@@ -49,5 +67,5 @@ QString chartAndPrintFile();
 
 } // namespace amortisation
 
-#define KALVARO_CHART_AND_PRINT_IID "de.kalvaro.amortisation.ChartAndPrint/1"
+#define KALVARO_CHART_AND_PRINT_IID "de.kalvaro.amortisation.ChartAndPrint/2"
 Q_DECLARE_INTERFACE(amortisation::ChartAndPrint, KALVARO_CHART_AND_PRINT_IID)

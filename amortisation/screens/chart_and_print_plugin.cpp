@@ -65,6 +65,10 @@ void ChartAndPrintPlugin::print(QWidget& screen, const QString& vehicle, QWidget
     printResultScreen(screen, vehicle, pageOf(chart));
 }
 
+PrintOutcome ChartAndPrintPlugin::printPages(const std::function<void(QPagedPaintDevice&)>& draw) {
+    return printOnDefaultPrinter(draw);
+}
+
 void ChartAndPrintPlugin::savePdf(QWidget& screen, const QString& vehicle, QWidget* chart) {
     saveResultAsPdf(screen, vehicle, pageOf(chart));
 }

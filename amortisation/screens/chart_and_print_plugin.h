@@ -22,6 +22,7 @@ class ChartAndPrintPlugin : public QObject, public ChartAndPrint {
     void print(QWidget& screen, const QString& vehicle, QWidget* chart) override;
     void savePdf(QWidget& screen, const QString& vehicle, QWidget* chart) override;
     void drawVectorPicture(QPainter& painter, const QString& name, const QRectF& area) override;
+    PrintOutcome printPages(const std::function<void(QPagedPaintDevice&)>& draw) override;
 };
 
 } // namespace amortisation

@@ -102,6 +102,12 @@ Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
                      look::rect(8280, 4200, 1695, 375));
     // Read without the arrows, which only draw the way on.
     next->setAccessibleName(QStringLiteral("weiter"));
+    // Every vehicle at once, for the user's own figures, in a window of its own.
+    QPushButton* ranking = look::button(this, QStringLiteral("Command3"),
+                                        QStringLiteral("Alle Fahrzeuge vergleichen …"),
+                                        look::rect(3240, 4200, 3600, 375));
+    ranking->setAccessibleName(QStringLiteral("Alle Fahrzeuge vergleichen"));
+    connect(ranking, &QPushButton::clicked, &wizard, &Wizard::openRanking);
     setDefaultButton(next);
     connect(next, &QPushButton::clicked, &wizard, &Wizard::route);
     connect(quit, &QPushButton::clicked, &wizard, &Wizard::quit);
@@ -111,7 +117,7 @@ Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
     for (const auto& [comparison, button] : options_) {
         tabOrder.append(button);
     }
-    tabOrder.append({fuelHelp, gasHelp, quit, next});
+    tabOrder.append({fuelHelp, gasHelp, quit, ranking, next});
     chainTabOrder(tabOrder);
     combo1_->setFocus();
 }

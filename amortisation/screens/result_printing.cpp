@@ -220,6 +220,25 @@ bool printResultScreenOn(QWidget& screen, QPagedPaintDevice& printer, QWidget* c
     return drawWindowsOnPages(pages, printer);
 }
 
+PrintOutcome printOnDefaultPrinter(const std::function<void(QPagedPaintDevice&)>& draw) {
+    std::unique_ptr<QPrinter> printer =
+        printerSource() ? printerSource()() : systemDefaultPrinter();
+    if (!printer) {
+        return {PrintOutcome::Kind::NoPrinter, QString()};
+    }
+    printer->setDocName(desktop::kProductName);
+    printer->setCreator(desktop::kProductName);
+    const PrintJobCheck check(*printer);
+    draw(*printer);
+    const bool pdf = printer->outputFormat() == QPrinter::PdfFormat;
+    const QString name = pdf ? printer->outputFileName() : printer->printerName();
+    if (printer->printerState() == QPrinter::Error) {
+        return {PrintOutcome::Kind::Failed, name};
+    }
+    return {check.taken(*printer) ? PrintOutcome::Kind::Printed : PrintOutcome::Kind::Refused,
+            name};
+}
+
 void printResultScreen(QWidget& screen, const QString& vehicle, QWidget* chart) {
     std::unique_ptr<QPrinter> printer =
         printerSource() ? printerSource()() : systemDefaultPrinter();

@@ -6,6 +6,8 @@
 // the user may save the same pages as a PDF file, which "PDF speichern" does
 // straight away.
 
+#include "amortisation/screens/chart_and_print.h"
+
 #include <QString>
 
 #include <functional>
@@ -35,6 +37,10 @@ void saveResultAsPdf(QWidget& screen, const QString& vehicle, QWidget* chart = n
 // Prints `screen` and `chart` as above on `printer` (or a PDF writer). False
 // when the print job could not start; the screen is unchanged either way.
 bool printResultScreenOn(QWidget& screen, QPagedPaintDevice& printer, QWidget* chart = nullptr);
+
+// Prints what `draw` puts on the pages on the printer "Drucken" prints on
+// (see setPrinterSource), and says how that went.
+PrintOutcome printOnDefaultPrinter(const std::function<void(QPagedPaintDevice&)>& draw);
 
 // Where "Drucken" prints: by default the system's default printer (nullptr
 // when none is set up). Tests put a PDF printer or "no printer" here; an empty

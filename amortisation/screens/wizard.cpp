@@ -8,6 +8,7 @@
 #include "amortisation/screens/form2.h"
 #include "amortisation/screens/form4.h"
 #include "amortisation/screens/form5.h"
+#include "amortisation/screens/ranking_window.h"
 #include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
@@ -15,6 +16,7 @@
 #include "catalogue/cp1252.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -97,6 +99,9 @@ void Wizard::catalogueChanged() {
     }
     QScopedValueRollback<bool> handling(handlingChange_, true);
     reloadVehicleList();
+    if (ranking_ && ranking_->isVisible()) {
+        ranking_->catalogueChanged();
+    }
     QWidget* input = form2_ ? static_cast<QWidget*>(form2_.data()) : form5_.data();
     if (input != nullptr && input->isVisible()) {
         currentCatalogue(form2_ ? std::optional(comparison()) : std::nullopt, true);
@@ -104,6 +109,7 @@ void Wizard::catalogueChanged() {
 }
 
 Wizard::~Wizard() {
+    delete ranking_.data();
     qDeleteAll(laterScreens());
 }
 
@@ -323,7 +329,53 @@ void Wizard::returnToStart() {
     form1_->vehicleList()->setFocus();
 }
 
+RankingWindow* Wizard::rankingWindow() const {
+    return ranking_.data();
+}
+
+void Wizard::openRanking() {
+    if (!ranking_) {
+        ranking_ = new RankingWindow(nullptr, catalogueDir_);
+        ranking_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(ranking_, &RankingWindow::calculationRequested, this, &Wizard::openCalculation);
+    }
+    ranking_->open();
+}
+
+void Wizard::openCalculation(const CalculationRequest& request) {
+    // The calculation starts from the start screen, as a choice there does.
+    returnToStart();
+    reloadVehicleList(false);
+    const auto found = payback::find_entry(entries_, request.entry, request.line);
+    if (!found) {
+        payback::ChosenVehicle gone;
+        gone.entry = request.entry;
+        desktop::MessageBox::warning(ranking_ ? static_cast<QWidget*>(ranking_.data())
+                                              : form1_.get(),
+                                     QString::fromStdString(payback::gone_message(gone)));
+        return;
+    }
+    form1_->vehicleList()->setCurrentIndex(*found - 1);
+    // The conversion is reached with "Benzin", as its comparison is the car on petrol.
+    setComparison(request.comparison == catalogue::Comparison::Diesel
+                      ? catalogue::Comparison::Diesel
+                      : catalogue::Comparison::Petrol);
+    route();
+    QWidget* input = form2_ ? static_cast<QWidget*>(form2_.data()) : form5_.data();
+    if (input == nullptr) {
+        return;
+    }
+    for (auto field = request.fieldTexts.begin(); field != request.fieldTexts.end(); ++field) {
+        if (auto* box = input->findChild<QLineEdit*>(field.key())) {
+            box->setText(field.value());
+        }
+    }
+}
+
 void Wizard::quit() {
+    if (ranking_) {
+        ranking_->close();
+    }
     explanations_.closeAll();
     for (QWidget* screen : laterScreens()) {
         screen->hide();

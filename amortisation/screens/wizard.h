@@ -35,6 +35,8 @@ class Form1;
 class Form2;
 class Form4;
 class Form5;
+class RankingWindow;
+struct CalculationRequest;
 
 class Wizard : public desktop::Session {
     Q_OBJECT
@@ -112,6 +114,17 @@ class Wizard : public desktop::Session {
     // "<<<<<< zurück" and "Neu berechnen" end with this.
     void returnToStart();
 
+    // "Alle Fahrzeuge vergleichen …": the ranking window, opened once and
+    // brought to the front again; it follows the catalogue's changes.
+    void openRanking();
+    RankingWindow* rankingWindow() const;
+
+    // Opens the calculation of the vehicle shown by `entry` (the ranking
+    // window's row) against `comparison`, as if it had been chosen on Form1,
+    // and puts `fieldTexts` ("Text9" → "18.000") into the input screen it
+    // opens. A vehicle no longer listed is said and nothing opens.
+    void openCalculation(const CalculationRequest& request);
+
     // "Beenden": closes every window of the program, explanation windows
     // included, and announces the end of the run (finished()).
     void quit();
@@ -158,6 +171,7 @@ class Wizard : public desktop::Session {
     QPointer<Form4> form4_;
     QPointer<Form5> form5_;
     QPointer<QWidget> result_;
+    QPointer<RankingWindow> ranking_;
 };
 
 // The message for a catalogue file the calculator cannot use: the error's

@@ -199,3 +199,30 @@ TEST(VehicleList, FromTheTextAsFromItsLines) {
     EXPECT_EQ(vehicle_list_in(std::string_view("X;x;y\r\n\r\nZ;z"), ListRule::StopAtNonRecord),
               std::vector<std::string>{"X x"});
 }
+
+TEST(ComparisonLinesIn, FindsForEveryNumberTheLineTheSingleLookupFinds) {
+    // The first of two lines wins; a gas_ref that is no whole number, or no
+    // number, matches no line number; a line without ";" ends the search.
+    const std::string text = "A;a;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;2\r\n"
+                             "B;b;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;1\r\n"
+                             "C;c;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;2\r\n"
+                             "D;d;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;3.5\r\n"
+                             "E;e;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;x\r\n"
+                             "F;f;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;-4\r\n"
+                             "G;g;Benzin;1;1;0;0;0;0;0;0;0;0;0;0; 5\r\n"
+                             "kein Datensatz\r\n"
+                             "H;h;Benzin;1;1;0;0;0;0;0;0;0;0;0;0;6\r\n";
+    const auto index = comparison_lines_in(text);
+    for (int n = -5; n <= 8; ++n) {
+        const auto single = comparison_line_in(text, n);
+        const auto found = index.find(n);
+        ASSERT_EQ(found != index.end(), single.has_value()) << n;
+        if (single) {
+            EXPECT_EQ(found->second.number, single->number) << n;
+            EXPECT_EQ(found->second.line, single->line) << n;
+        }
+    }
+    EXPECT_EQ(index.at(2).number, 1);
+    EXPECT_EQ(index.at(0).number, 5); // "x" reads as 0
+    EXPECT_FALSE(index.contains(6));
+}

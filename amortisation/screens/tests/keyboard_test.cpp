@@ -149,7 +149,7 @@ void KeyboardTest::tabRunsTopToBottom() {
     QCOMPARE(wizard->form1().focusWidget(), wizard->form1().vehicleList());
     QCOMPARE(tabChain(wizard->form1().focusWidget()),
              (QStringList{"Combo1", "Image1(0)", "Option1", "Option2", "Image2(1)", "Image3(0)",
-                          "Command2", "Command1"}));
+                          "Command2", "Command3", "Command1"}));
     choose(*wizard, 0);
     QCOMPARE(wizard->form2()->focusWidget(), child<QWidget>(wizard->form2(), "Text1"));
     QCOMPARE(

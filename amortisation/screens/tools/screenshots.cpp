@@ -8,10 +8,12 @@
 // for the conversion path. A long-name folder is a second catalogue whose
 // first vehicle has a model name far longer than its places: the start
 // screen (also with its list open and the name's tooltip), Form2, the
-// petrol result and its chart are saved on it as well, as "…_lang".
+// petrol result and its chart are saved on it as well, as "…_lang", and the
+// ranking window of all vehicles.
 
 #include "amortisation/screens/chart_window.h"
 #include "amortisation/screens/form1.h"
+#include "amortisation/screens/ranking_window.h"
 #include "amortisation/screens/start.h"
 #include "desktop/message_box.h"
 #include "desktop/program.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -102,6 +105,25 @@ bool saveWhatIf(QWidget* result, const QDir& folder) {
     return saved;
 }
 
+// "Alle Fahrzeuge vergleichen …": the ranking window as it opens, and with
+// a search typed ("Fahrzeugvergleich", "Fahrzeugvergleich_Suche", with
+// `suffix` behind each).
+bool saveRanking(Wizard& wizard, const QDir& folder, const QString& suffix = QString()) {
+    press(&wizard.form1(), "Command3");
+    RankingWindow* ranking = wizard.rankingWindow();
+    if (ranking == nullptr) {
+        return false;
+    }
+    bool ok = save(ranking, folder, QStringLiteral("Fahrzeugvergleich") + suffix);
+    auto* search = ranking->findChild<QLineEdit*>(kRankingSearchName);
+    search->setText(QStringLiteral("korv"));
+    search->setFocus();
+    ok = save(ranking, folder, QStringLiteral("Fahrzeugvergleich_Suche") + suffix) && ok;
+    search->clear();
+    ranking->close();
+    return ok;
+}
+
 bool saveModal(const QDir& folder, const QString& name, const std::function<void()>& open) {
     return desktop::saveModalScreenshot(folder.filePath(name + QStringLiteral(".png")), open);
 }
@@ -132,6 +154,8 @@ bool saveLongName(const char* catalogueDir, const QDir& folder) {
                      : QStringLiteral("petrol_lang")) &&
          ok;
     ok = saveChart(result, folder, QStringLiteral("_lang")) && ok;
+    press(wizard->currentScreen(), "Command1");
+    ok = saveRanking(*wizard, folder, QStringLiteral("_lang")) && ok;
     return ok;
 }
 
@@ -209,6 +233,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("Form%1").arg(number)) &&
              ok;
     }
+    ok = saveRanking(*wizard, folder) && ok;
     if (argc == 4) {
         wizard.reset();
         ok = saveLongName(argv[3], folder) && ok;
