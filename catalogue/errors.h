@@ -21,6 +21,19 @@ class FileError : public std::runtime_error {
     std::string reason_;
 };
 
+// The user may not read a file or the folder: only whoever keeps the
+// catalogue can change that, so the message advises asking them.
+class AccessDenied : public FileError {
+  public:
+    using FileError::FileError;
+};
+
+// konfig is changing the catalogue and did not finish within the longest wait.
+class CatalogueBusy : public FileError {
+  public:
+    using FileError::FileError;
+};
+
 // An entry that a line writer refuses. `field` is the record field's name
 // ("manufacturer", "price_eur"); `problem` says why:
 //  - Separator: a ";" or a line break, which would break the line layout;

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "Close", {Step::CloseTemp, 1, EDQUOT}, "zwi1.dat kann nicht abgeschlossen werden"},
         FailureCase{"Rename", {Step::Rename, 1, EXDEV}, "zwi1.dat kann nicht umbenannt werden"},
-        FailureCase{"UnnamedError", {Step::Rename, 1, ENOLCK}, "(Systemfehler"}),
+        FailureCase{"LockError", {Step::Rename, 1, ENOLCK}, "(Sperren nicht möglich)"},
+        FailureCase{"UnnamedError", {Step::Rename, 1, ECHRNG}, "(unbekannter Systemfehler Nummer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once renamed, the new catalogue is in place; a folder that cannot be synced
