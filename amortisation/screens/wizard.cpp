@@ -166,7 +166,8 @@ QString Wizard::inputText(const QString& field) const {
 }
 
 QString catalogueErrorText(const catalogue::FileError& error) {
-    return desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice));
+    return desktop::fileErrorText(
+        error, QString::fromUtf8(catalogue::advice_for(error, catalogue::kCheckAdvice)));
 }
 
 void Wizard::route() {

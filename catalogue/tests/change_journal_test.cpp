@@ -300,4 +300,13 @@ TEST(ChangeJournal, FarLargerThanAnyJournalIsRefusedUnread) {
     }
 }
 
+TEST(ChangeJournal, WaitingAndPermissionMessagesGiveTheirOwnAdvice) {
+    const char* general = "Katalog prüfen";
+    EXPECT_STREQ(catalogue::advice_for(catalogue::journal_busy("/k", kJournalFile), general),
+                 catalogue::kBusyAdvice);
+    EXPECT_STREQ(catalogue::advice_for(catalogue::AccessDenied(kJournalFile, "x"), general),
+                 catalogue::kAccessAdvice);
+    EXPECT_STREQ(catalogue::advice_for(catalogue::FileError("gas.txt", "x"), general), general);
+}
+
 } // namespace

@@ -238,4 +238,32 @@ TEST(ReaderWithoutAccess, IsToldThatItMayNotReadTheJournal) {
     EXPECT_EQ(told, 0) << "1: read, 2: wrong words, 3: not told as a matter of access";
 }
 
+// A journal file that cannot be made is named as the file that failed.
+Step failing_step;
+int fail_step(Step step) {
+    return step == failing_step ? EACCES : 0;
+}
+
+TEST(JournalFailure, NamesTheFileThatFailed) {
+    for (const auto& [step, file] : {std::pair{Step::WriteJournal, catalogue::kJournalPrivateFile},
+                                     std::pair{Step::PublishJournal, catalogue::kJournalDraftFile}}) {
+        SCOPED_TRACE(file);
+        testsupport::TempFolder dir;
+        rewrite_test::write_files(dir, kOld);
+        failing_step = step;
+        rewrite::testing::set_step_hook(fail_step);
+        try {
+            delete_gas_line_1(dir.path());
+            ADD_FAILURE() << "not refused";
+        } catch (const catalogue::FileError& error) {
+            EXPECT_EQ(error.file(), file);
+            EXPECT_NE(std::string(error.what()).find("(keine Berechtigung)"), std::string::npos)
+                << error.what();
+        }
+        rewrite::testing::set_step_hook(nullptr);
+        EXPECT_EQ(rewrite_test::read_files(dir), kOld);
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{kPetrolFile, kDieselFile, kGasFile}));
+    }
+}
+
 } // namespace
