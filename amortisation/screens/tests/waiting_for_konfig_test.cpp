@@ -1,0 +1,122 @@
+// konfig changes the catalogue while the calculator reads it: the window never
+// freezes. It shows at once, keeps answering, says that the catalogue is being
+// changed, and gets its list once the change is whole.
+
+#include "support/catalogue_fixture.h"
+
+#include "amortisation/screens/form1.h"
+#include "catalogue/change_journal.h"
+#include "catalogue/read_together.h"
+#include "desktop/catalogue_reading.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace amortisation;
+using namespace amortisation::testing;
+
+namespace {
+
+// konfig in the middle of a change: its draft journal, locked as konfig
+// holds it until the change is whole.
+class ChangeUnderWay {
+  public:
+    explicit ChangeUnderWay(const std::filesystem::path& dir)
+        : path_(dir / catalogue::kJournalDraftFile) {
+        const std::string text =
+            catalogue::journal_text(catalogue::new_change_token(), {{"zwi1.dat", "gas.txt", 1}});
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ::flock(fd_, LOCK_EX);
+        [[maybe_unused]] const ssize_t written = ::write(fd_, text.data(), text.size() - 5);
+    }
+    ~ChangeUnderWay() { finish(); }
+    ChangeUnderWay(const ChangeUnderWay&) = delete;
+    ChangeUnderWay& operator=(const ChangeUnderWay&) = delete;
+
+    // The change is undone and the journal gone, as konfig leaves it.
+    void finish() {
+        if (fd_ >= 0) {
+            ::unlink(path_.c_str());
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+QWidget* shownForm1() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("Form1") && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the key presses that reach a window.
+class KeyCounter : public QObject {
+  public:
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::KeyPress ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+class WaitingForKonfigTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole();
+};
+
+void WaitingForKonfigTest::startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole() {
+    Catalogue catalogue;
+    ChangeUnderWay change(catalogue.dir());
+    bool looked = false;
+    bool answered = false;
+    KeyCounter keys;
+    // While the start waits for konfig, the window is there, says why and
+    // answers a key within 0,5 s; then konfig finishes.
+    QTimer::singleShot(300, [&] {
+        QWidget* form1 = shownForm1();
+        QVERIFY(form1 != nullptr);
+        auto* line = form1->findChild<QLabel*>(QString::fromLatin1(desktop::kCatalogueLineName));
+        QVERIFY(line != nullptr);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), QString::fromUtf8(catalogue::kWaitingLine));
+        looked = true;
+        form1->installEventFilter(&keys);
+        QCoreApplication::postEvent(form1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down,
+                                                         Qt::NoModifier));
+        QTimer::singleShot(500, [&, form1] {
+            answered = keys.presses > 0;
+            form1->removeEventFilter(&keys);
+            change.finish();
+        });
+    });
+    const auto wizard = startOn(catalogue);
+    QVERIFY(looked);
+    QVERIFY(answered);
+    QVERIFY(wizard != nullptr);
+    QCOMPARE(entries(child<QComboBox>(&wizard->form1(), "Combo1")).size(), 4);
+    auto* line = wizard->form1().findChild<QLabel*>(QString::fromLatin1(desktop::kCatalogueLineName));
+    QVERIFY(line == nullptr || !line->isVisible());
+}
+
+QTEST_MAIN(WaitingForKonfigTest)
+#include "waiting_for_konfig_test.moc"
