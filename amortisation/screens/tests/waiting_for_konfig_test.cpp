@@ -5,6 +5,7 @@
 #include "support/catalogue_fixture.h"
 
 #include "amortisation/screens/form1.h"
+#include "amortisation/screens/form2.h"
 #include "catalogue/change_journal.h"
 #include "catalogue/read_together.h"
 #include "desktop/catalogue_reading.h"
@@ -82,6 +83,8 @@ class WaitingForKonfigTest : public QObject {
     Q_OBJECT
   private slots:
     void startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole();
+    void choosingWaitsBesideTheWindow();
+    void interruptedChangeIsReadAsItsNewStateAndSaidInOneLine();
 };
 
 void WaitingForKonfigTest::startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole() {
@@ -116,6 +119,60 @@ void WaitingForKonfigTest::startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeI
     QCOMPARE(entries(child<QComboBox>(&wizard->form1(), "Combo1")).size(), 4);
     auto* line = wizard->form1().findChild<QLabel*>(QString::fromLatin1(desktop::kCatalogueLineName));
     QVERIFY(line == nullptr || !line->isVisible());
+}
+
+void WaitingForKonfigTest::choosingWaitsBesideTheWindow() {
+    Catalogue catalogue;
+    const auto wizard = startOn(catalogue);
+    QVERIFY(wizard != nullptr);
+    ChangeUnderWay change(catalogue.dir());
+    bool waited = false;
+    QTimer::singleShot(300, [&] {
+        auto* line =
+            wizard->form1().findChild<QLabel*>(QString::fromLatin1(desktop::kCatalogueLineName));
+        waited = line != nullptr && line->isVisible() &&
+                 line->text() == QString::fromUtf8(catalogue::kWaitingLine);
+        change.finish();
+    });
+    choose(*wizard, 0);
+    QVERIFY(waited);
+    QVERIFY(wizard->form2() != nullptr);
+    QVERIFY(wizard->form2()->isVisible());
+}
+
+void WaitingForKonfigTest::interruptedChangeIsReadAsItsNewStateAndSaidInOneLine() {
+    Catalogue catalogue;
+    const std::filesystem::path dir = catalogue.dir();
+    // konfig killed after it had written the new gas.txt (two vehicles) and
+    // its complete journal, before its rename.
+    const std::string newGas = catalogueBytes(QStringLiteral(
+        "Neu;Eins;Erdgas;1598;21500;4.7;5.2;7.4;0;0;0;0;0;0;49.5;0\r\n"
+        "Umrüstungskalkulation;;Erdgas;1598;0;5.5;5.2;1.5;0;0;0;0;0;0;50;0\r\n"));
+    const std::string token = catalogue::new_change_token();
+    catalogue.writeLines("zwi1.dat", {});
+    {
+        const int fd = ::open((dir / "zwi1.dat").c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        [[maybe_unused]] const ssize_t written = ::write(fd, newGas.data(), newGas.size());
+        QCOMPARE(catalogue::mark_temporary(fd, token), 0);
+        ::close(fd);
+    }
+    const std::string journal =
+        catalogue::journal_text(token, {{"zwi1.dat", "gas.txt", newGas.size()}});
+    const int fd = ::open((dir / catalogue::kJournalFile).c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    [[maybe_unused]] const ssize_t written = ::write(fd, journal.data(), journal.size());
+    ::close(fd);
+    const auto wizard = startOn(catalogue);
+    QVERIFY(wizard != nullptr);
+    QCOMPARE(entries(child<QComboBox>(&wizard->form1(), "Combo1")),
+             (QStringList{"Neu Eins", QStringLiteral("Umrüstungskalkulation ")}));
+    auto* line = wizard->form1().findChild<QLabel*>(QString::fromLatin1(desktop::kCatalogueLineName));
+    QVERIFY(line != nullptr);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QString::fromUtf8(catalogue::kInterruptedChangeLine));
+    // Only konfig finishes it: the calculator left every file as it was.
+    QVERIFY(std::filesystem::exists(dir / "zwi1.dat"));
+    QVERIFY(std::filesystem::exists(dir / catalogue::kJournalFile));
 }
 
 QTEST_MAIN(WaitingForKonfigTest)
