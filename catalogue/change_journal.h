@@ -3,17 +3,19 @@
 // catalogue folder: konfig writes and syncs every new file under its
 // temporary name first, then records the intended renames in the journal
 // (complete and synced before the first rename), renames, and removes the
-// journal. A journal found later means the change was interrupted: it is
-// finished before anything is read, so neither program ever reads a
+// journal. A journal found later means the change was interrupted: konfig
+// finishes it before it reads, and the calculator, which never writes, reads
+// the state it leaves (read_together.h), so neither program ever reads a
 // catalogue whose files belong to different states.
 //
 // The journal names files only by their names within the catalogue folder
 // (the four catalogue files and their temporary files), never by a path: a
 // folder that was moved, renamed, copied or mounted elsewhere is finished as
 // the change meant, and a journal can never make a program rename or delete
-// anything but a temporary file of its own folder. A catalogue file that is a
-// symbolic link has its temporary file beside the link's target, found anew
-// when the journal is finished.
+// anything but a temporary file written for its change (each carries the
+// journal's random token). A catalogue file that is a symbolic link has its
+// temporary file beside the link's target, found anew when the journal is
+// finished.
 //
 // The writer holds an advisory lock on its journal from before anyone can see
 // it (it is written under a private name, locked, and only then renamed to the
