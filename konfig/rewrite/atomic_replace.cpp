@@ -137,11 +137,16 @@ Target find_target(const fs::path& directory, const char* file_name) {
 
 // Removes what an interrupted run left under the temporary file's name
 // (never a folder, and a link is removed, never followed); false with errno
-// set when it cannot.
-bool clear_leftover(const fs::path& temp) {
+// set when it cannot. Beside a linked catalogue file's target, outside the
+// catalogue folder, only a file carrying a rewrite's token is ours to remove.
+bool clear_leftover(const fs::path& temp, bool in_catalogue_folder) {
     struct stat old {};
     if (::lstat(temp.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
         errno = EISDIR;
+        return false;
+    }
+    if (!in_catalogue_folder && !catalogue::carries_a_token(temp)) {
+        errno = EEXIST;
         return false;
     }
     return ::unlink(temp.c_str()) == 0 || errno == ENOENT;
@@ -151,7 +156,8 @@ bool clear_leftover(const fs::path& temp) {
 // then named: a file under a temporary name never lacks its token, wherever
 // the process is killed. -1 with errno EOPNOTSUPP where the file system (or a
 // missing /proc) does not allow it.
-int create_named_with_token(const fs::path& temp, mode_t mode, const std::string& token) {
+int create_named_with_token(const fs::path& temp, mode_t mode, const std::string& token,
+                            bool in_catalogue_folder) {
     FileDescriptor file(::open(temp.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (file.get() < 0) {
         if (errno == EISDIR || errno == EINVAL) {
@@ -169,7 +175,7 @@ int create_named_with_token(const fs::path& temp, mode_t mode, const std::string
             errno = EOPNOTSUPP; // no /proc to name it through
             return -1;
         }
-        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp)) {
+        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp, in_catalogue_folder)) {
             return -1;
         }
     }
@@ -179,8 +185,9 @@ int create_named_with_token(const fs::path& temp, mode_t mode, const std::string
 // a link, never into a file that another program left open. A leftover of an
 // interrupted run is removed. Where the file system keeps no token, only a
 // complete journal, which records the file itself, lets a recovery touch it.
-int create_temp(const fs::path& temp, mode_t mode, const std::string& token) {
-    const int named = create_named_with_token(temp, mode, token);
+int create_temp(const fs::path& temp, mode_t mode, const std::string& token,
+                bool in_catalogue_folder) {
+    const int named = create_named_with_token(temp, mode, token, in_catalogue_folder);
     if (named >= 0 || errno != EOPNOTSUPP) {
         return named;
     }
@@ -191,7 +198,7 @@ int create_temp(const fs::path& temp, mode_t mode, const std::string& token) {
             (void)catalogue::mark_temporary(fd, token);
             return fd;
         }
-        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp)) {
+        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp, in_catalogue_folder)) {
             return -1;
         }
     }
@@ -252,7 +259,8 @@ void write_temp(const fs::path& directory, const PreparedFile& planned, Pieces c
     const fs::path& temp = planned.temp;
     const char* file_name = planned.file.c_str();
     int error = injected_error(testing::Step::OpenTemp);
-    FileDescriptor file(error != 0 ? -1 : create_temp(temp, planned.exists ? 0600 : 0666, planned.token));
+    FileDescriptor file(error != 0 ? -1 : create_temp(temp, planned.exists ? 0600 : 0666, planned.token,
+                                                   temp.parent_path() == directory));
     if (file.get() < 0) {
         throw not_saved(directory, file_name,
                         temp_reason(temp, "angelegt", error != 0 ? error : errno));
