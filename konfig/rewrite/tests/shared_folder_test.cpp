@@ -5,7 +5,7 @@
 //
 // The reader runs in a child process as another user (when the tests run as
 // root, whom permission bits would not stop) or, else, in a folder without
-// write permission; either way the folder's listing is compared before and
+// write permission, or on a read-only mount of the folder; either way the folder's listing is compared before and
 // after, so a reader that wrote anything fails even where writing is allowed.
 #include "catalogue/catalogue_state.h"
 #include "catalogue/change_journal.h"
@@ -23,6 +23,8 @@
 #include <functional>
 #include <grp.h>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -106,10 +108,32 @@ int as_reader_who_may_not_write(const fs::path& dir, const std::function<int()>&
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
+// Runs `read` in a child process that sees `dir` through a read-only mount
+// of it; 77 when this system does not let the test mount.
+int on_a_read_only_mount(const fs::path& dir, const std::function<int()>& read) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+                0) {
+            ::_exit(77);
+        }
+        ::_exit(read());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+enum class Access { AnotherUserOrReadOnlyFolder, ReadOnlyMount };
+
 struct KilledCase {
     const char* name;
     rewrite_test::KillPoint point;
     bool reads_new;
+    Access access = Access::AnotherUserOrReadOnlyFolder;
 };
 
 void PrintTo(const KilledCase& c, std::ostream* os) {
@@ -125,7 +149,9 @@ TEST_P(ReaderWhoMayNotWrite, ReadsTheWholeStateTheKilledChangeLeftAndWritesNothi
     ASSERT_TRUE(rewrite_test::run_and_kill_at([&] { delete_gas_line_1(dir.path()); },
                                               GetParam().point));
     const Listing before = listing(dir.path());
-    const int read = as_reader_who_may_not_write(dir.path(), [&] {
+    const auto reader = GetParam().access == Access::ReadOnlyMount ? on_a_read_only_mount
+                                                                   : as_reader_who_may_not_write;
+    const int read = reader(dir.path(), [&] {
         try {
             const auto state = catalogue::CatalogueState::read(dir.path());
             const Files seen{state.text(kGasFile), state.text(kPetrolFile),
@@ -139,6 +165,9 @@ TEST_P(ReaderWhoMayNotWrite, ReadsTheWholeStateTheKilledChangeLeftAndWritesNothi
             return 1;
         }
     });
+    if (read == 77) {
+        GTEST_SKIP() << "this system does not let the test mount a folder read-only";
+    }
     EXPECT_EQ(read, 0) << "1: refused, 2: another state, 3: no word of the interrupted change";
     EXPECT_EQ(listing(dir.path()), before) << "the reader changed the folder";
     // konfig, the writer, then finishes the change the same way.
@@ -153,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KilledCase{"DraftWithAllTemporaries", {Step::PublishJournal, 1}, false},
                       KilledCase{"JournalBeforeTheRenames", {Step::Rename, 1}, true},
                       KilledCase{"JournalBetweenTheRenames", {Step::Rename, 2}, true},
-                      KilledCase{"JournalAfterTheRenames", {Step::RemoveJournal, 1}, true}),
+                      KilledCase{"JournalAfterTheRenames", {Step::RemoveJournal, 1}, true},
+                      KilledCase{"DraftOnAReadOnlyMount", {Step::WriteTemp, 1}, false,
+                                 Access::ReadOnlyMount},
+                      KilledCase{"JournalOnAReadOnlyMount", {Step::Rename, 2}, true,
+                                 Access::ReadOnlyMount}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What konfig creates under a umask that lets nobody else read.
