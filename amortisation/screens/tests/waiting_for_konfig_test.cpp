@@ -26,17 +26,20 @@ using namespace amortisation::testing;
 
 namespace {
 
-// konfig in the middle of a change: its draft journal, locked as konfig
+// konfig in the middle of a change: its draft (while it writes the new
+// files) or its complete journal (while it renames them), locked as konfig
 // holds it until the change is whole.
 class ChangeUnderWay {
   public:
-    explicit ChangeUnderWay(const std::filesystem::path& dir)
-        : path_(dir / catalogue::kJournalDraftFile) {
+    explicit ChangeUnderWay(const std::filesystem::path& dir, bool renaming = false)
+        : path_(dir / (renaming ? catalogue::kJournalFile : catalogue::kJournalDraftFile)) {
         const std::string text =
             catalogue::journal_text(catalogue::new_change_token(), {{"zwi1.dat", "gas.txt", 1}});
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         ::flock(fd_, LOCK_EX);
-        [[maybe_unused]] const ssize_t written = ::write(fd_, text.data(), text.size() - 5);
+        // A draft breaks off before its end mark.
+        const std::size_t size = renaming ? text.size() : text.size() - 5;
+        [[maybe_unused]] const ssize_t written = ::write(fd_, text.data(), size);
     }
     ~ChangeUnderWay() { finish(); }
     ChangeUnderWay(const ChangeUnderWay&) = delete;
@@ -82,14 +85,22 @@ class KeyCounter : public QObject {
 class WaitingForKonfigTest : public QObject {
     Q_OBJECT
   private slots:
+    void startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole_data();
     void startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole();
     void choosingWaitsBesideTheWindow();
     void interruptedChangeIsReadAsItsNewStateAndSaidInOneLine();
 };
 
+void WaitingForKonfigTest::startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole_data() {
+    QTest::addColumn<bool>("renaming");
+    QTest::newRow("konfig writes the new files") << false;
+    QTest::newRow("konfig renames them") << true;
+}
+
 void WaitingForKonfigTest::startShowsItsWindowAtOnceAndGetsTheListWhenTheChangeIsWhole() {
+    QFETCH(bool, renaming);
     Catalogue catalogue;
-    ChangeUnderWay change(catalogue.dir());
+    ChangeUnderWay change(catalogue.dir(), renaming);
     bool looked = false;
     bool answered = false;
     KeyCounter keys;
