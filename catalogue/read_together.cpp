@@ -110,8 +110,8 @@ bool same_change(const fs::path& directory, const ChangeView& view) {
 
 struct ReadFile {
     const char* name;
-    fs::path folder;  // where it was read: the catalogue folder or a temporary file's
-    std::string read; // the name it was read under there
+    const fs::path* folder; // where it was read: the catalogue folder or a temporary file's
+    std::string read;       // the name it was read under there
     std::optional<FileIdentity> identity; // none: missing when read
 };
 
@@ -129,15 +129,18 @@ FileContents read_together(const fs::path& directory, std::initializer_list<cons
         const ChangeView view = wait_for_view(directory, notes, give_up);
         FileContents contents;
         std::vector<ReadFile> read;
+        read.reserve(files.size());
+        std::vector<fs::path> temp_folders; // kept for `read`, which points into it
+        temp_folders.reserve(view.read_from.size());
         bool temp_gone = false;
         for (const char* file : files) {
-            ReadFile where{file, directory, file, std::nullopt};
+            ReadFile where{file, &directory, file, std::nullopt};
             if (const auto found = view.read_from.find(file); found != view.read_from.end()) {
-                where.folder = found->second.parent_path();
+                where.folder = &temp_folders.emplace_back(found->second.parent_path());
                 where.read = found->second.filename().string();
             }
             FileIdentity identity;
-            auto bytes = read_file_bytes_if_present(where.folder, where.read.c_str(), &identity);
+            auto bytes = read_file_bytes_if_present(*where.folder, where.read.c_str(), &identity);
             temp_gone = temp_gone || (!bytes && where.read != file);
             where.identity = bytes ? std::optional(identity) : std::nullopt;
             read.push_back(std::move(where));
@@ -155,7 +158,7 @@ FileContents read_together(const fs::path& directory, std::initializer_list<cons
         // still has its journal, or has renamed a file read before its rename.
         bool whole = !temp_gone && same_change(directory, view);
         for (const ReadFile& file : read) {
-            whole = whole && file_identity(file.folder, file.read.c_str()) == file.identity;
+            whole = whole && file_identity(*file.folder, file.read.c_str()) == file.identity;
         }
         if (whole) {
             if (notes != nullptr) {
