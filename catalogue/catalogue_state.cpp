@@ -9,8 +9,13 @@ CatalogueState CatalogueState::read(const std::filesystem::path& directory) {
 }
 
 CatalogueState CatalogueState::read(const std::filesystem::path& directory,
-                                    std::initializer_list<const char*> files) {
-    return CatalogueState(directory, read_together(directory, files));
+                                    std::initializer_list<const char*> files,
+                                    ReadingNotes* notes) {
+    ReadingNotes own;
+    ReadingNotes& told = notes != nullptr ? *notes : own;
+    CatalogueState state(directory, read_together(directory, files, &told));
+    state.interrupted_change_ = told.interrupted_change;
+    return state;
 }
 
 CatalogueState::CatalogueState(std::filesystem::path directory, FileContents contents)

@@ -23,12 +23,17 @@ class CatalogueState {
     static CatalogueState read(const std::filesystem::path& directory);
     // Only `files` of them, read together.
     static CatalogueState read(const std::filesystem::path& directory,
-                               std::initializer_list<const char*> files);
+                               std::initializer_list<const char*> files,
+                               ReadingNotes* notes = nullptr);
     // The same for a state given as file contents (tests, and readers that
     // read fewer files).
     CatalogueState(std::filesystem::path directory, FileContents contents);
 
     const std::filesystem::path& directory() const { return directory_; }
+
+    // Whether this is the state an interrupted change left, which waits for
+    // konfig to finish it (kInterruptedChangeLine).
+    bool interrupted_change() const { return interrupted_change_; }
 
     // Whether the file was read and present.
     bool has(const char* file) const;
@@ -46,6 +51,7 @@ class CatalogueState {
   private:
     std::filesystem::path directory_;
     FileContents texts_; // Windows-1252 text of each file read
+    bool interrupted_change_ = false;
 };
 
 } // namespace catalogue

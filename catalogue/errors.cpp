@@ -70,4 +70,14 @@ FieldError::FieldError(std::string field, Problem problem, const std::string& me
                                          : message),
       field_(std::move(field)), problem_(problem) {}
 
+const char* advice_for(const FileError& error, const char* otherwise) {
+    if (dynamic_cast<const CatalogueBusy*>(&error) != nullptr) {
+        return kBusyAdvice;
+    }
+    if (dynamic_cast<const AccessDenied*>(&error) != nullptr) {
+        return kAccessAdvice;
+    }
+    return otherwise;
+}
+
 } // namespace catalogue

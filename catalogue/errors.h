@@ -21,6 +21,29 @@ class FileError : public std::runtime_error {
     std::string reason_;
 };
 
+// The user may not read a file or the folder: only whoever keeps the
+// catalogue can change that, so the message advises asking them.
+class AccessDenied : public FileError {
+  public:
+    using FileError::FileError;
+};
+
+// konfig is changing the catalogue and did not finish within the longest wait.
+class CatalogueBusy : public FileError {
+  public:
+    using FileError::FileError;
+};
+
+// The advice a message about a file gives: its own for a change that does not
+// finish and for missing permission, else `otherwise` (UTF-8).
+inline constexpr const char* kBusyAdvice =
+    "Bitte versuchen Sie es in einigen Minuten erneut. Dauert es länger, fragen Sie, wer den "
+    "Katalog mit konfig bearbeitet: Das Programm muss die Änderung abschließen.";
+inline constexpr const char* kAccessAdvice =
+    "Bitte wenden Sie sich an den Verwalter des Katalogs: Er kann Ihnen das Lesen des "
+    "Katalogordners und seiner Dateien erlauben.";
+const char* advice_for(const FileError& error, const char* otherwise);
+
 // An entry that a line writer refuses. `field` is the record field's name
 // ("manufacturer", "price_eur"); `problem` says why:
 //  - Separator: a ";" or a line break, which would break the line layout;

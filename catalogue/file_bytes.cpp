@@ -13,8 +13,13 @@ namespace {
 constexpr std::size_t kReadBlockSize = 16 * 1024;
 
 FileError unreadable(const std::filesystem::path& directory, const char* file_name, int error) {
-    return file_error(directory, file_name,
-                      "kann nicht gelesen werden (" + error_text(error) + ").");
+    const FileError failed =
+        file_error(directory, file_name, "kann nicht gelesen werden (" + error_text(error) + ").");
+    if (error == EACCES || error == EPERM) {
+        // Thrown as what it is, so that the screen gives the advice that helps.
+        throw AccessDenied(failed.file(), failed.reason());
+    }
+    return failed;
 }
 
 // The catalogue file opened for reading with its size; none when it is missing.
@@ -109,8 +114,51 @@ std::string error_text(int error) {
         return "zu viele verkettete Verknüpfungen";
     case ENOMEM:
         return "zu wenig Speicher";
+    case EAGAIN:
+        return "vorübergehend nicht verfügbar";
+    case EINTR:
+        return "unterbrochen";
+    case EEXIST:
+        return "schon vorhanden";
+    case ENOTEMPTY:
+        return "Ordner ist nicht leer";
+    case ENAMETOOLONG:
+        return "Name zu lang";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    case EFBIG:
+        return "Datei zu groß";
+    case EMLINK:
+        return "zu viele Verweise";
+    case EINVAL:
+        return "ungültiger Aufruf";
+    case EBADF:
+        return "Datei nicht geöffnet";
+    case ENOLCK:
+        return "Sperren nicht möglich";
+    case EOPNOTSUPP:
+        return "vom Dateisystem nicht unterstützt";
+    case ESTALE:
+        return "Netzwerkdatei nicht mehr gültig";
+    case ETIMEDOUT:
+        return "Zeitüberschreitung";
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return "Netzwerkverbindung unterbrochen";
+    case ENODEV:
+    case ENXIO:
+        return "Gerät nicht vorhanden";
+    case EFAULT:
+    case ERANGE:
+        return "interner Fehler";
     default:
-        return "Systemfehler " + std::to_string(error);
+        return "unbekannter Systemfehler Nummer " + std::to_string(error);
     }
 }
 

@@ -19,6 +19,12 @@ class FileDescriptor {
         }
     }
     int get() const { return fd_; }
+    // Hands the descriptor over to the caller, who closes it.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now and reports close's own error (0 when fine).
     int close() {
         const int result = ::close(fd_);

@@ -15,16 +15,17 @@ namespace amortisation {
 
 std::unique_ptr<Wizard> start(const std::filesystem::path& catalogueDir) {
     desktop::MessageBox::setCaption(look::kCaption);
-    std::vector<std::string> entries;
+    // The window shows at once; while konfig changes the catalogue, it says so
+    // until its list arrives.
+    auto wizard = std::make_unique<Wizard>(catalogueDir, std::vector<std::string>{});
+    wizard->form1().show();
     try {
-        entries = payback::gas_vehicle_entries(catalogueDir);
+        wizard->loadVehicleList();
     } catch (const catalogue::FileError& error) {
         desktop::MessageBox::warning(nullptr, catalogueErrorText(error) +
                                                   QStringLiteral("\n\nDas Programm wird beendet."));
         return nullptr;
     }
-    auto wizard = std::make_unique<Wizard>(catalogueDir, std::move(entries));
-    wizard->form1().show();
     return wizard;
 }
 

@@ -10,6 +10,7 @@
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/ranking_window.h"
 #include "catalogue/rulebook.h"
+#include "desktop/catalogue_reading.h"
 #include "desktop/catalogue_text.h"
 #include "desktop/message_box.h"
 
@@ -29,6 +30,27 @@ namespace {
 // Changes arrive in bursts (a temporary file, its rename); one read after
 // the burst is enough.
 constexpr int kReloadDelayMs = 100;
+
+// Every reading of the screens goes through desktop::readCatalogue: a window
+// never freezes while konfig changes the catalogue.
+std::vector<std::string> readEntries(QWidget* window, const std::filesystem::path& dir) {
+    return desktop::readCatalogue<std::vector<std::string>>(
+        window, [&](catalogue::ReadingNotes& notes) {
+            return payback::gas_vehicle_entries(
+                catalogue::CatalogueState::read(dir, {catalogue::kGasFile}, &notes));
+        });
+}
+
+catalogue::CatalogueState readState(QWidget* window, const std::filesystem::path& dir) {
+    return desktop::readCatalogue<catalogue::CatalogueState>(
+        window, [&](catalogue::ReadingNotes& notes) {
+            return catalogue::CatalogueState::read(dir,
+                                                   {catalogue::kGasFile, catalogue::kPetrolFile,
+                                                    catalogue::kDieselFile,
+                                                    catalogue::kFuelPricesFile},
+                                                   &notes);
+        });
+}
 
 } // namespace
 
@@ -64,11 +86,16 @@ void Wizard::reloadVehicleList() {
     reloadVehicleList(true);
 }
 
+void Wizard::loadVehicleList() {
+    entries_ = readEntries(form1_.get(), catalogueDir_);
+    form1_->setVehicleList(entries_, 0);
+}
+
 void Wizard::reloadVehicleList(bool tellWhenGone) {
     watchCatalogue();
     std::vector<std::string> entries;
     try {
-        entries = payback::gas_vehicle_entries(catalogueDir_);
+        entries = readEntries(form1_.get(), catalogueDir_);
     } catch (const catalogue::FileError&) {
         return;
     }
@@ -172,14 +199,15 @@ QString Wizard::inputText(const QString& field) const {
 }
 
 QString catalogueErrorText(const catalogue::FileError& error) {
-    return desktop::fileErrorText(error, QString::fromUtf8(catalogue::kCheckAdvice));
+    return desktop::fileErrorText(
+        error, QString::fromUtf8(catalogue::advice_for(error, catalogue::kCheckAdvice)));
 }
 
 void Wizard::route() {
     QScopedValueRollback<bool> handling(handlingChange_, true);
     try {
         // One state of the catalogue for the choice and the screen it opens.
-        const auto state = catalogue::CatalogueState::read(catalogueDir_);
+        const auto state = readState(form1_.get(), catalogueDir_);
         const auto entries = payback::gas_vehicle_entries(state);
         const int position = listPosition();
         const std::string chosen =
@@ -227,7 +255,7 @@ Wizard::currentCatalogue(std::optional<catalogue::Comparison> inUse, bool quiet)
     std::optional<catalogue::CatalogueState> state;
     payback::Location where;
     try {
-        state = catalogue::CatalogueState::read(catalogueDir_);
+        state = readState(currentScreen(), catalogueDir_);
         where = payback::locate(*state, chosen_, inUse);
     } catch (const catalogue::FileError& error) {
         if (!quiet) {

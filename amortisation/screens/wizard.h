@@ -87,6 +87,11 @@ class Wizard : public desktop::Session {
     // on a catalogue error a message is shown. Form1 stays in both cases.
     void route();
 
+    // Reads the list of "gas.txt" (Form1 shown meanwhile: a change under way
+    // is waited for beside the window) and fills Form1. Throws
+    // catalogue::FileError when it cannot be read.
+    void loadVehicleList();
+
     // Reads the list of "gas.txt" again and refills Form1 when it differs,
     // keeping the chosen entry where it stands now. When it is gone while
     // Form1 is shown, the user is told and the first entry is chosen. A file

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -24,12 +25,21 @@ const std::string kGas = "Nordwerk;Kompakt;Erdgas;1598;23450;4.7;5.2;7.4;0;0;0;0
 const std::string kNewGas = "Nordwerk;Neu;Erdgas;1598;23450;4.7;5.2;7.4;0;0;0;0;0;0;50;0\r\n";
 const std::string kPetrol = "Nordwerk;Kompakt;Benzin;1598;21000;0;0;7.4;0;0;0;0;0;0;0;1\r\n";
 
+const std::string kToken = "0123456789abcdef0123456789abcdef";
+const std::string kOtherToken = "fedcba9876543210fedcba9876543210";
+
 std::string journal(const std::string& lines, bool complete = true) {
-    return "kalvaro-journal 2\n" + lines + (complete ? "ende\n" : "");
+    return "kalvaro-journal 3\ntoken " + kToken + "\n" + lines + (complete ? "ende\n" : "");
 }
 
 std::string entry(const std::string& temp, const std::string& target, std::size_t size) {
-    return std::to_string(size) + "\t" + temp + "\t" + target + "\n";
+    return std::to_string(size) + "\t0\t" + temp + "\t" + target + "\n";
+}
+
+// Gives a file the token of a change, as konfig does with its temporary files.
+void mark(const fs::path& file, const std::string& token = kToken) {
+    ASSERT_EQ(::setxattr(file.c_str(), catalogue::kTokenAttribute, token.data(), token.size(), 0),
+              0);
 }
 
 // Everything in a folder with its bytes, to see that nothing was touched.
@@ -42,13 +52,17 @@ std::map<std::string, std::string> contents(const testsupport::TempFolder& folde
 }
 
 TEST(ChangeJournal, WritesAndReadsBackNamesOnly) {
-    const std::vector<catalogue::JournalEntry> entries{{"zwi1.dat", "gas.txt", 12},
-                                                       {"zwi2.dat", "benzin.txt", 0}};
-    const auto parsed = catalogue::parse_journal(catalogue::journal_text(entries));
+    const std::vector<catalogue::JournalEntry> entries{{"zwi1.dat", "gas.txt", 12, 4711},
+                                                       {"zwi2.dat", "benzin.txt", 0, 0}};
+    const std::string token = catalogue::new_change_token();
+    EXPECT_NE(token, catalogue::new_change_token());
+    const auto parsed = catalogue::parse_journal(catalogue::journal_text(token, entries));
     EXPECT_TRUE(parsed.complete);
     EXPECT_TRUE(parsed.known);
+    EXPECT_EQ(parsed.token, token);
     EXPECT_EQ(parsed.entries, entries);
-    EXPECT_THROW(catalogue::journal_text({{"/tmp/zwi1.dat", "gas.txt", 1}}), catalogue::FileError);
+    EXPECT_THROW(catalogue::journal_text(token, {{"/tmp/zwi1.dat", "gas.txt", 1}}),
+                 catalogue::FileError);
 }
 
 TEST(ChangeJournal, FinishesAMovedFolderByItsOwnFiles) {
@@ -57,6 +71,7 @@ TEST(ChangeJournal, FinishesAMovedFolderByItsOwnFiles) {
     testsupport::TempFolder folder;
     folder.write("gas.txt", kGas);
     folder.write("zwi1.dat", kNewGas);
+    mark(folder.path() / "zwi1.dat");
     folder.write(kJournalFile, journal(entry("zwi1.dat", "gas.txt", kNewGas.size())));
     catalogue::finish_interrupted_change(folder.path());
     EXPECT_EQ(folder.read("gas.txt"), kNewGas);
@@ -68,6 +83,7 @@ TEST(ChangeJournal, FinishesALinkedFileBesideItsTargetAsFoundNow) {
     testsupport::TempFolder elsewhere;
     elsewhere.write("gas-katalog.txt", kGas);
     elsewhere.write("zwi1.dat", kNewGas);
+    mark(elsewhere.path() / "zwi1.dat");
     fs::create_symlink(elsewhere.path() / "gas-katalog.txt", folder.path() / "gas.txt");
     folder.write(kJournalFile, journal(entry("zwi1.dat", "gas.txt", kNewGas.size())));
     catalogue::finish_interrupted_change(folder.path());
@@ -203,5 +219,94 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFileCase{"FolderJournal", kJournalFile, Thing::Folder},
                       NotAFileCase{"LinkedDraft", kJournalDraftFile, Thing::Link}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A journal planted beside a linked catalogue file, naming a temporary file
+// that sits beside the link's target but was never written for it: neither
+// konfig's recovery nor a reader renames or removes it.
+struct ForeignCase {
+    const char* name;
+    const char* journal_file;
+    bool complete;
+    const char* token; // the foreign file's token, none when it has none
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ForeignTemporary : public ::testing::TestWithParam<ForeignCase> {};
+
+TEST_P(ForeignTemporary, BesideALinkedTargetIsLeftAlone) {
+    testsupport::TempFolder folder;
+    testsupport::TempFolder outside;
+    outside.write("gas.txt", kGas);
+    outside.write("zwi1.dat", "nicht von konfig\r\n");
+    if (GetParam().token != nullptr) {
+        mark(outside.path() / "zwi1.dat", GetParam().token);
+    }
+    fs::create_symlink(outside.path() / "gas.txt", folder.path() / "gas.txt");
+    folder.write(GetParam().journal_file,
+                 journal(entry("zwi1.dat", "gas.txt", 18), GetParam().complete));
+    const auto outside_before = contents(outside);
+    if (GetParam().complete) {
+        try {
+            catalogue::finish_interrupted_change(folder.path());
+            FAIL() << "not refused";
+        } catch (const catalogue::FileError& error) {
+            EXPECT_NE(std::string(error.what()).find("nichts umbenannt oder gelöscht"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(catalogue::CatalogueState::read(folder.path(), {"gas.txt"}),
+                     catalogue::FileError);
+    } else {
+        // A reader takes the old state, konfig drops the draft: the foreign file stays.
+        EXPECT_EQ(catalogue::CatalogueState::read(folder.path(), {"gas.txt"}).text("gas.txt"),
+                  kGas);
+        catalogue::finish_interrupted_change(folder.path());
+        EXPECT_FALSE(folder.exists(GetParam().journal_file));
+    }
+    EXPECT_EQ(contents(outside), outside_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlantedJournals, ForeignTemporary,
+    ::testing::Values(ForeignCase{"JournalNoToken", kJournalFile, true, nullptr},
+                      ForeignCase{"JournalOtherToken", kJournalFile, true, kOtherToken.c_str()},
+                      ForeignCase{"DraftNoToken", kJournalDraftFile, false, nullptr},
+                      ForeignCase{"DraftOtherToken", kJournalDraftFile, false,
+                                  kOtherToken.c_str()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangeJournal, FarLargerThanAnyJournalIsRefusedUnread) {
+    for (const char* name : {kJournalFile, kJournalDraftFile}) {
+        SCOPED_TRACE(name);
+        testsupport::TempFolder folder;
+        folder.write("gas.txt", kGas);
+        // 200 MB of nothing (sparse), beginning like a journal.
+        folder.write(name, journal(entry("zwi1.dat", "gas.txt", 1), false));
+        fs::resize_file(folder.path() / name, 200u * 1024 * 1024);
+        try {
+            catalogue::finish_interrupted_change(folder.path());
+            FAIL() << "not refused";
+        } catch (const catalogue::FileError& error) {
+            EXPECT_EQ(error.file(), name);
+            EXPECT_NE(std::string(error.what()).find("209715200 Bytes"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(catalogue::CatalogueState::read(folder.path()), catalogue::FileError);
+        EXPECT_TRUE(fs::exists(folder.path() / name));
+        EXPECT_EQ(fs::file_size(folder.path() / name), 200u * 1024 * 1024);
+    }
+}
+
+TEST(ChangeJournal, WaitingAndPermissionMessagesGiveTheirOwnAdvice) {
+    const char* general = "Katalog prüfen";
+    EXPECT_STREQ(catalogue::advice_for(catalogue::journal_busy("/k", kJournalFile), general),
+                 catalogue::kBusyAdvice);
+    EXPECT_STREQ(catalogue::advice_for(catalogue::AccessDenied(kJournalFile, "x"), general),
+                 catalogue::kAccessAdvice);
+    EXPECT_STREQ(catalogue::advice_for(catalogue::FileError("gas.txt", "x"), general), general);
+}
 
 } // namespace

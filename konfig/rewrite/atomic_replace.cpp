@@ -4,6 +4,7 @@
 #include "catalogue/errors.h"
 #include "catalogue/file_bytes.h"
 #include "catalogue/file_descriptor.h"
+#include "catalogue/records.h"
 #include "konfig/rewrite/step_hook.h"
 
 #include <algorithm>
@@ -134,21 +135,70 @@ Target find_target(const fs::path& directory, const char* file_name) {
     return target;
 }
 
-// Creates the temporary file new: never through a link, never into a file
-// that another program left open. A leftover of an interrupted run is removed.
-int create_temp(const fs::path& temp, mode_t mode) {
+// Removes what an interrupted run left under the temporary file's name
+// (never a folder, and a link is removed, never followed); false with errno
+// set when it cannot. Beside a linked catalogue file's target, outside the
+// catalogue folder, only a file carrying a rewrite's token is ours to remove.
+bool clear_leftover(const fs::path& temp, bool in_catalogue_folder) {
+    struct stat old {};
+    if (::lstat(temp.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (!in_catalogue_folder && !catalogue::carries_a_token(temp)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::unlink(temp.c_str()) == 0 || errno == ENOENT;
+}
+
+// The temporary file made without a name, given the change's token, and only
+// then named: a file under a temporary name never lacks its token, wherever
+// the process is killed. -1 with errno EOPNOTSUPP where the file system (or a
+// missing /proc) does not allow it.
+int create_named_with_token(const fs::path& temp, mode_t mode, const std::string& token,
+                            bool in_catalogue_folder) {
+    FileDescriptor file(::open(temp.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (file.get() < 0) {
+        if (errno == EISDIR || errno == EINVAL) {
+            errno = EOPNOTSUPP; // a kernel or file system without unnamed files
+        }
+        return -1;
+    }
+    (void)catalogue::mark_temporary(file.get(), token);
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(file.get());
+    for (int attempt = 0;; ++attempt) {
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return file.release();
+        }
+        if (errno == ENOENT) {
+            errno = EOPNOTSUPP; // no /proc to name it through
+            return -1;
+        }
+        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp, in_catalogue_folder)) {
+            return -1;
+        }
+    }
+}
+
+// Creates the temporary file new, carrying the change's token: never through
+// a link, never into a file that another program left open. A leftover of an
+// interrupted run is removed. Where the file system keeps no token, only a
+// complete journal, which records the file itself, lets a recovery touch it.
+int create_temp(const fs::path& temp, mode_t mode, const std::string& token,
+                bool in_catalogue_folder) {
+    const int named = create_named_with_token(temp, mode, token, in_catalogue_folder);
+    if (named >= 0 || errno != EOPNOTSUPP) {
+        return named;
+    }
     for (int attempt = 0;; ++attempt) {
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST || attempt > 0) {
+        if (fd >= 0) {
+            (void)catalogue::mark_temporary(fd, token);
             return fd;
         }
-        struct stat old {};
-        if (::lstat(temp.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
-            errno = EISDIR;
-            return -1;
-        }
-        if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        if (errno != EEXIST || attempt > 0 || !clear_leftover(temp, in_catalogue_folder)) {
             return -1;
         }
     }
@@ -173,6 +223,20 @@ int keep_identity(int fd, const struct stat& old) {
 
 } // namespace
 
+mode_t shared_mode(const fs::path& directory) {
+    struct stat status {};
+    for (const char* file : {catalogue::kGasFile, catalogue::kPetrolFile, catalogue::kDieselFile,
+                             catalogue::kFuelPricesFile}) {
+        if (::stat((directory / file).c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            return (status.st_mode & 0444) | 0600;
+        }
+    }
+    if (::stat(directory.c_str(), &status) == 0) {
+        return (status.st_mode & 0444) | 0600;
+    }
+    return 0644;
+}
+
 void testing::set_step_hook(StepHook hook) {
     step_hook = hook;
 }
@@ -187,6 +251,7 @@ PreparedFile plan_file(const fs::path& directory, const char* file_name, const c
     PreparedFile planned{file_name, target.path.parent_path() / temp_name, target.path, size};
     planned.exists = target.exists;
     planned.status = target.status;
+    planned.token = catalogue::new_change_token();
     return planned;
 }
 
@@ -194,7 +259,8 @@ void write_temp(const fs::path& directory, const PreparedFile& planned, Pieces c
     const fs::path& temp = planned.temp;
     const char* file_name = planned.file.c_str();
     int error = injected_error(testing::Step::OpenTemp);
-    FileDescriptor file(error != 0 ? -1 : create_temp(temp, planned.exists ? 0600 : 0666));
+    FileDescriptor file(error != 0 ? -1 : create_temp(temp, planned.exists ? 0600 : 0666, planned.token,
+                                                   temp.parent_path() == directory));
     if (file.get() < 0) {
         throw not_saved(directory, file_name,
                         temp_reason(temp, "angelegt", error != 0 ? error : errno));
@@ -208,6 +274,8 @@ void write_temp(const fs::path& directory, const PreparedFile& planned, Pieces c
             throw fail("Besitzer, Gruppe und Rechte der Datei können nicht beibehalten werden (" +
                        catalogue::error_text(refused) + ")");
         }
+    } else if (::fchmod(file.get(), shared_mode(directory)) != 0) {
+        throw fail(temp_reason(temp, "freigegeben", errno));
     }
     if (int failed = write_all(file.get(), content)) {
         throw fail(temp_reason(temp, "geschrieben", failed));

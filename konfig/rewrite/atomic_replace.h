@@ -30,9 +30,18 @@ struct PreparedFile {
     // The catalogue file as found: whether it exists, and its mode and owner.
     bool exists = false;
     struct stat status {};
+    // The random token of the change, which the temporary file carries, so
+    // that a recovery only ever touches files written for it.
+    std::string token;
 };
 
-// Where `size` bytes for `file_name` go: the temporary file `temp_name`
+// The mode for a file konfig creates in the catalogue folder (a temporary
+// file of a new catalogue file, the journal, the lock): readable by whoever
+// may read the catalogue's files (their read bits, or the folder's when there
+// are none yet), writable by konfig's user, whatever its umask.
+mode_t shared_mode(const std::filesystem::path& directory);
+
+// Where `size` bytes for `file_name` go (with a new token): the temporary file `temp_name`
 // beside the catalogue file (or beside its link's target). Refused with
 // catalogue::FileError, naming file, folder and reason, when the catalogue
 // file is no regular file or the user may not write it.

@@ -1,16 +1,11 @@
 #include "konfig/rewrite/catalogue_changes.h"
 
 #include "catalogue/change_journal.h"
-#include "catalogue/file_descriptor.h"
 #include "catalogue/records.h"
 #include "konfig/rewrite/atomic_replace.h"
-#include "konfig/rewrite/catalogue_lock.h"
 #include "konfig/rewrite/line_rewrite.h"
 #include "konfig/rewrite/rewrite.h"
 
-#include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,58 +41,23 @@ void refuse_conversion_name(std::string_view line) {
     }
 }
 
-// A temporary file that an interrupted single rewrite left; never a folder
-// or what a link points to.
-void remove_leftover(const fs::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 &&
-        (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
-        ::unlink(path.c_str());
-    }
-}
-
-// Whether another konfig works on the catalogue in `folder`, or a change of
-// it waits to be finished there: its temporary files are then its own.
-bool in_use_elsewhere(const fs::path& folder) {
-    struct stat status {};
-    for (const char* journal : {catalogue::kJournalFile, catalogue::kJournalDraftFile}) {
-        if (::lstat((folder / journal).c_str(), &status) == 0) {
-            return true;
-        }
-    }
-    catalogue::FileDescriptor lock(
-        ::open((folder / kLockFile).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    return lock.get() >= 0 && ::flock(lock.get(), LOCK_SH | LOCK_NB) != 0;
-}
-
-// The folders where rewrites of this catalogue put their temporary files:
-// the catalogue folder, and the folder of each linked catalogue file's target
-// unless another catalogue there is in use.
-std::vector<fs::path> temporary_folders(const fs::path& directory) {
-    std::vector<fs::path> folders{directory};
-    for (const char* file : {kGasFile, kPetrolFile, kDieselFile, catalogue::kFuelPricesFile}) {
-        try {
-            const fs::path target =
-                catalogue::resolve_entry(directory, {kTempMain, file}).target.parent_path();
-            if (std::find(folders.begin(), folders.end(), target) == folders.end() &&
-                !in_use_elsewhere(target)) {
-                folders.push_back(target);
-            }
-        } catch (const catalogue::FileError&) {
-            // A link that leads nowhere has no temporary file beside its target.
-        }
-    }
-    return folders;
-}
-
 } // namespace
 
 void recover_catalogue(const fs::path& directory) {
     catalogue::finish_interrupted_change(directory);
-    ::unlink((directory / catalogue::kJournalPrivateFile).c_str());
-    for (const fs::path& folder : temporary_folders(directory)) {
-        for (const char* temp : catalogue::kTemporaryFiles) {
-            remove_leftover(folder / temp);
+    // Only ever left by a writer that was killed; a link of that name is
+    // removed, never followed.
+    const fs::path private_draft = directory / catalogue::kJournalPrivateFile;
+    struct stat status {};
+    if (::lstat(private_draft.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        ::unlink(private_draft.c_str());
+    }
+    // A temporary file that an interrupted single rewrite left in this folder,
+    // known as ours by the token it carries. Nothing beside a linked file's
+    // target is removed: that folder may hold files of others of that name.
+    for (const char* temp : catalogue::kTemporaryFiles) {
+        if (catalogue::carries_a_token(directory / temp)) {
+            ::unlink((directory / temp).c_str());
         }
     }
 }

@@ -20,7 +20,9 @@ namespace rewrite {
 
 // konfig's start, holding the catalogue lock: a change an earlier run left
 // interrupted is finished (catalogue::finish_interrupted_change), and the
-// temporary files of a single rewrite that was interrupted are removed.
+// temporary files of a single rewrite that was interrupted are removed from
+// the catalogue folder when they carry a rewrite's token (nothing else, and
+// nothing beside a linked file's target).
 // Throws catalogue::FileError when the change cannot be finished.
 void recover_catalogue(const std::filesystem::path& directory);
 

@@ -1,6 +1,7 @@
 #include "konfig/rewrite/catalogue_lock.h"
 
 #include "catalogue/file_bytes.h"
+#include "konfig/rewrite/atomic_replace.h"
 
 #include <cerrno>
 #include <climits>
@@ -118,6 +119,8 @@ CatalogueLock::CatalogueLock(const fs::path& directory) : path_(directory / kLoc
                                         "kann nicht geschrieben werden (" +
                                             catalogue::error_text(error) + ").");
         }
+        // Readable like the catalogue (it names who edits it), whatever the umask.
+        ::fchmod(fd, shared_mode(directory));
         fd_ = fd;
         return;
     }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rewrite {
@@ -20,11 +21,29 @@ namespace fs = std::filesystem;
 using testing::injected_error;
 using testing::Step;
 
-catalogue::FileError journal_error(const fs::path& directory, const char* what, int error) {
-    return catalogue::file_error(directory, catalogue::kJournalFile,
+// Names the journal file that failed: the private draft, the draft or the journal.
+catalogue::FileError journal_error(const fs::path& directory, const char* file, const char* what,
+                                   int error) {
+    return catalogue::file_error(directory, file,
                                  std::string("kann nicht ") + what + " werden (" +
                                      catalogue::error_text(error) +
                                      "); es wurde nichts gespeichert.");
+}
+
+// The journal is readable by whoever may read the files it changes, and
+// belongs to their group where konfig may give it, whatever konfig's umask.
+void share_like(int fd, const fs::path& directory, const std::vector<PreparedFile>& planned) {
+    mode_t mode = shared_mode(directory);
+    for (const auto& file : planned) {
+        if (file.exists) {
+            mode |= file.status.st_mode & 0444;
+        }
+    }
+    ::fchmod(fd, mode);
+    if (!planned.empty() && planned.front().exists) {
+        [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1),
+                                                   planned.front().status.st_gid);
+    }
 }
 
 void discard_all(const std::vector<PreparedFile>& prepared, std::size_t from = 0) {
@@ -63,12 +82,14 @@ class Journal {
     // and locked under a private name and only then renamed to the draft's
     // name, so that no program opening the catalogue meanwhile can take it for
     // the draft of an interrupted change.
-    void begin(const std::vector<PreparedFile>& planned) {
-        std::vector<catalogue::JournalEntry> entries;
-        for (const auto& file : planned) {
-            entries.push_back({file.temp.filename().string(), file.file, file.size});
+    void begin(std::vector<PreparedFile>& planned) {
+        token_ = catalogue::new_change_token();
+        entries_.clear();
+        for (auto& file : planned) {
+            file.token = token_;
+            entries_.push_back({file.temp.filename().string(), file.file, file.size});
         }
-        const std::string text = catalogue::journal_text(entries);
+        const std::string text = catalogue::journal_text(token_, entries_);
         const fs::path private_draft = directory_ / catalogue::kJournalPrivateFile;
         ::unlink(private_draft.c_str()); // only ever left by a writer that was killed
         int error = injected_error(Step::WriteJournal);
@@ -77,18 +98,22 @@ class Journal {
                            : ::open(private_draft.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            throw journal_error(directory_, "angelegt", error != 0 ? error : errno);
+            throw journal_error(directory_, catalogue::kJournalPrivateFile, "angelegt",
+                                error != 0 ? error : errno);
         }
         ::flock(fd, LOCK_EX); // new and ours: nobody else can hold it yet
+        share_like(fd, directory_, planned);
+        const char* failed = catalogue::kJournalPrivateFile;
         if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             error = errno != 0 ? errno : EIO;
         } else if (::rename(private_draft.c_str(), draft_path().c_str()) != 0) {
             error = errno;
+            failed = catalogue::kJournalDraftFile;
         }
         if (error != 0) {
             ::unlink(private_draft.c_str());
             ::close(fd);
-            throw journal_error(directory_, "geschrieben", error);
+            throw journal_error(directory_, failed, "geschrieben", error);
         }
         draft_fd_ = fd;
         // The draft can be seen from here on (the hook only marks the moment).
@@ -98,17 +123,35 @@ class Journal {
     // The temporary files are complete: the journal becomes durable under its
     // own name, replacing what it recorded before (a failed change turned round
     // into its way back).
-    void publish() {
+    void publish(const std::vector<PreparedFile>& written) {
         int error = injected_error(Step::PublishJournal);
-        if (error == 0 && ::fsync(draft_fd_) != 0) {
-            error = errno;
+        // The journal now also records each temporary file itself, so that it
+        // can be told as written for this change where the file system keeps
+        // no token on a file.
+        for (std::size_t i = 0; i < written.size() && error == 0; ++i) {
+            struct stat status {};
+            if (::lstat(written[i].temp.c_str(), &status) != 0) {
+                error = errno;
+            }
+            entries_[i].inode = static_cast<std::uintmax_t>(status.st_ino);
+        }
+        const char* failed = catalogue::kJournalDraftFile;
+        if (error == 0) {
+            const std::string text = catalogue::journal_text(token_, entries_);
+            if (::pwrite(draft_fd_, text.data(), text.size(), 0) !=
+                    static_cast<ssize_t>(text.size()) ||
+                ::ftruncate(draft_fd_, static_cast<off_t>(text.size())) != 0 ||
+                ::fsync(draft_fd_) != 0) {
+                error = errno != 0 ? errno : EIO;
+            }
         }
         if (error == 0 && ::rename(draft_path().c_str(), published_path().c_str()) != 0) {
             error = errno;
+            failed = catalogue::kJournalFile;
         }
         if (error != 0) {
             abandon();
-            throw journal_error(directory_, "gesichert", error);
+            throw journal_error(directory_, failed, "gesichert", error);
         }
         catalogue::sync_folder(directory_);
         close_file(published_fd_); // the lock of the journal it replaced
@@ -144,6 +187,8 @@ class Journal {
     fs::path published_path() const { return directory_ / catalogue::kJournalFile; }
 
     fs::path directory_;
+    std::string token_;
+    std::vector<catalogue::JournalEntry> entries_;
     int draft_fd_ = -1;
     int published_fd_ = -1;
 };
@@ -171,7 +216,7 @@ std::vector<PreparedFile> prepare_journalled(const fs::path& directory, Journal&
         for (; written < prepared.size(); ++written) {
             write_temp(directory, prepared[written], content(*rewrites[written]));
         }
-        journal.publish();
+        journal.publish(prepared);
     } catch (const catalogue::FileError&) {
         prepared.resize(written);
         discard_all(prepared);

@@ -1,5 +1,6 @@
 #include "konfig/rewrite/snapshot.h"
 
+#include "catalogue/change_journal.h"
 #include "catalogue/file_bytes.h"
 #include "catalogue/read_together.h"
 #include "catalogue/records.h"
@@ -10,6 +11,8 @@ Snapshot Snapshot::read(const std::filesystem::path& directory,
                         std::initializer_list<const char*> files) {
     Snapshot snapshot;
     snapshot.directory_ = directory;
+    // konfig is the writer: an interrupted change is finished before it reads.
+    catalogue::finish_interrupted_change(directory);
     // As one state: a screen never pairs lines of files from different changes.
     snapshot.files_ = catalogue::read_together(directory, files);
     return snapshot;

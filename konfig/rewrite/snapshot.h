@@ -29,7 +29,7 @@ class Snapshot {
     Snapshot() = default;
 
     // Reads `files` of the catalogue folder now, as one state (an
-    // interrupted change finished first). A missing file is recorded as
+    // interrupted change finished first: konfig is the writer). A missing file is recorded as
     // missing; one that cannot be read throws catalogue::FileError.
     static Snapshot read(const std::filesystem::path& directory,
                          std::initializer_list<const char*> files);

@@ -3,6 +3,7 @@
 #include "catalogue/records.h"
 #include "konfig/rewrite/atomic_replace.h"
 #include "konfig/rewrite/rewrite.h"
+#include "support/killed_change.h"
 #include "support/rewrite_cases.h"
 #include "testsupport/catalogue_lines.h"
 #include "testsupport/temp_folder.h"
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "Close", {Step::CloseTemp, 1, EDQUOT}, "zwi1.dat kann nicht abgeschlossen werden"},
         FailureCase{"Rename", {Step::Rename, 1, EXDEV}, "zwi1.dat kann nicht umbenannt werden"},
-        FailureCase{"UnnamedError", {Step::Rename, 1, ENOLCK}, "(Systemfehler"}),
+        FailureCase{"LockError", {Step::Rename, 1, ENOLCK}, "(Sperren nicht möglich)"},
+        FailureCase{"UnnamedError", {Step::Rename, 1, ECHRNG}, "(unbekannter Systemfehler Nummer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once renamed, the new catalogue is in place; a folder that cannot be synced
@@ -165,6 +167,33 @@ TEST(AtomicFrame, StaleLongerTemporaryFileIsReplaced) {
     rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"}));
     EXPECT_EQ(dir.read(kGasFile), crlf({"B"}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{kGasFile});
+}
+
+// Beside a linked catalogue file's target, outside the catalogue folder, a
+// file of the temporary file's name that no rewrite wrote is someone else's:
+// it stays, and nothing is stored.
+TEST(AtomicFrame, ForeignFileBesideALinkedTargetStays) {
+    CatalogueDir dir;
+    testsupport::TempFolder elsewhere;
+    elsewhere.write("gas-katalog.txt", kOldGas);
+    elsewhere.write("zwi1.dat", "nicht von konfig");
+    fs::create_symlink(elsewhere.path() / "gas-katalog.txt", dir.path() / kGasFile);
+    expect_file_error(
+        [&] { rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"})); },
+        kGasFile, "zwi1.dat kann nicht angelegt werden (schon vorhanden)");
+    EXPECT_EQ(elsewhere.read("zwi1.dat"), "nicht von konfig");
+    EXPECT_EQ(elsewhere.read("gas-katalog.txt"), kOldGas);
+    // One that a killed rewrite left there carries its token and is replaced.
+    ASSERT_TRUE(rewrite_test::run_and_kill_at(
+        [&] {
+            elsewhere.remove("zwi1.dat");
+            rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"A"}));
+        },
+        {Step::Rename, 1}));
+    ASSERT_TRUE(elsewhere.exists("zwi1.dat"));
+    rewrite::replace_atomically(dir.path(), kGasFile, "zwi1.dat", crlf({"B"}));
+    EXPECT_EQ(elsewhere.read("gas-katalog.txt"), crlf({"B"}));
+    EXPECT_FALSE(elsewhere.exists("zwi1.dat"));
 }
 
 } // namespace

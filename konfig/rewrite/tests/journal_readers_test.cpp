@@ -19,6 +19,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <sys/xattr.h>
 #include <thread>
 
 namespace {
@@ -64,6 +65,19 @@ std::map<std::string, std::string> everything_in(const fs::path& dir) {
         all[entry.path().filename().string()] = read_file(entry.path());
     }
     return all;
+}
+
+void copy_tokens(const fs::path& from, const fs::path& to) {
+    for (const char* temp : catalogue::kTemporaryFiles) {
+        char token[64];
+        const ssize_t size =
+            ::getxattr((from / temp).c_str(), catalogue::kTokenAttribute, token, sizeof token);
+        if (size > 0) {
+            ASSERT_EQ(::setxattr((to / temp).c_str(), catalogue::kTokenAttribute, token,
+                                 static_cast<std::size_t>(size), 0),
+                      0);
+        }
+    }
 }
 
 void delete_gas_line_1(const fs::path& dir) {
@@ -118,12 +132,19 @@ TEST_P(InterruptedChange, IsFinishedInTheFolderWhereItIsFound) {
     case Found::Copied:
         found = parent.path() / "Kopie";
         fs::copy(original, found, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        // As "cp -a" copies: with the tokens that tell konfig's temporary files.
+        copy_tokens(original, found);
         original_before = everything_in(original);
         break;
     }
-    // Either program opening the catalogue there reads it whole and new.
+    // The calculator reads it whole and new there, without changing anything;
+    // konfig opening it there finishes the change.
+    const auto unread = everything_in(found);
     const auto state = catalogue::CatalogueState::read(found);
     EXPECT_EQ(files_of(state), expected);
+    EXPECT_TRUE(state.interrupted_change());
+    EXPECT_EQ(everything_in(found), unread);
+    rewrite::recover_catalogue(found);
     EXPECT_EQ(files_in(found), expected);
     std::vector<std::string> left;
     for (const auto& [name, bytes] : everything_in(found)) {
@@ -181,25 +202,30 @@ TEST(ReadTogether, NeverPairsFilesOfTwoStates) {
     EXPECT_EQ(comparison->manufacturer, "Hersteller 2");
 }
 
-TEST(RecoverCatalogue, RemovesTemporariesBesideALinkedFilesTarget) {
+TEST(RecoverCatalogue, RemovesOnlyItsOwnLeftoversAndNothingBesideALinkedTarget) {
     testsupport::TempFolder dir;
     testsupport::TempFolder elsewhere;
     write_files(dir.path(), kOld);
     elsewhere.write("gas.txt", kOld.gas);
     dir.remove(kGasFile);
     fs::create_symlink(elsewhere.path() / "gas.txt", dir.path() / kGasFile);
-    elsewhere.write("zwi1.dat", "halb geschrieben");
+    // A single rewrite of benzin.txt killed half-way leaves its marked temporary file.
+    ASSERT_TRUE(rewrite_test::run_and_kill_at(
+        [&] {
+            rewrite::store_comparison_vehicle(
+                dir.path(), rewrite::Snapshot::read_vehicle_files(dir.path()),
+                catalogue::Comparison::Petrol, 1,
+                "Hersteller 1;Neu;Benzin;1;2;0;0;7;0;0;0;0;0;0;0;1");
+        },
+        {Step::Rename, 1}));
+    ASSERT_TRUE(dir.exists("zwi1.dat"));
+    dir.write("zwi2.dat", "nicht von konfig");
+    elsewhere.write("zwi1.dat", "nicht von konfig");
     rewrite::recover_catalogue(dir.path());
-    EXPECT_FALSE(elsewhere.exists("zwi1.dat"));
+    EXPECT_FALSE(dir.exists("zwi1.dat"));
+    EXPECT_EQ(dir.read("zwi2.dat"), "nicht von konfig");
+    EXPECT_EQ(elsewhere.read("zwi1.dat"), "nicht von konfig");
     EXPECT_EQ(elsewhere.read("gas.txt"), kOld.gas);
-
-    // Unless that folder is a catalogue that another konfig is working on.
-    elsewhere.write("zwi1.dat", "gehört dem anderen konfig");
-    {
-        rewrite::CatalogueLock other(elsewhere.path());
-        rewrite::recover_catalogue(dir.path());
-        EXPECT_TRUE(elsewhere.exists("zwi1.dat"));
-    }
 }
 
 } // namespace
