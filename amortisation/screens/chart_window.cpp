@@ -312,6 +312,12 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     mileage_->setFocus();
 }
 
+ChartWindow::~ChartWindow() {
+    for (const NumberBox& number : std::as_const(numberBoxes_)) {
+        number.box->disconnect(this);
+    }
+}
+
 QWidget* ChartWindow::buildPanel() {
     auto* panel = new QGroupBox(QStringLiteral("Was wäre, wenn …"), page_);
     panel->setObjectName(kWhatIfPanelName);

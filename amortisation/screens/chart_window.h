@@ -41,6 +41,9 @@ class ChartWindow : public desktop::Window {
     // `owner` is the result screen; it keeps the window alive. The window
     // starts from the result's own values.
     ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis);
+    // Stops the boxes from reporting to a window that is going: a box that
+    // loses the focus while the window is taken down says it is finished.
+    ~ChartWindow() override;
 
     // What "Drucken" and "PDF speichern" put on the chart's page: the chart,
     // the panel with its values and the sentences, as shown, however far its

@@ -125,9 +125,10 @@ QList<ExplanationText> buildTexts() {
                "endet mit dem Jahr 2026; danach dürfte Erdgas an der Tankstelle teurer werden. "
                "Je mehr Kilometer Sie im Jahr fahren, desto stärker wirkt sich der "
                "Preisunterschied "
-               "der Kraftstoffe auf die Amortisationszeit aus.\n\nWie sich ein steigender "
+               "der Kraftstoffe auf die Amortisationszeit aus.\n\nWie sich ein höherer "
                "Erdgaspreis auswirkt, können Sie nach der Berechnung im Fenster „Grafik“ unter "
-               "„Was wäre, wenn …“ mit einer jährlichen Preisänderung ausprobieren.\n\nGeben Sie "
+               "„Was wäre, wenn …“ ausprobieren: Geben Sie dort den Erdgaspreis ein, mit dem "
+               "Sie rechnen.\n\nGeben Sie "
                "bitte ein, wie viele Kilometer Sie mit dem Fahrzeug im Jahr fahren.")}}},
         {QStringLiteral("Form60"),
          QStringLiteral("Verbrauch Vergleichsfahrzeug"),

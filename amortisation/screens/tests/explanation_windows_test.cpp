@@ -193,7 +193,7 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("59") << 59 << "Jahreskilometerleistung"
                         << QStringList{"seit 2024 Schritt für Schritt verringert",
                                        "endet mit dem Jahr 2026", "„Grafik“", "„Was wäre, wenn …“",
-                                       "jährlichen Preisänderung"};
+                                       "den Erdgaspreis ein, mit dem Sie rechnen"};
     QTest::newRow("60") << 60 << "Verbrauch Vergleichsfahrzeug" << QStringList{};
     QTest::newRow("61") << 61 << "CO2-Einsparung" << QStringList{"Richtlinie 93/116/EG"};
     QTest::newRow("62") << 62 << "Amortisationsrechnung" << QStringList{"Kfz-Steuer"};

@@ -245,7 +245,7 @@ class CatalogueCheckTest : public QObject {
         QTest::addColumn<QByteArray>("otherBox");
         QTest::addColumn<QString>("mended");
         QTest::newRow("diesel price")
-            << QByteArray("kraftstoff.txt") << QByteArray("0.85;0.72;1.15;abc\r\n")
+            << QByteArray("kraftstoff.txt") << QByteArray("0.85;0.72;1.15;abc;2026-11-30\r\n")
             << QByteArray("Form3") << QByteArray("Text4") << QStringLiteral("Preis Diesel")
             << QStringLiteral("abc") << QByteArray("Text1") << QStringLiteral("1,05");
         QTest::newRow("diesel consumption")
