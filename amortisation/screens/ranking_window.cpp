@@ -119,8 +119,7 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir,
                              catalogue::Today today)
     : desktop::Window(owner, kRankingWindowName, kRankingCaption, desktop::CloseBox::Yes),
       catalogueDir_(std::move(catalogueDir)), today_(std::move(today)),
-      model_(new RankingModel(this)),
-      proxy_(new RankingProxy(model_, this)) {
+      model_(new RankingModel(this)), proxy_(new RankingProxy(model_, this)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setAutoFillBackground(true);
     look::setColours(this, Qt::black, Qt::white);
@@ -268,7 +267,8 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir,
     // The fuel prices the catalogue names now, as the input screens preset them.
     const auto prices = readFuelPrices(catalogueDir_);
     if (prices) {
-        gasPrice_->setText(QString::fromStdString(catalogue::LocaleNumberText(prices->price_h_gas)));
+        gasPrice_->setText(
+            QString::fromStdString(catalogue::LocaleNumberText(prices->price_h_gas)));
         petrolPrice_->setText(
             QString::fromStdString(catalogue::LocaleNumberText(prices->price_petrol)));
         dieselPrice_->setText(

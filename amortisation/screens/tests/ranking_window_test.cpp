@@ -14,9 +14,9 @@
 #include "amortisation/screens/ranking_window.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
-#include "testsupport/example_catalogues.h"
 #include "desktop/look.h"
 #include "desktop/message_box.h"
+#include "testsupport/example_catalogues.h"
 
 #include <QComboBox>
 #include <QFile>
