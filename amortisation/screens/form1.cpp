@@ -2,7 +2,7 @@
 
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "desktop/accessibility.h"
 #include "desktop/catalogue_list_model.h"
@@ -34,7 +34,7 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
+Form1::Form1(WizardPort& wizard, const std::vector<std::string>& entries)
     : WizardScreen(QStringLiteral("Form1"), kWidth, kHeight, CloseBox::Yes) {
     addHead(QStringLiteral("Label1(1)"), 480, 3000);
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
@@ -107,10 +107,10 @@ Form1::Form1(Wizard& wizard, const std::vector<std::string>& entries)
                                         QStringLiteral("Alle Fahrzeuge vergleichen …"),
                                         look::rect(3240, 4200, 3600, 375));
     ranking->setAccessibleName(QStringLiteral("Alle Fahrzeuge vergleichen"));
-    connect(ranking, &QPushButton::clicked, &wizard, &Wizard::openRanking);
+    connect(ranking, &QPushButton::clicked, this, [&wizard] { wizard.openRanking(); });
     setDefaultButton(next);
-    connect(next, &QPushButton::clicked, &wizard, &Wizard::route);
-    connect(quit, &QPushButton::clicked, &wizard, &Wizard::quit);
+    connect(next, &QPushButton::clicked, this, [&wizard] { wizard.route(); });
+    connect(quit, &QPushButton::clicked, this, [&wizard] { wizard.quit(); });
 
     look::footLines(this, QStringLiteral("Label4"), QStringLiteral("Label7"), 480, 5160, 4200);
     QList<QWidget*> tabOrder{combo1_, vehicleHelp};

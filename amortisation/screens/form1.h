@@ -21,13 +21,13 @@ class CatalogueListModel;
 
 namespace amortisation {
 
-class Wizard;
+class WizardPort;
 
 class Form1 : public WizardScreen {
     Q_OBJECT
   public:
     // `entries`: the list entries of "gas.txt" (catalogue bytes).
-    Form1(Wizard& wizard, const std::vector<std::string>& entries);
+    Form1(WizardPort& wizard, const std::vector<std::string>& entries);
 
     desktop::NameList* vehicleList() const { return combo1_; }
     // Refills the list and selects entry `current`.

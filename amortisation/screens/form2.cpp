@@ -3,7 +3,7 @@
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 #include "catalogue/number_text.h"
 #include "desktop/message_box.h"
 
@@ -23,7 +23,7 @@ constexpr int kIconX = 9480;
 
 } // namespace
 
-Form2::Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults)
+Form2::Form2(WizardPort& wizard, const payback::NewVehicleDefaults& defaults)
     : InputScreen(QStringLiteral("Form2"), 9120, wizard), defaults_(defaults) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 7320));
     ExplanationWindows& windows = wizard.explanations();

@@ -16,7 +16,7 @@ class Form2 : public InputScreen {
     Q_OBJECT
   public:
     // The screen as its load step fills it from the catalogue.
-    Form2(Wizard& wizard, const payback::NewVehicleDefaults& defaults);
+    Form2(WizardPort& wizard, const payback::NewVehicleDefaults& defaults);
 
     // The catalogue changed: the figures it gives now take the place of
     // those shown, except where the user typed over one. The changes, with

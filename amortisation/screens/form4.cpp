@@ -1,7 +1,7 @@
 #include "amortisation/screens/form4.h"
 
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "desktop/accessibility.h"
 
@@ -20,7 +20,8 @@ const QString kNotice = QStringLiteral(
 
 } // namespace
 
-Form4::Form4(Wizard& wizard) : WizardScreen(QStringLiteral("Form4"), 10530, 5760, CloseBox::No) {
+Form4::Form4(WizardPort& wizard)
+    : WizardScreen(QStringLiteral("Form4"), 10530, 5760, CloseBox::No) {
     addHead(QStringLiteral("Label1(0)"), 480, 3000);
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 3960));
     QTextEdit* notice =
@@ -40,7 +41,7 @@ Form4::Form4(Wizard& wizard) : WizardScreen(QStringLiteral("Form4"), 10530, 5760
                      look::rect(8280, 4200, 1695, 375));
     setDefaultButton(back);
     setCancelButton(back);
-    connect(back, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    connect(back, &QPushButton::clicked, this, [&wizard] { wizard.returnToStart(); });
     back->setAccessibleName(QStringLiteral("zurück"));
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 480, 5160, 4200);
     chainTabOrder({notice, back});

@@ -6,12 +6,12 @@
 
 namespace amortisation {
 
-class Wizard;
+class WizardPort;
 
 class Form4 : public WizardScreen {
     Q_OBJECT
   public:
-    explicit Form4(Wizard& wizard);
+    explicit Form4(WizardPort& wizard);
 };
 
 } // namespace amortisation

@@ -2,14 +2,14 @@
 
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace amortisation {
 
-Form5::Form5(Wizard& wizard, const payback::ConversionDefaults& defaults)
+Form5::Form5(WizardPort& wizard, const payback::ConversionDefaults& defaults)
     : InputScreen(QStringLiteral("Form5"), 10320, wizard), defaults_(defaults) {
     look::amberFrame(this, QStringLiteral("Shape1"), look::rect(360, 960, 9855, 8655));
     addVehicle(QStringLiteral("Sie wollen Ihren Benziner umrüsten lassen:"),

@@ -17,7 +17,7 @@ class Form5 : public InputScreen {
   public:
     // The screen as its load step fills it from the catalogue (the
     // conversion pseudo-record and its counterpart).
-    Form5(Wizard& wizard, const payback::ConversionDefaults& defaults);
+    Form5(WizardPort& wizard, const payback::ConversionDefaults& defaults);
 
     // The catalogue changed: the figures it gives now take the place of
     // those shown, except where the user typed over one, and the notes

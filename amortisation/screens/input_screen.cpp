@@ -2,7 +2,7 @@
 
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "amortisation/payback/fuel_price_line.h"
 #include "desktop/long_text.h"
@@ -35,7 +35,7 @@ bool isFuelPrice(const QString& fieldName) {
 
 } // namespace
 
-InputScreen::InputScreen(const QString& name, int heightUnits, Wizard& wizard)
+InputScreen::InputScreen(const QString& name, int heightUnits, WizardPort& wizard)
     : WizardScreen(name, 10530, heightUnits, CloseBox::No), wizard_(wizard) {
     addHead(QStringLiteral("Label1(0)"), 480, 3000);
 }
@@ -201,7 +201,7 @@ void InputScreen::addButtons(int top) {
             this->next();
         }
     });
-    connect(back, &QPushButton::clicked, &wizard_, &Wizard::returnToStart);
+    connect(back, &QPushButton::clicked, this, [this] { wizard_.returnToStart(); });
     tabOrder_.append({back, next});
     chainTabOrder(tabOrder_);
     // The keyboard starts where the screen starts, with the chosen vehicle,

@@ -25,7 +25,7 @@ class QPushButton;
 
 namespace amortisation {
 
-class Wizard;
+class WizardPort;
 
 // An editable row: prompt at the left, field at x 7080, unit at x 8400 and,
 // where it has one, a help icon at x 9480 (units of 1/1440 inch).
@@ -65,7 +65,7 @@ class InputScreen : public WizardScreen {
     QString printedFuelPriceLine() const;
 
   protected:
-    InputScreen(const QString& name, int heightUnits, Wizard& wizard);
+    InputScreen(const QString& name, int heightUnits, WizardPort& wizard);
 
     // `Text1` with the vehicle's name beside its prompt `Label2(0)`.
     void addVehicle(const QString& promptText, const QString& vehicle);
@@ -100,7 +100,7 @@ class InputScreen : public WizardScreen {
     // Opens the result screen; the fields have been checked.
     virtual void next() = 0;
 
-    Wizard& wizard_;
+    WizardPort& wizard_;
 
   private:
     QList<CheckedField> inputs_;

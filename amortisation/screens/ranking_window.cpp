@@ -89,6 +89,17 @@ Ranked ranked(const catalogue::CatalogueState& state, const payback::RankingValu
     }
 }
 
+// The fuel prices the catalogue names now; none while "kraftstoff.txt"
+// cannot be read (the ranking then says what is wrong with the catalogue).
+std::optional<catalogue::FuelPrices> readFuelPrices(const std::filesystem::path& catalogueDir) {
+    try {
+        return catalogue::CatalogueState::read(catalogueDir, {catalogue::kFuelPricesFile})
+            .fuel_prices();
+    } catch (const catalogue::FileError&) {
+        return std::nullopt;
+    }
+}
+
 // The file name proposed for the table, before its suffix.
 const QString kFileName = QStringLiteral("Erdgasfahrzeuge im Vergleich");
 
@@ -104,10 +115,11 @@ QString notSavedMessage(const QString& fileName, const QString& problem) {
 
 } // namespace
 
-RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
+RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir,
+                             catalogue::Today today)
     : desktop::Window(owner, kRankingWindowName, kRankingCaption, desktop::CloseBox::Yes),
-      catalogueDir_(std::move(catalogueDir)), model_(new RankingModel(this)),
-      proxy_(new RankingProxy(model_, this)) {
+      catalogueDir_(std::move(catalogueDir)), today_(std::move(today)),
+      model_(new RankingModel(this)), proxy_(new RankingProxy(model_, this)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setAutoFillBackground(true);
     look::setColours(this, Qt::black, Qt::white);
@@ -142,6 +154,12 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
                             QStringLiteral("€ je Liter"), 2);
     dieselPrice_ = addField(*inputs, payback::kDieselPriceField, QStringLiteral("Preis &Diesel:"),
                             QStringLiteral("€ je Liter"), 3);
+    // Under the prices the day they are from, as the input screens show it.
+    fuelPriceDate_ = new QLabel(this);
+    fuelPriceDate_->setObjectName(QStringLiteral("FuelPriceDate"));
+    fuelPriceDate_->setWordWrap(true);
+    fuelPriceDate_->setFont(look::disclaimerFont());
+    inputs->addWidget(fuelPriceDate_, 4, 0, 1, -1);
 
     period_ = new QComboBox(this);
     period_->setObjectName(kRankingPeriodName);
@@ -247,18 +265,16 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir)
                             comparisons_, search_, table_, open, print, pdf, csv, close});
 
     // The fuel prices the catalogue names now, as the input screens preset them.
-    try {
-        const auto prices =
-            catalogue::CatalogueState::read(catalogueDir_, {catalogue::kFuelPricesFile})
-                .fuel_prices();
-        gasPrice_->setText(QString::fromStdString(catalogue::LocaleNumberText(prices.price_h_gas)));
+    const auto prices = readFuelPrices(catalogueDir_);
+    if (prices) {
+        gasPrice_->setText(
+            QString::fromStdString(catalogue::LocaleNumberText(prices->price_h_gas)));
         petrolPrice_->setText(
-            QString::fromStdString(catalogue::LocaleNumberText(prices.price_petrol)));
+            QString::fromStdString(catalogue::LocaleNumberText(prices->price_petrol)));
         dieselPrice_->setText(
-            QString::fromStdString(catalogue::LocaleNumberText(prices.price_diesel)));
-    } catch (const catalogue::FileError&) {
-        // The ranking below says what is wrong with the catalogue.
+            QString::fromStdString(catalogue::LocaleNumberText(prices->price_diesel)));
     }
+    showFuelPriceDate(prices ? prices->stored_on : std::nullopt);
     mileage_->setText(QString::fromUtf8(payback::kDefaultMileage));
     // Best balance first: the columns are there before the first rows.
     model_->setRanking({}, payback::ranking_columns(RankedComparisons::Both), kDefaultYears);
@@ -431,7 +447,21 @@ void RankingWindow::catalogueChanged() {
     if (current_ && !changedFrom_) {
         changedFrom_ = model_->rows();
     }
+    if (const auto prices = readFuelPrices(catalogueDir_)) {
+        showFuelPriceDate(prices->stored_on);
+    }
     recompute();
+}
+
+void RankingWindow::showFuelPriceDate(std::optional<catalogue::Date> storedOn) {
+    const catalogue::FuelPriceDateText text = catalogue::fuel_price_date_text(storedOn, today_());
+    fuelPriceDate_->setText(QString::fromStdString(text.text()));
+    // Prices to be checked stand out, in red as on the input screens.
+    look::setColours(fuelPriceDate_, text.advice.empty() ? QColor(Qt::black) : look::kRed);
+    // A screen reader says it with each price, as the keyboard never reaches the line.
+    for (QLineEdit* price : {gasPrice_, petrolPrice_, dieselPrice_}) {
+        price->setAccessibleDescription(fuelPriceDate_->text());
+    }
 }
 
 QString RankingWindow::changeText() const {

@@ -15,6 +15,7 @@
 #include "amortisation/payback/ranking.h"
 #include "amortisation/screens/ranking_pages.h"
 #include "catalogue/comparison.h"
+#include "catalogue/fuel_price_date.h"
 #include "desktop/window.h"
 
 #include <QHash>
@@ -58,8 +59,9 @@ class RankingWindow : public desktop::Window {
     Q_OBJECT
   public:
     // Reads the catalogue of `catalogueDir` for the fuel prices it presets
-    // and ranks it. `owner` keeps the window alive.
-    RankingWindow(QWidget* owner, std::filesystem::path catalogueDir);
+    // and ranks it. `owner` keeps the window alive; `today` is the day by
+    // which the window tells how old the catalogue's fuel prices are.
+    RankingWindow(QWidget* owner, std::filesystem::path catalogueDir, catalogue::Today today);
     ~RankingWindow() override;
 
     // Shows the window in front: the first time at its starting size (as
@@ -73,7 +75,7 @@ class RankingWindow : public desktop::Window {
     bool computing() const { return computing_; }
 
     // The catalogue changed: the table is ranked afresh and a line says
-    // what changed in it.
+    // what changed in it; the day of the fuel prices is read again.
     void catalogueChanged();
     // That line; empty while nothing changed.
     QString changeText() const;
@@ -122,9 +124,13 @@ class RankingWindow : public desktop::Window {
     // Writes the file, then says where it went or why it could not.
     void writeFile(const QString& fileName, const QByteArray& bytes);
     void selectRow(const std::optional<payback::RankingRow>& row);
+    // The day of the catalogue's fuel prices under the price fields, as the
+    // input screens show it.
+    void showFuelPriceDate(std::optional<catalogue::Date> storedOn);
     void showCount();
 
     std::filesystem::path catalogueDir_;
+    catalogue::Today today_;
     RankingModel* model_;
     RankingProxy* proxy_;
     QTableView* table_ = nullptr;
@@ -138,6 +144,7 @@ class RankingWindow : public desktop::Window {
     QLabel* message_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* change_ = nullptr;
+    QLabel* fuelPriceDate_ = nullptr;
     QLabel* progress_ = nullptr;
     QTimer progressDelay_;
     bool computing_ = false;

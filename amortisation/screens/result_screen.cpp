@@ -4,7 +4,7 @@
 #include "amortisation/screens/help_icon.h"
 #include "amortisation/screens/link_label.h"
 #include "amortisation/screens/look.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "desktop/long_text.h"
 #include "desktop/look.h"
@@ -62,7 +62,7 @@ QLabel* unitLabel(QWidget* parent, const QString& name, const QString& unit, int
 } // namespace
 
 ResultScreen::ResultScreen(catalogue::Comparison comparison, const payback::PaybackResult& result,
-                           Wizard& wizard)
+                           WizardPort& wizard)
     : WizardScreen(text(resultLayout(comparison).name), resultLayout(comparison).width,
                    resultLayout(comparison).height, CloseBox::No),
       whatIf_(result.what_if) {
@@ -213,7 +213,7 @@ void ResultScreen::buildResultBox(const ResultLayout& layout,
 }
 
 void ResultScreen::buildLink(const ResultLayout& layout, const payback::PaybackResult& result,
-                             catalogue::Comparison comparison, Wizard& wizard) {
+                             catalogue::Comparison comparison, WizardPort& wizard) {
     const auto other = catalogue::describe(comparison).switch_to;
     if (!layout.link || !other) {
         return;
@@ -305,7 +305,7 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
     }
 }
 
-void ResultScreen::buildHelpIcons(const ResultLayout& layout, Wizard& wizard) {
+void ResultScreen::buildHelpIcons(const ResultLayout& layout, WizardPort& wizard) {
     for (const IconPlace& icon : layout.icons) {
         helpIcon(this, text(icon.name), text(icon.tooltip), icon.x, icon.y, icon.window,
                  wizard.explanations());
@@ -313,7 +313,7 @@ void ResultScreen::buildHelpIcons(const ResultLayout& layout, Wizard& wizard) {
 }
 
 void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
-                             Wizard& wizard) {
+                             WizardPort& wizard) {
     // A narrow foot text block at the left leaves room for the four buttons
     // in one row, left to right as the Tab order reaches them.
     look::footLines(this, QStringLiteral("Label40"), QStringLiteral("Label7"), 240, layout.footY,
@@ -328,7 +328,7 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                      look::rect(6735, y, 1695, 375));
     auto* print = look::button(this, QStringLiteral("Command2"), QStringLiteral("Drucken"),
                                look::rect(8520, y, 1095, 375));
-    connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
+    connect(recalculate, &QPushButton::clicked, this, [&wizard] { wizard.returnToStart(); });
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
     const QString vehicle =
         QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();

@@ -20,13 +20,13 @@ class QTextEdit;
 
 namespace amortisation {
 
-class Wizard;
+class WizardPort;
 
 class ResultScreen : public WizardScreen {
     Q_OBJECT
   public:
     ResultScreen(catalogue::Comparison comparison, const payback::PaybackResult& result,
-                 Wizard& wizard);
+                 WizardPort& wizard);
 
     // "Grafik": opens the result's chart window, or brings it to the front.
     void openChart();
@@ -43,11 +43,11 @@ class ResultScreen : public WizardScreen {
     void buildVehiclesAndInputs(const ResultLayout& layout, const payback::PaybackResult& result);
     void buildResultBox(const ResultLayout& layout, const payback::PaybackResult& result);
     void buildLink(const ResultLayout& layout, const payback::PaybackResult& result,
-                   catalogue::Comparison comparison, Wizard& wizard);
+                   catalogue::Comparison comparison, WizardPort& wizard);
     void buildTable(const ResultLayout& layout, const payback::PaybackResult& result);
-    void buildHelpIcons(const ResultLayout& layout, Wizard& wizard);
+    void buildHelpIcons(const ResultLayout& layout, WizardPort& wizard);
     void buildFoot(const ResultLayout& layout, const payback::PaybackResult& result,
-                   Wizard& wizard);
+                   WizardPort& wizard);
     void orderTabStops(const ResultLayout& layout);
 
     // A read-only field with its text and accessible name.

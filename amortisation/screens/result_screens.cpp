@@ -4,16 +4,16 @@
 #include "amortisation/screens/form5.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/result_screen.h"
-#include "amortisation/screens/wizard.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "amortisation/payback/input_fields.h"
 #include "desktop/message_box.h"
 
 namespace amortisation {
 
-std::unique_ptr<QWidget> loadResultScreen(
-    catalogue::Comparison comparison, const payback::Records& records,
-    Wizard& wizard) { // The fields of the input screen behind the result, as the user left them.
+std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison,
+                                          const payback::Records& records, WizardPort& wizard) {
+    // The fields of the input screen behind the result, as the user left them.
     const payback::InputTexts inputs =
         payback::inputs_for(comparison, [&wizard](std::string_view field) {
             return wizard.inputText(QString::fromUtf8(field.data(), static_cast<int>(field.size())))

@@ -13,7 +13,7 @@
 
 namespace amortisation {
 
-class Wizard;
+class WizardPort;
 
 // Loads the result screen of `comparison`: builds it and runs its load step,
 // which computes from `records` (the catalogue as the input screen shows it)
@@ -22,6 +22,6 @@ class Wizard;
 // cannot be used; returns nullptr when the screen has already told the user
 // why it cannot open.
 std::unique_ptr<QWidget> loadResultScreen(catalogue::Comparison comparison,
-                                          const payback::Records& records, Wizard& wizard);
+                                          const payback::Records& records, WizardPort& wizard);
 
 } // namespace amortisation

@@ -363,7 +363,7 @@ RankingWindow* Wizard::rankingWindow() const {
 
 void Wizard::openRanking() {
     if (!ranking_) {
-        ranking_ = new RankingWindow(nullptr, catalogueDir_);
+        ranking_ = new RankingWindow(nullptr, catalogueDir_, [this] { return today(); });
         ranking_->setAttribute(Qt::WA_DeleteOnClose);
         connect(ranking_, &RankingWindow::calculationRequested, this, &Wizard::openCalculation);
     }

@@ -10,6 +10,7 @@
 
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/result_screens.h"
+#include "amortisation/screens/wizard_port.h"
 
 #include "amortisation/payback/chosen_vehicle.h"
 #include "catalogue/catalogue_state.h"
@@ -38,7 +39,7 @@ class Form5;
 class RankingWindow;
 struct CalculationRequest;
 
-class Wizard : public desktop::Session {
+class Wizard : public desktop::Session, public WizardPort {
     Q_OBJECT
   public:
     // Builds Form1 with `entries` (the list entries of "gas.txt", catalogue
@@ -52,12 +53,12 @@ class Wizard : public desktop::Session {
 
     Form1& form1() const { return *form1_; }
     // The loaded screens after Form1, nullptr when not loaded.
-    Form2* form2() const;
+    Form2* form2() const override;
     Form4* form4() const;
-    Form5* form5() const;
+    Form5* form5() const override;
     QWidget* resultScreen() const;
     // The one wizard window the user sees now (Form1 when nothing follows it).
-    QWidget* currentScreen() const;
+    QWidget* currentScreen() const override;
 
     // Position of the chosen entry of Form1's list (0 = first).
     int listPosition() const;
@@ -66,18 +67,18 @@ class Wizard : public desktop::Session {
     const payback::ChosenVehicle& chosen() const { return chosen_; }
 
     // The comparison option of Form1: Petrol ("Benzin") or Diesel.
-    catalogue::Comparison comparison() const;
-    void setComparison(catalogue::Comparison comparison);
+    catalogue::Comparison comparison() const override;
+    void setComparison(catalogue::Comparison comparison) override;
 
     // The text of a field of the loaded input screen, Form2 or Form5 ("Text9");
     // empty when none is loaded or it has no such field.
-    QString inputText(const QString& field) const;
+    QString inputText(const QString& field) const override;
 
-    ExplanationWindows& explanations() { return explanations_; }
+    ExplanationWindows& explanations() override { return explanations_; }
 
     // The day the screens take for today, by which they tell how old the
     // fuel prices are: the computer's calendar unless a test sets another.
-    catalogue::Date today() const { return today_(); }
+    catalogue::Date today() const override { return today_(); }
     void setToday(catalogue::Today today) { today_ = std::move(today); }
 
     // Form1's ">>>>>>> weiter": reads the catalogue afresh, finds the chosen
@@ -85,7 +86,7 @@ class Wizard : public desktop::Session {
     // or Form4 from that same state of the catalogue. When it is no longer
     // listed, the user is told so and chooses again from the reloaded list;
     // on a catalogue error a message is shown. Form1 stays in both cases.
-    void route();
+    void route() override;
 
     // Reads the list of "gas.txt" (Form1 shown meanwhile: a change under way
     // is waited for beside the window) and fills Form1. Throws
@@ -112,16 +113,16 @@ class Wizard : public desktop::Session {
     // the figures the input screen shows, and shown; a result shown so far
     // is unloaded. On a catalogue error the user stays where they are, with
     // a message. Used by Form2, Form5 and by the links of the result screens.
-    void openResult(catalogue::Comparison comparison);
+    void openResult(catalogue::Comparison comparison) override;
 
     // The return to the start screen: unloads the result screen, the input
     // screen and the notice, shows Form1 with the first entry and "Benzin".
     // "<<<<<< zurück" and "Neu berechnen" end with this.
-    void returnToStart();
+    void returnToStart() override;
 
     // "Alle Fahrzeuge vergleichen …": the ranking window, opened once and
     // brought to the front again; it follows the catalogue's changes.
-    void openRanking();
+    void openRanking() override;
     RankingWindow* rankingWindow() const;
 
     // Opens the calculation of the vehicle shown by `entry` (the ranking
@@ -132,7 +133,7 @@ class Wizard : public desktop::Session {
 
     // "Beenden": closes every window of the program, explanation windows
     // included, and announces the end of the run (finished()).
-    void quit();
+    void quit() override;
 
   private:
     // Hides the screen and deletes it once control is back in the event loop

@@ -1,7 +1,8 @@
 // "Alle Fahrzeuge vergleichen …": the ranking window opened from the start
 // screen, its inputs read as the input screens read them, the sorted and
 // filtered table, a row opened with the user's figures in the input screen,
-// the table following a change of the catalogue, and the CSV file read back.
+// the table following a change of the catalogue, the day of the fuel prices,
+// and the CSV file read back.
 
 #include "support/catalogue_fixture.h"
 #include "support/pdf_pages.h"
@@ -13,8 +14,9 @@
 #include "amortisation/screens/ranking_window.h"
 #include "amortisation/screens/result_printing.h"
 #include "amortisation/screens/wizard.h"
-#include "testsupport/example_catalogues.h"
+#include "desktop/look.h"
 #include "desktop/message_box.h"
+#include "testsupport/example_catalogues.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -112,6 +114,9 @@ class RankingWindowTest : public QObject {
     void enterOpensTheCalculationWithTheUsersFigures();
     void theConversionRowOpensTheConversionInputs();
     void catalogueChangeKeepsTheSelectedCar();
+    void fuelPriceDateUnderThePrices_data();
+    void fuelPriceDateUnderThePrices();
+    void fuelPriceDateFollowsTheCatalogue();
     void csvReadsBackWithGermanSeparators();
     void pdfShowsTheRowsAsShown();
     void printsOnTheDefaultPrinterOrOffersAPdf();
@@ -316,6 +321,56 @@ void RankingWindowTest::catalogueChangeKeepsTheSelectedCar() {
     QVERIFY2(window->changeText().startsWith(
                  QStringLiteral("Der Katalog wurde geändert: 2 Zeilen neu, 2 Zeilen mit anderen Zahlen.")),
              qPrintable(window->changeText()));
+}
+
+void RankingWindowTest::fuelPriceDateUnderThePrices_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("check");
+    const QString compare =
+        QStringLiteral("Bitte vergleichen Sie sie mit den heutigen Preisen an der Tankstelle.");
+    QTest::newRow("today") << QStringLiteral("0.799;0.72;1.1;0.95;2026-12-01")
+                           << QStringLiteral("Kraftstoffpreise vom 1. Dezember 2026") << false;
+    QTest::newRow("seven months")
+        << QStringLiteral("0.799;0.72;1.1;0.95;2026-05-01")
+        << QStringLiteral("Kraftstoffpreise vom 1. Mai 2026. Sie sind älter als sechs Monate. ") +
+               compare
+        << true;
+    QTest::newRow("no day") << QStringLiteral("0.799;0.72;1.1;0.95")
+                            << QStringLiteral("Stand der Kraftstoffpreise unbekannt. ") + compare
+                            << true;
+}
+
+void RankingWindowTest::fuelPriceDateUnderThePrices() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QFETCH(bool, check);
+    Catalogue catalogue;
+    catalogue.write("kraftstoff.txt", {line});
+    auto wizard = startOn(catalogue);
+    RankingWindow* window = openRanking(*wizard);
+    auto* date = child<QLabel>(window, QStringLiteral("FuelPriceDate"));
+    QVERIFY(date != nullptr && date->isVisible());
+    QCOMPARE(date->text(), shown);
+    QCOMPARE(date->palette().color(QPalette::WindowText) == desktop::kRed, check);
+    QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text11"))->text(), QStringLiteral("1,1"));
+    QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text11"))->accessibleDescription(), shown);
+    // Under the last price row.
+    const QWidget* lastPrice = child<QWidget>(window, QStringLiteral("Text12"));
+    QVERIFY(date->y() > lastPrice->geometry().bottom());
+}
+
+// konfig stores the prices again while the window is open: the day follows.
+void RankingWindowTest::fuelPriceDateFollowsTheCatalogue() {
+    Catalogue catalogue;
+    catalogue.write("kraftstoff.txt", {QStringLiteral("0.799;0.72;1.1;0.95")});
+    auto wizard = startOn(catalogue);
+    RankingWindow* window = openRanking(*wizard);
+    catalogue.write("kraftstoff.txt", {QStringLiteral("0.799;0.72;1.1;0.95;2026-11-30")});
+    wizard->catalogueChanged();
+    auto* date = child<QLabel>(window, QStringLiteral("FuelPriceDate"));
+    QCOMPARE(date->text(), QStringLiteral("Kraftstoffpreise vom 30. November 2026"));
+    QVERIFY(date->palette().color(QPalette::WindowText) != desktop::kRed);
 }
 
 void RankingWindowTest::csvReadsBackWithGermanSeparators() {
