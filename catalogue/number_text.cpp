@@ -109,7 +109,9 @@ std::string amount_text(double value, bool grouped) {
     }
     const std::string integer = grouped ? group_thousands(d.integer) : d.integer;
     std::string text = d.negative ? "-" : "";
-    text += integer;
+    // "0,59", never ",59": a German reader expects the zero in tables and
+    // sentences alike.
+    text += integer.empty() ? "0" : integer;
     text += ',';
     text += d.fraction;
     return text;

@@ -67,7 +67,7 @@ std::string CountText(double value);
 
 // N6: exactly two decimals (rounded half away from zero on the 15-digit
 // decimal text), a "." in front of every three integer digits (1.163,90;
-// 1.234.567,80), no "0" in front of the comma below 1.
+// 1.234.567,80), "0" in front of the comma below 1 (0,59; -0,26).
 std::string AmountText(double value);
 
 // N6 without the grouping point.

@@ -190,8 +190,13 @@ TEST(AmountText, ShowsTwoDecimalsAndGroupsEveryThousand) {
         {-1095.4, "-1.095,40"},
         {-234.5, "-234,50"},
         {259.2, "259,20"},
-        {0.5, ",50"},
-        {-0.5, "-,50"},
+        // below one euro: the zero in front of the comma
+        {0.5, "0,50"},
+        {-0.5, "-0,50"},
+        {0.59, "0,59"},
+        {-0.26, "-0,26"},
+        {0.01, "0,01"},
+        {-0.005, "-0,01"},
         {0, "0,00"},
         {-1234.5, "-1.234,50"},
         {4323, "4.323,00"},
@@ -206,8 +211,8 @@ TEST(AmountText, ShowsTwoDecimalsAndGroupsEveryThousand) {
         // More than two decimals: half away from zero on the 15-digit text.
         {184.8774, "184,88"},
         {1.005, "1,01"},
-        {0.125, ",13"},
-        {-0.125, "-,13"},
+        {0.125, "0,13"},
+        {-0.125, "-0,13"},
         {0.995, "1,00"},
         {999.995, "1.000,00"},
         {999999.995, "1.000.000,00"},
@@ -233,7 +238,7 @@ TEST(NumberTexts, ReadBackAsTheValueShown) {
 TEST(AmountTextUngrouped, IsTheAmountWithoutGroupPoint) {
     const TextCase cases[] = {
         {50, "50,00"},     {49.5, "49,50"}, {1234, "1234,00"},
-        {1000, "1000,00"}, {0.5, ",50"},    {0, "0,00"},
+        {1000, "1000,00"}, {0.5, "0,50"}, {-0.26, "-0,26"},    {0, "0,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AmountTextUngrouped(c.value), c.text) << c.value;
