@@ -1,5 +1,6 @@
 #include "catalogue/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -328,6 +329,17 @@ std::string CountText(double value) {
 
 std::string AmountText(double value) {
     return amount_text(value, true);
+}
+
+std::string PriceText(double value) {
+    std::string text = LocaleNumberText(value);
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        comma = text.size();
+        text += ',';
+    }
+    text.append(std::max<std::size_t>(comma + 3, text.size()) - text.size(), '0');
+    return text;
 }
 
 std::string AmountTextUngrouped(double value) {

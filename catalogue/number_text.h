@@ -70,6 +70,11 @@ std::string CountText(double value);
 // 1.234.567,80), "0" in front of the comma below 1 (0,59; -0,26).
 std::string AmountText(double value);
 
+// A fuel price as a price reads: N2 with at least two decimals (1,20; 0,85;
+// 2,00) and every further decimal the value has (1,359), so that the value
+// read back is the value shown.
+std::string PriceText(double value);
+
 // N6 without the grouping point.
 std::string AmountTextUngrouped(double value);
 

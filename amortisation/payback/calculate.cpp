@@ -152,10 +152,11 @@ Usage read_usage(const InputTexts& in, const ComparisonDescription& described,
     usage.mileage = input_number(in.mileage, kMileageField);
     result.inputs.mileage = CountText(usage.mileage);
     result.inputs.fuel = "H-Gas";
-    result.inputs.gas_price = in.gas_price;
-    result.inputs.comparison_price = in.comparison_price;
     usage.gas_price = input_number(in.gas_price, kGasPriceField);
     usage.other_price = input_number(in.comparison_price, input_field(described.price_field));
+    // Shown as prices are written, "1,20" also where "1,2" was typed.
+    result.inputs.gas_price = catalogue::PriceText(usage.gas_price);
+    result.inputs.comparison_price = catalogue::PriceText(usage.other_price);
     return usage;
 }
 

@@ -129,7 +129,7 @@ struct ShownFuelPrices {
 ShownFuelPrices fuel_prices(const catalogue::CatalogueState& state, bool with_diesel) {
     const catalogue::FuelPrices prices = state.fuel_prices();
     const auto shown = [](const CatalogueNumber& number, double value) {
-        return catalogue::LocaleNumberText(preset(number, value, catalogue::kFuelPricesFile, 1));
+        return catalogue::PriceText(preset(number, value, catalogue::kFuelPricesFile, 1));
     };
     ShownFuelPrices result;
     result.gas = shown(kCatalogueGasPrice, prices.price_h_gas);

@@ -74,8 +74,8 @@ struct VehicleColumn {
 struct ShownInputs {
     std::string mileage;          // km per year
     std::string fuel;             // "H-Gas"
-    std::string gas_price;        // as typed
-    std::string comparison_price; // as typed
+    std::string gas_price;        // as a price: "1,20"
+    std::string comparison_price; // as a price
 };
 
 // One row of the five-year table.

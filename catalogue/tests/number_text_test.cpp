@@ -235,6 +235,19 @@ TEST(NumberTexts, ReadBackAsTheValueShown) {
     }
 }
 
+// A fuel price shows its cents ("1,20", never "1,2") and keeps a third
+// decimal it has, so that nothing is rounded away.
+TEST(PriceText, ShowsAtLeastTwoDecimals) {
+    const TextCase cases[] = {
+        {1.2, "1,20"},   {0.85, "0,85"}, {2, "2,00"},     {1.359, "1,359"},
+        {0.79, "0,79"},  {0, "0,00"},    {1.0001, "1,0001"}, {12.5, "12,50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PriceText(c.value), c.text) << c.value;
+        EXPECT_EQ(LocaleNumber(PriceText(c.value)), c.value) << c.value;
+    }
+}
+
 TEST(AmountTextUngrouped, IsTheAmountWithoutGroupPoint) {
     const TextCase cases[] = {
         {50, "50,00"},     {49.5, "49,50"}, {1234, "1234,00"},
