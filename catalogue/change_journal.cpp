@@ -50,8 +50,8 @@ FileError cannot_finish(const fs::path& directory, const char* journal, const st
 FileError refused(const fs::path& directory, const char* journal, const std::string& why) {
     return file_error(directory, journal,
                       "gehört nicht zu diesem Katalog: " + why +
-                          ". Es wurde nichts umbenannt oder gelöscht. Bitte die Datei prüfen "
-                          "und entfernen.");
+                          ". Es wurde nichts umbenannt oder gelöscht. Bitte prüfen Sie die "
+                          "Datei und entfernen Sie sie.");
 }
 
 std::string read_all(int fd) {

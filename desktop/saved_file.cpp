@@ -27,7 +27,7 @@ QString reason(const QString& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("den Ordner %1 gibt es nicht").arg(quoted(folder));
+        return QStringLiteral("Den Ordner %1 gibt es nicht").arg(quoted(folder));
     case EACCES:
     case EPERM:
         return QStringLiteral("Sie dürfen im Ordner %1 nicht schreiben").arg(quoted(folder));

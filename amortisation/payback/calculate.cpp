@@ -243,11 +243,13 @@ PaybackResult compare_with_model(const ComparisonDescription& described, const I
 PaybackResult convert(const ComparisonDescription& described, const InputTexts& in,
                       const Records& records) {
     PaybackResult result;
-    result.gas.manufacturer = shown(records.gas.manufacturer);
+    // Both columns are the user's own car, before and after; the records'
+    // maker "Umrüstungskalkulation" names no car.
+    result.gas.manufacturer = kConvertedCar;
     result.gas.engine = "Erdgas";
-    // The counterpart only names the car; without one these stay empty.
+    result.comparison.manufacturer = kConvertedCar;
+    // The counterpart only gives the engine size; without one it stays empty.
     if (records.comparison) {
-        result.comparison.manufacturer = shown(records.comparison->manufacturer);
         result.comparison.displacement = shown(records.comparison->displacement_ccm);
     }
     result.comparison.engine = described.fuel;

@@ -21,7 +21,7 @@ GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
     : VehicleEditorScreen(std::move(snapshot), selection, QStringLiteral("Form4")) {
     title_->setText(QString::fromUtf8(describe(Mode::Gas).editorTitle));
     maintenance_ = lineBox(QStringLiteral("Text5"), QString(), panel());
-    addLeftRow(QStringLiteral("Mehrkosten Wartung:"), maintenance_, QStringLiteral("€"));
+    addLeftRow(QStringLiteral("Wartungsmehrkosten:"), maintenance_, QStringLiteral("€"));
     // Tab reaches it below "Preis", before the right column and the buttons.
     setTabOrder(price_, maintenance_);
 
@@ -54,9 +54,8 @@ GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
         setTabOrder(previous, button);
         previous = button;
     }
-    auto* note = new QLabel(QStringLiteral("Was hier noch nicht gespeichert ist, wird vorher "
-                                           "gespeichert."),
-                            twinPanel_);
+    auto* note =
+        new QLabel(QStringLiteral("Noch nicht Gespeichertes wird vorher gespeichert."), twinPanel_);
     note->setObjectName(QStringLiteral("Label23"));
     desktop::setColours(note, desktop::kDarkBlue);
     grid->addWidget(note, grid->rowCount(), 1, 1, 2);

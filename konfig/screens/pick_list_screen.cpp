@@ -173,9 +173,10 @@ void PickListScreen::filter() {
         found_->setText(
             QStringLiteral("Kein Fahrzeug passt zu „%1“.").arg(search_->text().trimmed()));
     } else {
-        found_->setText(QStringLiteral("%1 von %2 Fahrzeugen passen; ↑ und ↓ wählen.")
+        found_->setText(QStringLiteral("%1 von %2 Fahrzeugen %3; mit ↑ und ↓ auswählen.")
                             .arg(found)
-                            .arg(entries_.size()));
+                            .arg(entries_.size())
+                            .arg(found == 1 ? QStringLiteral("passt") : QStringLiteral("passen")));
     }
 }
 

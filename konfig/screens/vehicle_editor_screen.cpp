@@ -490,7 +490,7 @@ bool VehicleEditorScreen::store() {
         }
         if (selection_ > 0 &&
             desktop::MessageBox::question(this, QStringLiteral("Überschreiben"),
-                                          QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
+                                          QStringLiteral("Möchten Sie wirklich überschreiben?")) !=
                 desktop::MessageBox::Answer::Yes) {
             return false;
         }
@@ -566,7 +566,7 @@ bool VehicleEditorScreen::keepEntriesAfterChange(const catalogue::FileError& cha
 }
 
 QString VehicleEditorScreen::deleteQuestion() const {
-    return QStringLiteral("Möchten Sie wirklich löschen ?");
+    return QStringLiteral("Möchten Sie wirklich löschen?");
 }
 
 void VehicleEditorScreen::remove() {

@@ -303,7 +303,7 @@ void CatalogueChangesTest::typedEntriesStay() {
     QCOMPARE(text(form2, "Text9"), QStringLiteral("12.345"));
     QCOMPARE(text(form2, "Text10"), QStringLiteral("0,90"));
     QCOMPARE(text(form2, "Text11"), QStringLiteral("1,2"));
-    QVERIFY2(lastMessage().contains(QStringLiteral("• Preis Erdgas-H: jetzt 0,85 € je kg (bisher "
+    QVERIFY2(lastMessage().contains(QStringLiteral("• Preis H-Gas: jetzt 0,85 € je kg (bisher "
                                                    "0,799 € je kg); Ihre Eingabe 0,90 € je kg "
                                                    "bleibt stehen")),
              qPrintable(lastMessage()));

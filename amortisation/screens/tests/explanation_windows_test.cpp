@@ -180,7 +180,7 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("52") << 52 << "Auswahl Vergleichsfahrzeug"
                         << QStringList{"Neukauf:", "Umrüstung:"};
     QTest::newRow("53") << 53 << "Verbrauchstyp"
-                        << QStringList{"Erdgas H", "Erdgas L", "„high“", "„low“", "CH4"};
+                        << QStringList{"H-Gas", "L-Gas", "„high“", "„low“", "CH4"};
     QTest::newRow("54") << 54 << "Anschaffungspreis Erdgasfahrzeug"
                         << QStringList{"1.500,- bis 3.500,- Euro"};
     QTest::newRow("55") << 55 << "Differenzsumme der Anschaffungskosten"

@@ -113,7 +113,7 @@ void InputScreensTest::promptsUnitsAndFields_data() {
     row(0, "Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", true, false);
     row(0, "Text8", "Label2(6)", "Wartungsmehrkosten Erdgasfahrzeug:", "€", true, false);
     row(0, "Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", true, false);
-    row(0, "Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(0, "Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / H-Gas:", "€", true, false);
     row(0, "Text11", "Label2(9)", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
     row(0, "Text12", "Label2(10)", "Preis pro Liter Kraftstoff / Diesel:", "€", true, false);
     row(3, "Text1", "", "Sie wollen Ihren Benziner umrüsten lassen:", "", false, false);
@@ -125,7 +125,7 @@ void InputScreensTest::promptsUnitsAndFields_data() {
     row(3, "Text20", "", "Benzinverbrauch vor der Umrüstung:", "l / 100 km", true, false);
     row(3, "Text21", "", "Benzinverbrauch nach der Umrüstung:", "l / 100 km", true, false);
     row(3, "Text22", "", "Gasverbrauch nach der Umrüstung:", "kg / 100 km", true, false);
-    row(3, "Text10", "", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(3, "Text10", "", "Preis pro Kilogramm Kraftstoff / H-Gas:", "€", true, false);
     row(3, "Text11", "", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
 }
 
@@ -366,7 +366,7 @@ void InputScreensTest::nextChecksNumbers_data() {
                                    << "Bitte geben Sie die Kilometerleistung ein.";
     QTest::newRow("empty gas price") << "Text10"
                                      << " "
-                                     << "Bitte geben Sie den Preis für Erdgas-H ein.";
+                                     << "Bitte geben Sie den Preis für H-Gas ein.";
     QTest::newRow("empty diesel price") << "Text12"
                                         << ""
                                         << "Bitte geben Sie den Preis für Diesel ein.";
@@ -383,12 +383,12 @@ void InputScreensTest::nextChecksNumbers_data() {
     QTest::newRow("gas price with a point")
         << "Text10"
         << "0.79"
-        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+        << "Bitte trennen Sie bei „Preis H-Gas“ die Nachkommastellen mit einem Komma ab, also "
            "„0,79“.";
     QTest::newRow("petrol price with a point")
         << "Text11"
         << "1.15"
-        << "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+        << "Bitte trennen Sie bei „Preis Benzin“ die Nachkommastellen mit einem Komma ab, also "
            "„1,15“.";
     QTest::newRow("grouped mileage") << "Text9"
                                      << "25.000"
@@ -397,19 +397,19 @@ void InputScreensTest::nextChecksNumbers_data() {
     QTest::newRow("negative mileage")
         << "Text9"
         << "-30.000"
-        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.";
     QTest::newRow("mileage of 10^20")
         << "Text9"
         << "100000000000000000000"
-        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.";
     QTest::newRow("negative gas price")
         << "Text10"
         << "-0,79"
-        << "Bitte geben Sie bei „Preis Erdgas-H“ einen Wert von 0 bis 5 € je kg ein.";
+        << "Bitte geben Sie bei „Preis H-Gas“ einen Wert von 0 bis 5\u00A0€\u00A0je\u00A0kg ein.";
     QTest::newRow("negative subsidy")
         << "Text6"
         << "-500"
-        << "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99 € ein.";
+        << "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99\u00A0€ ein.";
     QTest::newRow("negative maintenance") << "Text8"
                                           << "-10,5"
                                           << "";
@@ -459,15 +459,15 @@ void InputScreensTest::conversionNextChecksNumbers() {
         {"Text22", "fünf", "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ eine Zahl ein."},
         {"Text2", "", "Bitte geben Sie die Umrüstkosten ein."},
         {"Text2", "-2.500",
-         "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99 € "
+         "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99\u00A0€ "
          "ein."},
         {"Text20", "", "Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."},
         {"Text20", "7.5",
-         "Bitte schreiben Sie bei „Benzinverbrauch vor der Umrüstung“ die "
-         "Nachkommastellen hinter ein Komma, also „7,5“."},
+         "Bitte trennen Sie bei „Benzinverbrauch vor der Umrüstung“ die "
+         "Nachkommastellen mit einem Komma ab, also „7,5“."},
         {"Text21", "31",
          "Bitte geben Sie bei „Benzinverbrauch nach der Umrüstung“ einen Wert von "
-         "0 bis 30 l / 100 km ein."},
+         "0 bis 30\u00A0l\u00A0/\u00A0100\u00A0km ein."},
     };
     for (const auto& c : refused) {
         const QString field = QString::fromUtf8(c.field);

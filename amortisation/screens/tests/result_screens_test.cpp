@@ -164,14 +164,10 @@ void ResultScreensTest::vehicleColumnsShowBothCars_data() {
                                       {"Text13", "5,5"},
                                       {"Text17", "0,95"}};
     QTest::newRow("conversion") << kConversion << false
-                                << Fields{{"Text1", "Umrüstungskalkulation"},
-                                          {"Text3", "Erdgas"},
-                                          {"Text6", "5,5"},
-                                          {"Text7", "1"},
-                                          {"Text8", "Umrüstungskalkulation"},
-                                          {"Text10", "Benzin"},
-                                          {"Text11", "1400"},
-                                          {"Text13", "8"},
+                                << Fields{{"Text1", "Ihr Fahrzeug"}, {"Text3", "Erdgas"},
+                                          {"Text6", "5,5"},          {"Text7", "1"},
+                                          {"Text8", "Ihr Fahrzeug"}, {"Text10", "Benzin"},
+                                          {"Text11", "1400"},        {"Text13", "8"},
                                           {"Text15", "H-Gas"}};
 }
 
@@ -323,10 +319,11 @@ void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
     catalogue_->write("diesel.txt", {"Opel;Zafira CDTI;Diesel;1900;22500;0;0;55;0;0;0;0;0;0;0;1"});
     QVERIFY(!openResult(*wizard_, kZafira, true));
     QCOMPARE(desktop::MessageBox::last().text,
-             QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
-                            "Diesel“ „55“; zulässig sind 0 bis 30 l/100 km.\n\nBitte lassen Sie "
-                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
-                            "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
+             QStringLiteral(
+                 "Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
+                 "Diesel“ „55“; zulässig sind 0 bis 30\u00A0l/100\u00A0km.\n\nBitte lassen Sie "
+                 "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
+                 "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }

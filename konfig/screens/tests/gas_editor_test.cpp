@@ -168,18 +168,20 @@ class GasEditorTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("price in words")
             << QByteArray("Text4") << QStringLiteral("zwanzigtausend")
-            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
-                              "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
-                              "wurde nichts gespeichert.");
+            << QStringLiteral(
+                   "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000\u00A0€ "
+                   "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
+                   "wurde nichts gespeichert.");
         QTest::newRow("price with cents")
             << QByteArray("Text4") << QStringLiteral("23450,50")
-            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
-                              "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
-                              "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
+            << QStringLiteral(
+                   "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000\u00A0€ "
+                   "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
+                   "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("maintenance with a unit")
             << QByteArray("Text5") << QStringLiteral("120 Euro")
             << QStringLiteral("Bitte geben Sie bei „Wartungsmehrkosten“ eine Zahl von -9.999,99 "
-                              "bis 9.999,99 € ein, mit Komma für Nachkommastellen (z. B. "
+                              "bis 9.999,99\u00A0€ ein, mit Komma für Nachkommastellen (z. B. "
                               "5,5).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
                               "nichts gespeichert.");
     }

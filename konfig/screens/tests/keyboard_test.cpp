@@ -215,8 +215,8 @@ class KeyboardTest : public QObject {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command2");
-        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "Preis Erdgas-H in € je kg"},
-                                                  {"Text2", "Preis Erdgas-L in € je kg"},
+        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "Preis H-Gas in € je kg"},
+                                                  {"Text2", "Preis L-Gas in € je kg"},
                                                   {"Text3", "Preis Benzin in € je Liter"},
                                                   {"Text4", "Preis Diesel in € je Liter"}}));
         KonfigSession::click("Form3", "Command1");
