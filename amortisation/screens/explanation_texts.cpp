@@ -59,7 +59,7 @@ QList<ExplanationText> buildTexts() {
          false,
          {{QString(),
            QStringLiteral(
-               "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,- Euro mehr als vergleichbare "
+               "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,-\u00A0Euro mehr als vergleichbare "
                "Benzin- oder Dieselfahrzeuge. Der Rechner vergleicht die jährlichen Betriebskosten "
                "des Erdgasfahrzeugs mit denen eines vergleichbaren Benziners oder Diesels und "
                "zeigt Ihnen, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
@@ -83,12 +83,15 @@ QList<ExplanationText> buildTexts() {
          {{QString(),
            QStringLiteral(
                "Viele regionale und örtliche Energieversorger in Deutschland unterstützen "
-               "Erdgasfahrzeuge: entweder mit durchschnittlich 1.300 Euro zum Kaufpreis oder mit "
-               "einem Tankgutschein über durchschnittlich 1.000 kg bis 2.000 kg Erdgas im Wert von "
-               "650,- bis 1.300,- Euro. Unter guten Bedingungen sind das bis zu 30.000 km "
+               "Erdgasfahrzeuge: entweder mit durchschnittlich 1.300\u00A0Euro zum Kaufpreis oder "
+               "mit "
+               "einem Tankgutschein über durchschnittlich 1.000\u00A0kg bis 2.000\u00A0kg Erdgas "
+               "im Wert von "
+               "650,- bis 1.300,-\u00A0Euro. Unter guten Bedingungen sind das bis zu "
+               "30.000\u00A0km "
                "kostenloses Fahren.\n\nFragen Sie bitte Ihren Energieversorger nach Zuschüssen "
                "(einem Anteil am Kaufpreis) und Förderungen (oft Tankgutscheinen). Das Eingabefeld "
-               "ist mit 0 Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
+               "ist mit 0\u00A0Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
                "Zuschüsse und Förderungen Ihres Energieversorgers berechnet.")}}},
         {QStringLiteral("Form57"),
          QStringLiteral("Kfz-Versicherungstarif"),
@@ -98,11 +101,13 @@ QList<ExplanationText> buildTexts() {
                "Einige Versicherer, die sich der Nachhaltigkeit oder dem Umweltschutz verpflichtet "
                "fühlen, belohnen Halter schadstoffarmer Fahrzeuge. So bietet zum Beispiel ein "
                "großer Versicherer in Nordrhein-Westfalen einen Öko-Tarif für Erdgasfahrzeuge an: "
-               "etwa 15 % Beitragsvorteil auf den normalen Haftpflicht- und Vollkaskobeitrag für "
-               "Fahrzeuge mit monovalentem Antrieb und 10 % für Fahrzeuge mit bivalentem Antrieb. "
+               "etwa 15\u00A0% Beitragsvorteil auf den normalen Haftpflicht- und Vollkaskobeitrag "
+               "für "
+               "Fahrzeuge mit monovalentem Antrieb und 10\u00A0% für Fahrzeuge mit bivalentem "
+               "Antrieb. "
                "Andere Versicherer behandeln Erdgasfahrzeuge wie Benziner.\n\nFragen Sie bitte "
                "Ihren Versicherer nach Nachlässen. Das Feld für den reduzierten "
-               "Versicherungstarif ist mit 0 Euro vorbelegt; lassen Sie es so, wird die "
+               "Versicherungstarif ist mit 0\u00A0Euro vorbelegt; lassen Sie es so, wird die "
                "Amortisationszeit ohne einen Sondertarif berechnet.")}}},
         {QStringLiteral("Form58"),
          QStringLiteral("Wartungsmehraufwand"),
@@ -111,7 +116,8 @@ QList<ExplanationText> buildTexts() {
            QStringLiteral(
                "Bei einem Erdgasfahrzeug müssen die Gasflaschen einmal im Jahr auf Dichtheit "
                "geprüft werden; bei Benzin- und Dieselfahrzeugen entfällt das. Die Prüfung dauert "
-               "nicht lange und kostet erfahrungsgemäß nicht mehr als 50 Euro. Diese Kosten sind "
+               "nicht lange und kostet erfahrungsgemäß nicht mehr als 50\u00A0Euro. Diese Kosten "
+               "sind "
                "als Wartungsmehrkosten des Erdgasfahrzeugs vorbelegt.\n\nSie können den Betrag "
                "ändern, wenn Ihre Werkstatt weniger oder mehr verlangt. Lassen Sie ihn "
                "unverändert, rechnet der Rechner mit dem vorbelegten Betrag.")}}},

@@ -239,8 +239,8 @@ TEST(NumberTexts, ReadBackAsTheValueShown) {
 // decimal it has, so that nothing is rounded away.
 TEST(PriceText, ShowsAtLeastTwoDecimals) {
     const TextCase cases[] = {
-        {1.2, "1,20"},   {0.85, "0,85"}, {2, "2,00"},     {1.359, "1,359"},
-        {0.79, "0,79"},  {0, "0,00"},    {1.0001, "1,0001"}, {12.5, "12,50"},
+        {1.2, "1,20"},  {0.85, "0,85"}, {2, "2,00"},        {1.359, "1,359"},
+        {0.79, "0,79"}, {0, "0,00"},    {1.0001, "1,0001"}, {12.5, "12,50"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PriceText(c.value), c.text) << c.value;
@@ -250,8 +250,8 @@ TEST(PriceText, ShowsAtLeastTwoDecimals) {
 
 TEST(AmountTextUngrouped, IsTheAmountWithoutGroupPoint) {
     const TextCase cases[] = {
-        {50, "50,00"},     {49.5, "49,50"}, {1234, "1234,00"},
-        {1000, "1000,00"}, {0.5, "0,50"}, {-0.26, "-0,26"},    {0, "0,00"},
+        {50, "50,00"}, {49.5, "49,50"},  {1234, "1234,00"}, {1000, "1000,00"},
+        {0.5, "0,50"}, {-0.26, "-0,26"}, {0, "0,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AmountTextUngrouped(c.value), c.text) << c.value;

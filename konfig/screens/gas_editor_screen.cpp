@@ -162,19 +162,21 @@ QString GasEditorScreen::deleteQuestion() const {
             continue;
         }
         const auto lines = snapshot().lines(catalogueFile(mode));
-        const auto names = catalogue::vehicle_list(lines, catalogue::ListRule::EveryLine);
         for (const int line : catalogue::lines_referring_to(lines, selection())) {
-            losing << QStringLiteral("%1: %2").arg(
-                QString::fromUtf8(catalogue::describe(*mode.comparison).fuel),
-                desktop::fromCatalogue(names[static_cast<std::size_t>(line - 1)]).trimmed());
+            losing << vehicleNamed(catalogueFile(mode), line);
         }
     }
     QString question = VehicleEditorScreen::deleteQuestion();
     if (!losing.isEmpty()) {
-        question +=
-            QStringLiteral("\n\n%1 %2 ihre Zuordnung zu diesem Erdgasfahrzeug.")
-                .arg(losing.join(QStringLiteral(", ")),
-                     losing.size() == 1 ? QStringLiteral("verliert") : QStringLiteral("verlieren"));
+        // "Das Benzinfahrzeug „…“ und das Dieselfahrzeug „…“ verlieren …"
+        const bool one = losing.size() == 1;
+        QString who = losing.takeLast();
+        if (!losing.isEmpty()) {
+            who = losing.join(QStringLiteral(", ")) + QStringLiteral(" und ") + who;
+        }
+        who[0] = who[0].toUpper();
+        question += QStringLiteral("\n\n%1 %2 ihre Zuordnung zu diesem Erdgasfahrzeug.")
+                        .arg(who, one ? QStringLiteral("verliert") : QStringLiteral("verlieren"));
     }
     return question;
 }

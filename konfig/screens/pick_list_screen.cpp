@@ -201,6 +201,12 @@ bool PickListScreen::eventFilter(QObject* watched, QEvent* event) {
             list_->setCurrentIndex(std::clamp(list_->currentIndex() + step, 0, list_->count() - 1));
             return true;
         }
+        // A search that found nothing leaves only "NEU erfassen": Enter then
+        // would open an empty editor the user did not ask for.
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && list_->count() == 1 && !search_->text().trimmed().isEmpty()) {
+            return true;
+        }
     }
     return KonfigWindow::eventFilter(watched, event);
 }

@@ -194,7 +194,9 @@ class ComparisonEditorTest : public QObject {
         session.openEditor("Command4", 2);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        QCOMPARE(
+            MessageBox::last().text,
+            QStringLiteral("Möchten Sie das Benzinfahrzeug „VW Touran 1.6“ wirklich löschen?"));
         QByteArrayList petrol = konfig_test::petrolLines();
         petrol.removeAt(1);
         QCOMPARE(session.lines("benzin.txt"), petrol);

@@ -145,7 +145,9 @@ class GasEditorTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command2");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie das Erdgasfahrzeug „VW Touran EcoFuel“ wirklich "
+                                "überschreiben?"));
         QVERIFY(editorGoneAndListBack(2));
 
         QByteArrayList gas = konfig_test::gasLines();
@@ -235,9 +237,10 @@ class GasEditorTest : public QObject {
         QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
         // The question names the petrol and diesel models that lose their gas vehicle.
         QCOMPARE(MessageBox::last().text,
-                 QStringLiteral("Möchten Sie wirklich löschen ?\n\nBenzin: VW Touran 1.6, Diesel: "
-                                "VW Touran 1.9 TDI verlieren ihre Zuordnung zu diesem "
-                                "Erdgasfahrzeug."));
+                 QStringLiteral("Möchten Sie das Erdgasfahrzeug „VW Touran EcoFuel“ wirklich "
+                                "löschen?\n\nDas Benzinfahrzeug „VW Touran 1.6“ und das "
+                                "Dieselfahrzeug „VW Touran 1.9 TDI“ verlieren ihre Zuordnung zu "
+                                "diesem Erdgasfahrzeug."));
         QVERIFY(editorGoneAndListBack(2)); // the vehicle now on the deleted one's line
         QByteArrayList gas = konfig_test::gasLines();
         gas.removeAt(1);
