@@ -299,8 +299,6 @@ ResultLayout form33() {
                   {"Image2(0)", "", 8880, 6270, 63, "Text84"}},
         .footY = kComparisonFoot,
     };
-    // Its last balance stands a little to the left.
-    layout.table.movedCells = {{"Text65", 8160, 1095}};
     return layout;
 }
 

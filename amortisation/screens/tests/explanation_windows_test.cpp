@@ -40,6 +40,7 @@ class ExplanationWindowsTest : public QObject {
     void windowsSurviveWizardMoves();
     void closedWindowOpensAgain();
     void keyboardOpensIcon();
+    void windowStandsBesideItsIconAndGivesTheFocusBack();
     void headingsAndFigures_data();
     void headingsAndFigures();
 };
@@ -169,6 +170,36 @@ void ExplanationWindowsTest::keyboardOpensIcon() {
     // Enter on an icon opens the window, it does not route on.
     QVERIFY(wizard->form1().isVisible());
     QVERIFY(!wizard->form2());
+}
+
+// The window opens beside the icon the user pressed, not somewhere else on
+// the screen, and closing it puts the focus back on that icon.
+void ExplanationWindowsTest::windowStandsBesideItsIconAndGivesTheFocusBack() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    wizard->form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard->form1()));
+    auto* icon = child<HelpIcon>(&wizard->form1(), "Image3(0)");
+    icon->setFocus();
+    QTest::keyClick(icon, Qt::Key_Space);
+    QWidget* window = wizard->explanations().window(53);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QRect iconAt(icon->mapToGlobal(QPoint(0, 0)), icon->size());
+    const QRect windowAt = window->frameGeometry();
+    // Beside it: right or left of the icon, next to it, at its height.
+    const int gap = windowAt.left() > iconAt.right() ? windowAt.left() - iconAt.right()
+                                                     : iconAt.left() - windowAt.right();
+    QVERIFY2(gap > 0 && gap < 40, qPrintable(QStringLiteral("gap %1").arg(gap)));
+    QVERIFY2(windowAt.top() <= iconAt.bottom() && windowAt.bottom() >= iconAt.top(),
+             qPrintable(QStringLiteral("window %1,%2 icon %3,%4")
+                            .arg(windowAt.top())
+                            .arg(windowAt.bottom())
+                            .arg(iconAt.top())
+                            .arg(iconAt.bottom())));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!wizard->explanations().window(53));
+    QTRY_COMPARE(QApplication::focusWidget(), icon);
 }
 
 void ExplanationWindowsTest::headingsAndFigures_data() {

@@ -84,6 +84,7 @@ class InputScreensTest : public QObject {
     void priceThatIsNoNumberStopsTheLoad();
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
+    void escapeAsksBeforeDiscardingTypedEntries();
     void conversionLayout();
 };
 
@@ -722,6 +723,31 @@ void InputScreensTest::secondVisitStartsFromDefaults() {
     click(wizard->form5(), QStringLiteral("Command2(1)"));
     choose(*wizard, 3);
     QCOMPARE(wizard->inputText("Text9"), QStringLiteral("30.000"));
+}
+
+// Escape (and "zurück") leaves an untouched screen at once, but asks before
+// typed entries are thrown away; No keeps them.
+void InputScreensTest::escapeAsksBeforeDiscardingTypedEntries() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    desktop::MessageBox::clearShown();
+    QTest::keyClick(wizard->form2(), Qt::Key_Escape);
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+
+    choose(*wizard, 0);
+    auto* mileage = child<QLineEdit>(wizard->form2(), "Text9");
+    mileage->selectAll();
+    QTest::keyClicks(mileage, QStringLiteral("12.000"));
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::No);
+    QTest::keyClick(mileage, Qt::Key_Escape);
+    QVERIFY(desktop::MessageBox::last().text.startsWith(QStringLiteral("Eingaben verwerfen?")));
+    QCOMPARE(wizard->currentScreen(), wizard->form2());
+    QCOMPARE(mileage->text(), QStringLiteral("12.000"));
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    QTest::keyClick(mileage, Qt::Key_Escape);
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
 }
 
 void InputScreensTest::conversionLayout() {

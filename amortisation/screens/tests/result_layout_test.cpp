@@ -188,19 +188,14 @@ std::vector<Screen> screens() {
                 {"Image3(2)", 7440, 6825},
             },
         {{"Image1(0)", "Vergleichsfahrzeug", 60},
-         {"Image2(1)", "CO2 Reduzierung", 61},
+         {"Image2(1)", "CO2-Reduzierung", 61},
          {"Image3(2)", "Amortisationsrechnung", 62},
          {"Image4", "", 64}},
         redResults(false)};
 
-    // The diesel table sets its last balance further left and narrower.
+    // Every balance in its column, the fifth as the four above it.
     std::vector<Place> dieselTable =
         headTableAndFoot(6750, 10020, "Verbrauch Diesel", "Kosten Dieselmodell");
-    for (Place& place : dieselTable) {
-        if (place.name == QStringLiteral("Text65")) {
-            place = {"Text65", 8160, 9510, nullptr, 1095, 0};
-        }
-    }
     Screen form33{
         "Form33",
         kZafira,
@@ -292,7 +287,7 @@ std::vector<Screen> screens() {
                 {"Image2(1)", 8640, 5280},
                 {"Image3(2)", 7440, 6195},
             },
-        {{"Image2(1)", "CO2 Reduzierung", 61}, {"Image3(2)", "Amortisationsrechnung", 62}},
+        {{"Image2(1)", "CO2-Reduzierung", 61}, {"Image3(2)", "Amortisationsrechnung", 62}},
         redResults(false)};
     return {form3, form33, form333};
 }

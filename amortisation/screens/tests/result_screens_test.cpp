@@ -4,6 +4,7 @@
 // and the help icons.
 
 #include "support/result_catalogue.h"
+#include "testsupport/example_catalogues.h"
 
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/form1.h"
@@ -95,6 +96,7 @@ class ResultScreensTest : public QObject {
     void everyResultFieldHasAnAccessibleName();
     void longRedFiguresStayOnOneLine_data();
     void longRedFiguresStayOnOneLine();
+    void conversionWithoutCounterpartShowsNoLoneUnit();
 
   private:
     std::unique_ptr<Catalogue> catalogue_;
@@ -392,6 +394,21 @@ void ResultScreensTest::longRedFiguresStayOnOneLine() {
     QCOMPARE(box->document()->firstBlock().layout()->lineCount(), 1);
     QVERIFY(box->document()->size().width() <= box->viewport()->width());
     QVERIFY(child<QWidget>(result, unit)->x() > box->geometry().right());
+}
+
+// Without its petrol counterpart the conversion knows no engine size: the
+// empty field has no "ccm" beside it, while the other units stay.
+void ResultScreensTest::conversionWithoutCounterpartShowsNoLoneUnit() {
+    auto petrol = testsupport::worked_examples_catalogue().petrol;
+    petrol.pop_back();
+    catalogue_->writeLines("benzin.txt", petrol);
+    QWidget* result =
+        openResult(*wizard_, kConversion, false, {{"Text2", "2500"}, {"Text20", "8"}});
+    QVERIFY(result);
+    QCOMPARE(text(result, "Text11"), QString());
+    QVERIFY(!shown(result, "Unit(Text11)"));
+    QCOMPARE(text(result, "Text8"), QStringLiteral("Ihr Fahrzeug"));
+    QVERIFY(shown(result, "Unit(Text12)"));
 }
 
 QTEST_MAIN(ResultScreensTest)
