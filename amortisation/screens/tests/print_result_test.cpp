@@ -352,9 +352,9 @@ void PrintResultTest::savingThatFailsSaysWhy_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder not there")
         << QStringLiteral("<out>/missing-folder/Amortisation.pdf")
-        << QStringLiteral("den Ordner „<out>/missing-folder“ gibt es nicht");
+        << QStringLiteral("Den Ordner „<out>/missing-folder“ gibt es nicht");
     QTest::newRow("disk full") << QStringLiteral("/dev/full")
-                               << QStringLiteral("der Datenträger ist voll");
+                               << QStringLiteral("Der Datenträger ist voll");
 }
 
 void PrintResultTest::savingThatFailsSaysWhy() {
@@ -405,7 +405,7 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     for (const char* text :
          {"Was wäre, wenn", "Bilanz nach 8 Jahren: 1.773,94 €",
           "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
-          "Kosten je 100 km in 8 Jahren"}) {
+          "Kosten je 100 km, gemittelt über 8 Jahre"}) {
         QVERIFY2(page.contains(QString::fromUtf8(text)),
                  qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, page)));
     }

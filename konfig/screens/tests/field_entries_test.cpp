@@ -123,7 +123,7 @@ class FieldEntriesTest : public QObject {
                 whole ? QStringLiteral("Bitte geben Sie bei „%1“ eine ganze Zahl von %2 ein.\n\n"
                                        "„%3“ lässt sich nicht als Zahl lesen.")
                       : QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl von %2 ein, mit Komma "
-                                       "für Nachkommastellen (z. B. 5,5).\n\n„%3“ lässt sich "
+                                       "für Nachkommastellen (z. B. 0,85).\n\n„%3“ lässt sich "
                                        "nicht als Zahl lesen.");
             *row("empty") << i << QString() << !f.required
                           << (f.required ? QStringLiteral("Bitte geben Sie bei „%1“ einen Wert von "

@@ -184,7 +184,7 @@ class GasEditorTest : public QObject {
             << QByteArray("Text5") << QStringLiteral("120 Euro")
             << QStringLiteral("Bitte geben Sie bei „Wartungsmehrkosten“ eine Zahl von -9.999,99 "
                               "bis 9.999,99\u00A0€ ein, mit Komma für Nachkommastellen (z. B. "
-                              "5,5).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
+                              "0,85).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
                               "nichts gespeichert.");
     }
 
@@ -544,7 +544,7 @@ class GasEditorTest : public QObject {
         KonfigSession::settle();
         QCOMPARE(KonfigSession::control<QLineEdit>("Form5", "Text1")->text(), QStringLiteral("VW"));
         QCOMPARE(KonfigSession::control<QLabel>("Form5", "Label19")->text(),
-                 QStringLiteral("Erfassen / Ändern Benzinfahrzeuge"));
+                 QStringLiteral("Benzinfahrzeuge erfassen und ändern"));
         KonfigSession::click("Form5", "Command1");
         KonfigSession::settle();
         QCOMPARE(box("Text1")->text(), QStringLiteral("VW"));
