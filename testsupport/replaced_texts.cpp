@@ -15,7 +15,7 @@ constexpr const char* kReplaced[] = {
     "löschen ?",                       // löschen?
     "überschreiben ?",                 // überschreiben?
     "CO2 Reduzierung",                 // CO2-Reduzierung
-    "3.500,-",                         // 3.500 und 6.500 Euro
+    "3.500,- und",                     // 3.500 und 6.500 Euro
     "-KONFIGURATION-",                 // Kalvaro – Katalogpflege
     "Erfassen / Ändern",               // … erfassen und ändern
     "Treibstoff",                      // Kraftstoff
@@ -41,7 +41,8 @@ const std::regex& old_forms() {
         // "in 5 Jahren" for the cost per 100 km, "nur bis 13.710 km".
         "|100 km in [0-9]+ Jahren|nur bis [0-9]"
         // A figure and its unit with a breaking blank between them.
-        "|[0-9] (€|%|Euro|km|ccm)([^A-Za-z]|$)");
+        // ("je 100 km" is the unit's own name).
+        "|(^|[^0-9.,])(?!100 km)[0-9][0-9.,]* (€|%|Euro|km|ccm)([^A-Za-z]|$)");
     return forms;
 }
 

@@ -324,13 +324,6 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                                look::rect(8520, y, 1095, 375));
     connect(recalculate, &QPushButton::clicked, &wizard, &Wizard::returnToStart);
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
-    const QString vehicle =
-        QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
-    connect(print, &QPushButton::clicked, this, [this, vehicle] {
-        if (QWidget* chart = chartWindow()) {
-            chartAndPrint(this)->print(*page(), vehicle, chart);
-        }
-    });
     // The proposed file names both vehicles and the comparison, so that a
     // petrol and a diesel result of one gas car are saved side by side.
     const auto named = [](const payback::VehicleColumn& column) {
@@ -342,6 +335,11 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                                  : QStringLiteral("%1 gegenüber %2 (%3)")
                                        .arg(named(result.gas), named(result.comparison),
                                             QString::fromStdString(result.comparison.engine));
+    connect(print, &QPushButton::clicked, this, [this, compared] {
+        if (QWidget* chart = chartWindow()) {
+            chartAndPrint(this)->print(*page(), compared, chart);
+        }
+    });
     connect(pdf, &QPushButton::clicked, this, [this, compared] {
         if (QWidget* chart = chartWindow()) {
             chartAndPrint(this)->savePdf(*page(), compared, chart);

@@ -374,9 +374,10 @@ void CatalogueChangesTest::conversionScreen() {
     QCOMPARE(wizard->chosen().line, 5);
     QCOMPARE(text(form5, "Text2"), QStringLiteral("3.000,00"));
     QCOMPARE(text(form5, "Text20"), QStringLiteral("9"));
-    QVERIFY2(lastMessage().contains(QStringLiteral("• Umrüstkosten: jetzt 3.000,00 €")),
+    QVERIFY2(lastMessage().contains(QStringLiteral("• Umrüstkosten: jetzt 3.000,00\u00A0€")),
              qPrintable(lastMessage()));
-    QVERIFY(lastMessage().contains(QStringLiteral("Ihre Eingabe 9 l / 100 km bleibt stehen")));
+    QVERIFY(lastMessage().contains(
+        QStringLiteral("Ihre Eingabe 9\u00A0l\u00A0/\u00A0100\u00A0km bleibt stehen")));
 
     // The conversion record deleted: gone.
     catalogue.write("gas.txt", {kNordwerk, kAlvena, kSolo});

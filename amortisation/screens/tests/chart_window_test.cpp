@@ -164,7 +164,8 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear_data() {
                            << "Amortisation im zweiten Jahr"
                            << QStringList{"Opel Zafira 1.6 CNG (Erdgas)",
                                           "Opel Zafira 1.6 (Benzin)"}
-                           << start + "im zweiten Jahr, bei 10 % höherem ebenfalls im zweiten Jahr.";
+                           << start +
+                                  "im zweiten Jahr, bei 10 % höherem ebenfalls im zweiten Jahr.";
     QTest::newRow("Form33") << "Diesel" << points({950, 2113.9, 3277.8, 4441.7, 5605.6, 6769.5})
                             << points({0, 1567.5, 3135, 4702.5, 6270, 7837.5}) << 3
                             << "Amortisation im dritten Jahr"

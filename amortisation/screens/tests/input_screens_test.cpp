@@ -184,7 +184,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                                      "49,50",
                                                                      "30.000",
                                                                      "0,799",
-                                                                     "1,1",
+                                                                     "1,10",
                                                                      "0,95"};
     QTest::newRow("cheaper gas vehicle, 49,5 maintenance") << 1
                                                            << QStringList{"Alvena Citta Metano",
@@ -196,7 +196,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                                           "49,00",
                                                                           "30.000",
                                                                           "0,799",
-                                                                          "1,1",
+                                                                          "1,10",
                                                                           "0,95"};
     QTest::newRow("no counterparts") << 2
                                      << QStringList{"Solo Ohne Vergleich",
@@ -208,7 +208,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                     "0,00",
                                                     "30.000",
                                                     "0,799",
-                                                    "1,1",
+                                                    "1,10",
                                                     "0,95"};
 }
 
@@ -272,7 +272,7 @@ void InputScreensTest::conversionFigures() {
                                                           {"Text21", "1,5"},
                                                           {"Text22", "5,5"},
                                                           {"Text10", "0,799"},
-                                                          {"Text11", "1,1"}};
+                                                          {"Text11", "1,10"}};
     for (const auto& [field, value] : expected) {
         QCOMPARE(wizard->inputText(QString::fromUtf8(field)), QString::fromUtf8(value));
     }
