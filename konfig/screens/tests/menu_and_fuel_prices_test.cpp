@@ -218,7 +218,7 @@ class MenuAndFuelPricesTest : public QObject {
             << QStringLiteral("„Preis Diesel“ enthält ein Zeichen");
         // Today's entries are numbers as the input screens read them, or a message.
         const QString noNumber = QStringLiteral(
-            "Bitte geben Sie bei „%1“ eine Zahl von 0 bis 5\u00A0€ je %2 ein, mit Komma "
+            "Bitte geben Sie bei „%1“ eine Zahl von 0 bis 5\u00A0€\u00A0je\u00A0%2 ein, mit Komma "
             "für Nachkommastellen (z. B. 0,85).\n\n„%3“ lässt sich nicht als Zahl "
             "lesen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("letters") << 1 << QStringLiteral("abc")
