@@ -235,7 +235,7 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear() {
         axisTitles << axis->titleText();
     }
     QCOMPARE(axisTitles, (QStringList{"Jahr", "Kosten in €"}));
-    QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(), sentence);
+    QCOMPARE(labelText(window, kGasPriceSentenceName), sentence);
 }
 
 void ChartWindowTest::oneWindowThatEscapeAndTheCloseBoxClose() {
@@ -379,7 +379,7 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     typeInto(box(window, kComparisonPriceBoxName), QStringLiteral("1,8"));
     QCOMPARE(window->values().comparison_price, 1.8);
     QCOMPARE(comparisonLine->at(1), QPointF(1, 1175.36));
-    QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(),
+    QCOMPARE(labelText(window, kGasPriceSentenceName),
              QStringLiteral("Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr "
                             "Erdgasfahrzeug im zweiten Jahr, bei 10 % höherem im dritten "
                             "Jahr."));
