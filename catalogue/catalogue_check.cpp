@@ -136,7 +136,14 @@ std::string fault_reason(const FieldRule& rule, FieldFault fault, std::string_vi
     if (rule.kind == FieldKind::Text) {
         return field + " ist leer.";
     }
-    return field + " enthält " + stored_fault_text(rule.range, fault, cp1252_to_utf8(text)) + ".";
+    const std::string shown = cp1252_to_utf8(text);
+    // "17.99" in a whole-euro field was meant with a decimal point.
+    if (fault == FieldFault::NoNumber && rule.whole_entry && std::string_view(rule.unit) == "€" &&
+        shown.find('.') != std::string::npos) {
+        return field + ": " + quoted_text(shown) +
+               " ist kein ganzer Euro-Betrag (der Punkt trennt nur Tausender).";
+    }
+    return field + " enthält " + stored_fault_text(rule.range, fault, shown) + ".";
 }
 
 std::string vehicle_text(const Fields& fields) {
@@ -338,7 +345,8 @@ class Check {
         } else if (value.value > gas_.lines) {
             add(file, number, vehicle_text(fields),
                 "Das Fahrzeug verweist auf Zeile " + std::to_string(ref) +
-                    " der gas.txt; sie hat " + std::to_string(gas_.lines) + " Zeilen.");
+                    " der Datei „gas.txt“, die nur " + std::to_string(gas_.lines) +
+                    (gas_.lines == 1 ? " Zeile hat." : " Zeilen hat."));
         } else {
             gas_.referred[static_cast<std::size_t>(ref)] = 1;
             if (ref == gas_.conversion_line && !counterpart &&

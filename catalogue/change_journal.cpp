@@ -471,8 +471,8 @@ FileError journal_refused(const fs::path& directory, const char* journal, const 
     // not followed at all.
     return file_error(directory, journal,
                       "gehört nicht zu diesem Katalog: " + why +
-                          ". Es wurde nichts umbenannt oder gelöscht. Bitte die Datei prüfen "
-                          "und entfernen.");
+                          ". Es wurde nichts umbenannt oder gelöscht. Bitte prüfen Sie die "
+                          "Datei und entfernen Sie sie.");
 }
 
 JournalLook look_at_journal(const fs::path& directory, const char* name) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/rulebook.h"
 
+#include <algorithm>
 #include <array>
 
 namespace catalogue {
@@ -50,21 +51,38 @@ std::string folded(std::string_view text, bool expanded) {
 
 } // namespace
 
-bool name_matches(std::string_view name, std::string_view query) {
-    query = trimmed(query);
-    if (query.empty()) {
-        return true;
-    }
-    // Either spelling of an umlaut, in the name and in the query.
+namespace {
+
+bool word_matches(std::string_view name, std::string_view word) {
+    // Either spelling of an umlaut, in the name and in the word.
     for (const bool name_expanded : {false, true}) {
         const std::string haystack = folded(name, name_expanded);
-        for (const bool query_expanded : {false, true}) {
-            if (haystack.find(folded(query, query_expanded)) != std::string::npos) {
+        for (const bool word_expanded : {false, true}) {
+            if (haystack.find(folded(word, word_expanded)) != std::string::npos) {
                 return true;
             }
         }
     }
     return false;
+}
+
+} // namespace
+
+bool name_matches(std::string_view name, std::string_view query) {
+    // Each word on its own: "citta metano" finds "Fiat Punto Città 1.2 Metano".
+    std::size_t at = 0;
+    while (at < query.size()) {
+        const std::size_t start = query.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(query.find_first_of(" \t", start), query.size());
+        if (!word_matches(name, query.substr(start, end - start))) {
+            return false;
+        }
+        at = end;
+    }
+    return true;
 }
 
 } // namespace catalogue

@@ -9,8 +9,9 @@
 
 namespace catalogue {
 
-// Whether `query` (Windows-1252 bytes, blanks around it ignored) stands
-// anywhere in `name` (Windows-1252 bytes). An empty query finds every name.
+// Whether every word of `query` (Windows-1252 bytes, split at blanks) stands
+// somewhere in `name` (Windows-1252 bytes), in any order. An empty query
+// finds every name.
 bool name_matches(std::string_view name, std::string_view query);
 
 } // namespace catalogue

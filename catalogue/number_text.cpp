@@ -1,5 +1,6 @@
 #include "catalogue/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -109,7 +110,9 @@ std::string amount_text(double value, bool grouped) {
     }
     const std::string integer = grouped ? group_thousands(d.integer) : d.integer;
     std::string text = d.negative ? "-" : "";
-    text += integer;
+    // "0,59", never ",59": a German reader expects the zero in tables and
+    // sentences alike.
+    text += integer.empty() ? "0" : integer;
     text += ',';
     text += d.fraction;
     return text;
@@ -326,6 +329,17 @@ std::string CountText(double value) {
 
 std::string AmountText(double value) {
     return amount_text(value, true);
+}
+
+std::string PriceText(double value) {
+    std::string text = LocaleNumberText(value);
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        comma = text.size();
+        text += ',';
+    }
+    text.append(std::max<std::size_t>(comma + 3, text.size()) - text.size(), '0');
+    return text;
 }
 
 std::string AmountTextUngrouped(double value) {

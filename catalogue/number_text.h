@@ -67,8 +67,13 @@ std::string CountText(double value);
 
 // N6: exactly two decimals (rounded half away from zero on the 15-digit
 // decimal text), a "." in front of every three integer digits (1.163,90;
-// 1.234.567,80), no "0" in front of the comma below 1.
+// 1.234.567,80), "0" in front of the comma below 1 (0,59; -0,26).
 std::string AmountText(double value);
+
+// A fuel price as a price reads: N2 with at least two decimals (1,20; 0,85;
+// 2,00) and every further decimal the value has (1,359), so that the value
+// read back is the value shown.
+std::string PriceText(double value);
 
 // N6 without the grouping point.
 std::string AmountTextUngrouped(double value);

@@ -321,7 +321,7 @@ std::string typed_fault_text(const FieldRule& rule, FieldFault fault, std::strin
                    quoted_text(shown) + " lässt sich nicht als Zahl lesen.";
         }
         return "Bitte geben Sie bei " + field + " eine Zahl von " + range +
-               " ein, mit Komma für Nachkommastellen (z. B. 5,5).\n\n" + quoted_text(shown) +
+               " ein, mit Komma für Nachkommastellen (z. B. 0,85).\n\n" + quoted_text(shown) +
                " lässt sich nicht als Zahl lesen.";
     case FieldFault::NotWhole:
         return "Bitte geben Sie bei " + field + " eine ganze Zahl von " + range +

@@ -95,29 +95,29 @@ constexpr FieldRule whole_euros_or_ccm(const char* field, int position, const ch
 }
 
 inline constexpr FieldRule kDisplacementRule =
-    whole_euros_or_ccm("displacement_ccm", 4, "Hubraum", "ccm", 99999, "0 bis 99.999 ccm");
+    whole_euros_or_ccm("displacement_ccm", 4, "Hubraum", "ccm", 99999, "0 bis 99.999\u00A0ccm");
 // A price difference of two million and five years of the dearest fuel bill
 // stay inside "-9.999.999,99".
 inline constexpr FieldRule kPriceRule =
-    whole_euros_or_ccm("price_eur", 5, "Preis", "€", 2000000, "0 bis 2.000.000 €");
+    whole_euros_or_ccm("price_eur", 5, "Preis", "€", 2000000, "0 bis 2.000.000\u00A0€");
 // The price of the conversion counterpart in "benzin.txt" presets the
 // calculator's conversion cost, whose input takes at most 99.999,99 €. (The
 // calculator reads the preset by the price's rule and leaves the rest to
 // that input's check.)
 inline constexpr FieldRule kConversionCostRule =
-    whole_euros_or_ccm("price_eur", 5, "Umrüstkosten", "€", 99999, "0 bis 99.999 €");
-inline constexpr FieldRule kHGasConsumptionRule =
-    figure("consumption_h_gas", 6, "Verbrauch H-Gas", "kg/100 km", 0, 30, "0 bis 30 kg/100 km");
-inline constexpr FieldRule kLGasConsumptionRule =
-    figure("consumption_l_gas", 7, "Verbrauch L-Gas", "kg/100 km", 0, 30, "0 bis 30 kg/100 km");
-inline constexpr FieldRule kPetrolConsumptionRule =
-    figure("consumption_liquid", 8, "Verbrauch Benzin", "l/100 km", 0, 30, "0 bis 30 l/100 km");
-inline constexpr FieldRule kDieselConsumptionRule =
-    figure("consumption_liquid", 8, "Verbrauch Diesel", "l/100 km", 0, 30, "0 bis 30 l/100 km");
+    whole_euros_or_ccm("price_eur", 5, "Umrüstkosten", "€", 99999, "0 bis 99.999\u00A0€");
+inline constexpr FieldRule kHGasConsumptionRule = figure(
+    "consumption_h_gas", 6, "Verbrauch H-Gas", "kg/100 km", 0, 30, "0 bis 30\u00A0kg/100\u00A0km");
+inline constexpr FieldRule kLGasConsumptionRule = figure(
+    "consumption_l_gas", 7, "Verbrauch L-Gas", "kg/100 km", 0, 30, "0 bis 30\u00A0kg/100\u00A0km");
+inline constexpr FieldRule kPetrolConsumptionRule = figure(
+    "consumption_liquid", 8, "Verbrauch Benzin", "l/100 km", 0, 30, "0 bis 30\u00A0l/100\u00A0km");
+inline constexpr FieldRule kDieselConsumptionRule = figure(
+    "consumption_liquid", 8, "Verbrauch Diesel", "l/100 km", 0, 30, "0 bis 30\u00A0l/100\u00A0km");
 // A cheaper maintenance is negative. Empty counts as 0.
 inline constexpr FieldRule kMaintenanceRule = [] {
     FieldRule rule = figure("maintenance_extra_eur", 15, "Wartungsmehrkosten", "€", -9999.99,
-                            9999.99, "-9.999,99 bis 9.999,99 €");
+                            9999.99, "-9.999,99 bis 9.999,99\u00A0€");
     rule.required = false;
     return rule;
 }();
@@ -133,13 +133,13 @@ inline constexpr FieldRule kGasReferenceRule = [] {
 
 // The four fuel prices; each presets the calculator's price input.
 inline constexpr FieldRule kHGasPriceRule =
-    figure("price_h_gas", 1, "Preis Erdgas-H", "€ je kg", 0, 5, "0 bis 5 € je kg");
+    figure("price_h_gas", 1, "Preis H-Gas", "€ je kg", 0, 5, "0 bis 5\u00A0€\u00A0je\u00A0kg");
 inline constexpr FieldRule kLGasPriceRule =
-    figure("price_l_gas", 2, "Preis Erdgas-L", "€ je kg", 0, 5, "0 bis 5 € je kg");
-inline constexpr FieldRule kPetrolPriceRule =
-    figure("price_petrol", 3, "Preis Benzin", "€ je Liter", 0, 5, "0 bis 5 € je Liter");
-inline constexpr FieldRule kDieselPriceRule =
-    figure("price_diesel", 4, "Preis Diesel", "€ je Liter", 0, 5, "0 bis 5 € je Liter");
+    figure("price_l_gas", 2, "Preis L-Gas", "€ je kg", 0, 5, "0 bis 5\u00A0€\u00A0je\u00A0kg");
+inline constexpr FieldRule kPetrolPriceRule = figure(
+    "price_petrol", 3, "Preis Benzin", "€ je Liter", 0, 5, "0 bis 5\u00A0€\u00A0je\u00A0Liter");
+inline constexpr FieldRule kDieselPriceRule = figure(
+    "price_diesel", 4, "Preis Diesel", "€ je Liter", 0, 5, "0 bis 5\u00A0€\u00A0je\u00A0Liter");
 
 // The rules of a line of `file` ("gas.txt", "benzin.txt", "diesel.txt",
 // "kraftstoff.txt"), one per field in field order; fields read by neither

@@ -27,20 +27,20 @@ QString reason(const QString& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("den Ordner %1 gibt es nicht").arg(quoted(folder));
+        return QStringLiteral("Den Ordner %1 gibt es nicht").arg(quoted(folder));
     case EACCES:
     case EPERM:
         return QStringLiteral("Sie dürfen im Ordner %1 nicht schreiben").arg(quoted(folder));
     case EROFS:
-        return QStringLiteral("der Datenträger des Ordners %1 ist schreibgeschützt")
+        return QStringLiteral("Der Datenträger des Ordners %1 ist schreibgeschützt")
             .arg(quoted(folder));
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("der Datenträger ist voll");
+        return QStringLiteral("Der Datenträger ist voll");
     case EFBIG:
-        return QStringLiteral("die Datei wird größer, als der Datenträger oder das System zulässt");
+        return QStringLiteral("Die Datei wird größer, als der Datenträger oder das System zulässt");
     case EISDIR:
-        return QStringLiteral("unter diesem Namen gibt es schon einen Ordner");
+        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
     default:
         return QString::fromStdString(catalogue::error_text(error));
     }

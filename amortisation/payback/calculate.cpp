@@ -152,10 +152,11 @@ Usage read_usage(const InputTexts& in, const ComparisonDescription& described,
     usage.mileage = input_number(in.mileage, kMileageField);
     result.inputs.mileage = CountText(usage.mileage);
     result.inputs.fuel = "H-Gas";
-    result.inputs.gas_price = in.gas_price;
-    result.inputs.comparison_price = in.comparison_price;
     usage.gas_price = input_number(in.gas_price, kGasPriceField);
     usage.other_price = input_number(in.comparison_price, input_field(described.price_field));
+    // Shown as prices are written, "1,20" also where "1,2" was typed.
+    result.inputs.gas_price = catalogue::PriceText(usage.gas_price);
+    result.inputs.comparison_price = catalogue::PriceText(usage.other_price);
     return usage;
 }
 
@@ -242,11 +243,13 @@ PaybackResult compare_with_model(const ComparisonDescription& described, const I
 PaybackResult convert(const ComparisonDescription& described, const InputTexts& in,
                       const Records& records) {
     PaybackResult result;
-    result.gas.manufacturer = shown(records.gas.manufacturer);
+    // Both columns are the user's own car, before and after; the records'
+    // maker "Umrüstungskalkulation" names no car.
+    result.gas.manufacturer = kConvertedCar;
     result.gas.engine = "Erdgas";
-    // The counterpart only names the car; without one these stay empty.
+    result.comparison.manufacturer = kConvertedCar;
+    // The counterpart only gives the engine size; without one it stays empty.
     if (records.comparison) {
-        result.comparison.manufacturer = shown(records.comparison->manufacturer);
         result.comparison.displacement = shown(records.comparison->displacement_ccm);
     }
     result.comparison.engine = described.fuel;

@@ -1,5 +1,6 @@
 #include "amortisation/payback/payback.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace payback {
@@ -45,9 +46,13 @@ std::string CalculationError::message() const {
     case Kind::DecimalPoint: {
         // The example is the user's own number, not a figure of another field.
         const std::string mended = with_decimal_comma(text);
-        return "Bitte schreiben Sie bei „" + name + "“ die Nachkommastellen hinter ein Komma" +
+        const bool points = std::count(text.begin(), text.end(), '.') > 1;
+        return "Bitte trennen Sie bei „" + name + "“ die Nachkommastellen mit einem Komma ab" +
                (mended.empty() ? "" : ", also „" + mended + "“") + ".\n\nIn " + quoted_text(text) +
-               " kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“.";
+               (points ? " können die Punkte nicht stehen: Punkte trennen nur Tausender, wie in "
+                         "„1.000.000“."
+                       : " kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
+                         "„30.000“.");
     }
     case Kind::InputRange:
         return "Bitte geben Sie bei „" + name + "“ einen Wert von " + range + " ein.\n\n" +

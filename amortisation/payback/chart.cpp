@@ -66,16 +66,8 @@ void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
 }
 
 std::string chart_in_words(const PaybackChart& chart) {
-    // Amounts as the tables show them, with the 0 in front of the comma
-    // that a sentence needs.
-    const auto euros = [](double value) {
-        std::string text = catalogue::AmountText(value);
-        const std::size_t comma = text.find(',');
-        if (comma == 0 || (comma == 1 && text[0] == '-')) {
-            text.insert(comma, "0");
-        }
-        return text + "\u00A0€";
-    };
+    // Amounts as the tables show them.
+    const auto euros = [](double value) { return catalogue::AmountText(value) + "\u00A0€"; };
     std::string words = chart.mark_label.empty() ? std::string() : chart.mark_label + ". ";
     for (std::size_t year = 0; year < chart.gas.size() && year < chart.comparison.size();
          ++year) {
@@ -90,13 +82,18 @@ std::string chart_in_words(const PaybackChart& chart) {
 }
 
 std::string gas_price_sentence(std::optional<double> lower_price_year,
-                               std::optional<double> higher_price_year) {
+                               std::optional<double> higher_price_year, bool conversion) {
+    const std::string lower = payback_year_phrase(lower_price_year);
     std::string higher = payback_year_phrase(higher_price_year);
-    if (!lower_price_year && !higher_price_year) {
-        higher = "auch nicht";
+    if (lower == higher) {
+        higher = (lower.starts_with("nicht") ? "auch " : "ebenfalls ") + higher;
     }
-    return "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug " +
-           payback_year_phrase(lower_price_year) + ", bei 10 % höherem " + higher + ".";
+    return "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich " + payback_subject(conversion) +
+           " " + lower + ", bei 10\u00A0% höherem " + higher + ".";
+}
+
+std::string payback_subject(bool conversion) {
+    return conversion ? "Ihre Umrüstung" : "Ihr Erdgasfahrzeug";
 }
 
 double changed_gas_price(double gas_price, int direction) {

@@ -71,10 +71,14 @@ void name_vehicles(PaybackChart& chart, const std::string& gas_vehicle,
 std::string chart_in_words(const PaybackChart& chart);
 
 // "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im
-// zweiten Jahr, bei 10 % höherem im dritten Jahr." and its forms for a
-// vehicle that does not pay off.
+// zweiten Jahr, bei 10 % höherem im dritten Jahr." ("ebenfalls im zweiten
+// Jahr" for the same year) and its forms for a vehicle that does not pay off.
 std::string gas_price_sentence(std::optional<double> lower_price_year,
-                               std::optional<double> higher_price_year);
+                               std::optional<double> higher_price_year, bool conversion = false);
+
+// Who pays off in a sentence: the converted car's conversion or the new gas
+// vehicle.
+std::string payback_subject(bool conversion);
 
 // The gas price a 10 % lower (-1) or higher (+1) price means, carried.
 double changed_gas_price(double gas_price, int direction);

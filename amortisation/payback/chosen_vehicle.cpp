@@ -155,14 +155,31 @@ std::string gone_message(const ChosenVehicle& chosen) {
            "aus.";
 }
 
-std::string comparison_gone_message(const ChosenVehicle& chosen, Comparison comparison) {
+namespace {
+
+std::string comparison_gone(const ChosenVehicle& chosen, Comparison comparison) {
     const auto& was = paired_line(chosen, comparison);
     const std::string kind = comparison == Comparison::Diesel ? "Dieselfahrzeug" : "Benzinfahrzeug";
     return "Das vergleichbare " + kind + " " + (was ? quoted(entry_of(*was)) + " " : "") + "zu " +
            quoted(chosen.entry) +
            " ist nicht mehr im Fahrzeugkatalog: Die Fahrzeugdaten wurden geändert, seit Sie "
-           "das Fahrzeug ausgewählt haben.\n\nBitte wählen Sie Ihr Fahrzeug erneut aus der Liste "
-           "aus.";
+           "das Fahrzeug ausgewählt haben.";
+}
+
+} // namespace
+
+std::string comparison_gone_message(const ChosenVehicle& chosen, Comparison comparison) {
+    return comparison_gone(chosen, comparison) +
+           "\n\nBitte wählen Sie Ihr Fahrzeug erneut aus der Liste aus.";
+}
+
+std::string other_comparison_gone_message(const ChosenVehicle& chosen, Comparison comparison) {
+    const std::string shown =
+        comparison == Comparison::Diesel ? "Benzinfahrzeug" : "Dieselfahrzeug";
+    return comparison_gone(chosen, comparison) + "\n\nEin Vergleich mit " +
+           (comparison == Comparison::Diesel ? "einem Diesel" : "einem Benziner") +
+           " ist daher nicht möglich; Ihr Ergebnis im Vergleich mit dem " + shown +
+           " bleibt stehen.";
 }
 
 catalogue::FileError incomplete_line_error(int n) {

@@ -78,6 +78,10 @@ bool unshown_changed(const ChosenVehicle& before, const ChosenVehicle& now, bool
 // vehicle in use is, and when its line is incomplete.
 std::string gone_message(const ChosenVehicle& chosen);
 std::string comparison_gone_message(const ChosenVehicle& chosen, catalogue::Comparison comparison);
+// When the other comparison vehicle asked for from a result is gone: the
+// result on screen stays, since its own vehicles are unchanged.
+std::string other_comparison_gone_message(const ChosenVehicle& chosen,
+                                          catalogue::Comparison comparison);
 catalogue::FileError incomplete_line_error(int n);
 
 } // namespace payback

@@ -63,6 +63,33 @@ std::vector<FigureChange> changes_of(const Figure<Defaults> (&figures)[N], const
     return changes;
 }
 
+// The unit's words stay on the figure's line: "0,85 € je kg".
+std::string unbroken(std::string unit) {
+    for (std::size_t at = unit.find(' '); at != std::string::npos; at = unit.find(' ', at)) {
+        unit.replace(at, 1, "\u00A0");
+    }
+    return unit;
+}
+
+bool is_fuel_price(const FigureChange& change) {
+    const std::string field = change.field;
+    return field == kGasPriceField.name || field == kPetrolPriceField.name ||
+           field == kDieselPriceField.name;
+}
+
+// What has changed: the vehicle's figures, the fuel prices, or both.
+std::string changed_what(const std::string& vehicle, const std::vector<FigureChange>& changes,
+                         bool unshown_changed) {
+    const bool prices = std::any_of(changes.begin(), changes.end(), is_fuel_price);
+    const bool figures =
+        unshown_changed || !std::all_of(changes.begin(), changes.end(), is_fuel_price);
+    const std::string vehicle_data = "Die Fahrzeugdaten für „" + vehicle + "“";
+    if (prices && figures) {
+        return vehicle_data + " und die Kraftstoffpreise wurden";
+    }
+    return prices ? "Die Kraftstoffpreise wurden" : vehicle_data + " wurden";
+}
+
 // A figure with its unit; a note (the missing comparison vehicle) or an empty
 // field as it reads.
 std::string shown(const std::string& text, const char* unit) {
@@ -72,7 +99,7 @@ std::string shown(const std::string& text, const char* unit) {
     const bool figure = std::none_of(text.begin(), text.end(), [](char c) {
         return std::isalpha(static_cast<unsigned char>(c)) != 0;
     });
-    return figure ? text + " " + unit : "„" + text + "“";
+    return figure ? text + "\u00A0" + unbroken(unit) : "„" + text + "“";
 }
 
 } // namespace
@@ -92,7 +119,7 @@ std::string figure_changes_message(const std::string& vehicle,
     if (changes.empty() && !unshown_changed) {
         return {};
     }
-    std::string text = "Die Fahrzeugdaten für „" + vehicle + "“ wurden inzwischen geändert.";
+    std::string text = changed_what(vehicle, changes, unshown_changed) + " inzwischen geändert.";
     if (!changes.empty()) {
         text += "\n";
         for (const FigureChange& change : changes) {

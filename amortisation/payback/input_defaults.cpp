@@ -130,7 +130,7 @@ struct ShownFuelPrices {
 ShownFuelPrices fuel_prices(const catalogue::CatalogueState& state, bool with_diesel) {
     const catalogue::FuelPrices prices = state.fuel_prices();
     const auto shown = [](const CatalogueNumber& number, double value) {
-        return catalogue::LocaleNumberText(preset(number, value, catalogue::kFuelPricesFile, 1));
+        return catalogue::PriceText(preset(number, value, catalogue::kFuelPricesFile, 1));
     };
     ShownFuelPrices result;
     result.stored_on = prices.stored_on;

@@ -50,11 +50,11 @@ inline constexpr InputField kConversionCostField{
     "Text2",        "Bitte geben Sie hier die Umrüstkosten ein:",
     "Umrüstkosten", "die Umrüstkosten",
     true,           0,
-    99999.99,       "0 bis 99.999,99 €"};
+    99999.99,       "0 bis 99.999,99\u00A0€"};
 inline constexpr InputField kSubsidyField{"Text6",     "Förderung durch Ihren Energieversorger:",
                                           "Förderung", "die Förderung",
                                           false,       0,
-                                          99999.99,    "0 bis 99.999,99 €"};
+                                          99999.99,    "0 bis 99.999,99\u00A0€"};
 // A dearer insurance and a cheaper maintenance are negative.
 inline constexpr InputField kInsuranceField{"Text7",
                                             "Reduzierung Ihres Versicherungstarifs:",
@@ -63,7 +63,7 @@ inline constexpr InputField kInsuranceField{"Text7",
                                             false,
                                             -9999.99,
                                             9999.99,
-                                            "-9.999,99 bis 9.999,99 €"};
+                                            "-9.999,99 bis 9.999,99\u00A0€"};
 inline constexpr InputField kMaintenanceField{"Text8",
                                               "Wartungsmehrkosten Erdgasfahrzeug:",
                                               "Wartungsmehrkosten",
@@ -73,12 +73,12 @@ inline constexpr InputField kMaintenanceField{"Text8",
                                               catalogue::kMaintenanceRule.max,
                                               catalogue::kMaintenanceRule.range};
 inline constexpr InputField kMileageField{
-    "Text9", "Kilometerleistung:", "Kilometerleistung", "die Kilometerleistung", true, 0,
-    999999,  "0 bis 999.999 km"};
+    "Text9", "Kilometerleistung:",   "Kilometerleistung", "die Kilometerleistung", true, 0,
+    999999,  "0 bis 999.999\u00A0km"};
 inline constexpr InputField kGasPriceField{"Text10",
-                                           "Preis pro Kilogramm Kraftstoff / Erdgas-H:",
-                                           "Preis Erdgas-H",
-                                           "den Preis für Erdgas-H",
+                                           "Preis pro Kilogramm Kraftstoff / H-Gas:",
+                                           "Preis H-Gas",
+                                           "den Preis für H-Gas",
                                            true,
                                            catalogue::kHGasPriceRule.min,
                                            catalogue::kHGasPriceRule.max,
@@ -106,7 +106,7 @@ inline constexpr InputField kPetrolBeforeField{"Text20",
                                                true,
                                                catalogue::kPetrolConsumptionRule.min,
                                                catalogue::kPetrolConsumptionRule.max,
-                                               "0 bis 30 l / 100 km"};
+                                               "0 bis 30\u00A0l\u00A0/\u00A0100\u00A0km"};
 inline constexpr InputField kPetrolAfterField{"Text21",
                                               "Benzinverbrauch nach der Umrüstung:",
                                               "Benzinverbrauch nach der Umrüstung",
@@ -114,7 +114,7 @@ inline constexpr InputField kPetrolAfterField{"Text21",
                                               true,
                                               catalogue::kPetrolConsumptionRule.min,
                                               catalogue::kPetrolConsumptionRule.max,
-                                              "0 bis 30 l / 100 km"};
+                                              "0 bis 30\u00A0l\u00A0/\u00A0100\u00A0km"};
 inline constexpr InputField kGasAfterField{"Text22",
                                            "Gasverbrauch nach der Umrüstung:",
                                            "Gasverbrauch nach der Umrüstung",
@@ -122,12 +122,13 @@ inline constexpr InputField kGasAfterField{"Text22",
                                            true,
                                            catalogue::kHGasConsumptionRule.min,
                                            catalogue::kHGasConsumptionRule.max,
-                                           "0 bis 30 kg / 100 km"};
+                                           "0 bis 30\u00A0kg\u00A0/\u00A0100\u00A0km"};
 
 // The period of the "Was wäre, wenn …" panel: whole years, as many as a chart spans.
-inline constexpr InputField kPeriodField{"PeriodBox",       "Zeitraum:",       "Zeitraum",
-                                         "den Zeitraum",    true,              kFewestChartYears,
-                                         kMostChartYears,   "5 bis 20 Jahren", true};
+inline constexpr InputField kPeriodField{
+    "PeriodBox", "Zeitraum:",       "Zeitraum",      "den Zeitraum",
+    true,        kFewestChartYears, kMostChartYears, "5 bis 20\u00A0Jahren",
+    true};
 static_assert(kFewestChartYears == 5 && kMostChartYears == 20, "the period's range text");
 
 // The value of an input field's text by N1, or the error that names the

@@ -43,6 +43,8 @@ struct InputTexts {
 // The payback sentence is read as one: its start, the year's word in red, its end.
 inline constexpr const char* kPaybackSentenceStart = "Ihr Erdgasfahrzeug amortisiert sich im";
 inline constexpr const char* kPaybackSentenceEnd = "Jahr.";
+// What a conversion's result calls the car in both columns.
+inline constexpr const char* kConvertedCar = "Ihr Fahrzeug";
 inline constexpr const char* kNeverPaysOffSentence = "Ihr Erdgasfahrzeug amortisiert sich nicht.";
 inline constexpr const char* kCo2Caption = "Ihre jährlichen CO2-Emissionen reduzieren sich um etwa";
 inline constexpr const char* kNoCo2Caption = "Sie erzielen leider keine CO2-Reduzierung.";
@@ -74,8 +76,8 @@ struct VehicleColumn {
 struct ShownInputs {
     std::string mileage;          // km per year
     std::string fuel;             // "H-Gas"
-    std::string gas_price;        // as typed
-    std::string comparison_price; // as typed
+    std::string gas_price;        // as a price: "1,20"
+    std::string comparison_price; // as a price
 };
 
 // One row of the five-year table.

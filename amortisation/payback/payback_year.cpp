@@ -1,5 +1,7 @@
 #include "amortisation/payback/payback_year.h"
 
+#include "amortisation/payback/chart.h"
+
 #include "catalogue/number_text.h"
 
 #include <charconv>
@@ -55,6 +57,11 @@ std::string payback_year_ordinal(double year) {
 std::string payback_year_phrase(std::optional<double> year) {
     if (!year) {
         return "nicht";
+    }
+    // The panel looks at most this far ahead; a payback in the 645th year
+    // is no payback a driver will see.
+    if (*year > kMostChartYears) {
+        return "nicht innerhalb von " + std::to_string(kMostChartYears) + "\u00A0Jahren";
     }
     return "im " + payback_year_ordinal(*year) + " Jahr";
 }

@@ -23,7 +23,8 @@ std::string payback_year_text(double year);
 std::string payback_year_ordinal(double year);
 
 // The year as a sentence says it: "im zweiten Jahr", "im 14. Jahr", or
-// "nicht" without one.
+// "nicht" without one; beyond the longest period the chart offers
+// "nicht innerhalb von 20 Jahren".
 std::string payback_year_phrase(std::optional<double> year);
 
 } // namespace payback

@@ -42,9 +42,9 @@ const catalogue::ComparisonDescription& described(const WhatIfBasis& basis) {
 }
 
 // "Innerhalb von 8 Jahren amortisiert sich Ihr Erdgasfahrzeug "
-std::string within(const WhatIfValues& values) {
-    return "Innerhalb von " + std::to_string(values.years) +
-           " Jahren amortisiert sich Ihr Erdgasfahrzeug ";
+std::string within(const WhatIfValues& values, bool conversion) {
+    return "Innerhalb von " + std::to_string(values.years) + kNoBreak + "Jahren amortisiert sich " +
+           payback_subject(conversion) + " ";
 }
 
 // The values of an input's range that are searched: (first + i) / divisor for
@@ -107,8 +107,8 @@ struct Wording {
     std::string never;
 };
 
-void word(TippingPoint& point, const WhatIfValues& values, const Wording& wording,
-          const std::string& value_text) {
+void word(TippingPoint& point, const WhatIfValues& values, bool conversion,
+          const Wording& wording, const std::string& value_text) {
     std::string tail;
     switch (point.kind) {
     case TippingPoint::Kind::From:
@@ -124,7 +124,7 @@ void word(TippingPoint& point, const WhatIfValues& values, const Wording& wordin
         tail = wording.never;
         break;
     }
-    point.sentence = within(values) + tail + ".";
+    point.sentence = within(values, conversion) + tail + ".";
 }
 
 std::string euros(double value) {
@@ -163,7 +163,8 @@ CostPer100Km cost_per_100_km(const WhatIfBasis& basis, const WhatIfValues& value
     const std::string gas = how.conversion ? "mit Erdgas" : "Erdgasfahrzeug";
     const std::string other =
         how.conversion ? std::string("mit ") + how.fuel : std::string(how.fuel) + "fahrzeug";
-    cost.sentence = "Kosten je 100" + kNoBreak + "km in " + years + " Jahren (" + what +
+    cost.sentence = "Kosten je 100" + kNoBreak + "km, gemittelt über " + years + kNoBreak +
+                    "Jahre (" + what +
                     ", Kraftstoff" + tax + "): " + gas + " " + euros(*cost.gas) + ", " + other +
                     " " + euros(*cost.comparison) + ".";
     return cost;
@@ -186,12 +187,8 @@ std::optional<std::string> tax_sentence(const WhatIfBasis& basis, const WhatIfVa
 } // namespace
 
 std::string cents_text(double value) {
-    std::string text = AmountText(value);
-    const std::size_t comma = text.find(',');
-    if (comma == 0 || (comma == 1 && text[0] == '-')) {
-        text.insert(comma, "0");
-    }
-    return text;
+    // The tables' amounts read as a sentence says them: "0,76".
+    return AmountText(value);
 }
 
 WhatIfValues starting_values(const WhatIfBasis& basis) {
@@ -214,7 +211,8 @@ PaybackChart what_if_chart(const WhatIfBasis& basis, const WhatIfValues& values)
         changed.gas_price = changed_gas_price(values.gas_price, direction);
         return table_payback_year(table_for(basis, changed));
     };
-    chart.gas_price_sentence = gas_price_sentence(year_at(-1), year_at(+1));
+    chart.gas_price_sentence =
+        gas_price_sentence(year_at(-1), year_at(+1), described(basis).conversion);
     return chart;
 }
 
@@ -226,9 +224,9 @@ bool pays_off_within(const WhatIfBasis& basis, const WhatIfValues& values) {
 TippingPoint mileage_tipping_point(const WhatIfBasis& basis, const WhatIfValues& values) {
     TippingPoint point = search(whole_km(), values, &WhatIfValues::mileage, basis);
     const std::string most = CountText(kMileageField.max);
-    word(point, values,
+    word(point, values, described(basis).conversion,
          {.from = "ab ",
-          .up_to = "nur bis ",
+          .up_to = "nur bis zu ",
           .unit = kNoBreak + "km im Jahr",
           .always = "bei jeder Kilometerleistung bis " + most + kNoBreak + "km im Jahr",
           .never = "auch bei " + most + kNoBreak + "km im Jahr nicht"},
@@ -239,7 +237,7 @@ TippingPoint mileage_tipping_point(const WhatIfBasis& basis, const WhatIfValues&
 TippingPoint gas_price_tipping_point(const WhatIfBasis& basis, const WhatIfValues& values) {
     TippingPoint point = search(cents(kGasPriceField), values, &WhatIfValues::gas_price, basis);
     const std::string unit = kNoBreak + "€" + kNoBreak + "je" + kNoBreak + "kg";
-    word(point, values,
+    word(point, values, described(basis).conversion,
          {.from = "ab einem Erdgaspreis von ",
           .up_to = "bis zu einem Erdgaspreis von ",
           .unit = unit,
@@ -255,7 +253,7 @@ TippingPoint comparison_price_tipping_point(const WhatIfBasis& basis, const What
     TippingPoint point = search(cents(field), values, &WhatIfValues::comparison_price, basis);
     const std::string price = std::string(described(basis).fuel) + "preis";
     const std::string unit = kNoBreak + "€" + kNoBreak + "je" + kNoBreak + "Liter";
-    word(point, values,
+    word(point, values, described(basis).conversion,
          {.from = "ab einem " + price + " von ",
           .up_to = "bis zu einem " + price + " von ",
           .unit = unit,
@@ -271,12 +269,14 @@ WhatIf what_if(const WhatIfBasis& basis, const WhatIfValues& values) {
     const WhatIfFigures figures = what_if_figures(basis, values);
     result.payback_year = figures.payback_year;
     result.payback_sentence = result.payback_year
-                                  ? "Ihr Erdgasfahrzeug amortisiert sich " +
+                                  ? payback_subject(described(basis).conversion) +
+                                        " amortisiert sich " +
                                         payback_year_phrase(result.payback_year) + "."
-                                  : std::string(kNeverPaysOffSentence);
+                                  : payback_subject(described(basis).conversion) +
+                                        " amortisiert sich nicht.";
     result.balance = figures.balance;
     result.balance_sentence =
-        "Bilanz nach " + std::to_string(values.years) + " Jahren: " + euros(result.balance);
+        "Bilanz nach " + std::to_string(values.years) + kNoBreak + "Jahren: " + euros(result.balance);
     result.mileage = mileage_tipping_point(basis, values);
     result.gas_price = gas_price_tipping_point(basis, values);
     result.comparison_price = comparison_price_tipping_point(basis, values);

@@ -3,9 +3,9 @@
 #include "amortisation/payback/input_fields.h"
 #include "amortisation/screens/look.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGraphicsSimpleTextItem>
@@ -15,9 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -205,8 +205,7 @@ class FramedChartView : public QChartView {
 } // namespace
 
 ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
-    : desktop::Window(owner, kChartWindowName,
-                      QStringLiteral("Kalvaro – Grafik zur Amortisation"),
+    : desktop::Window(owner, kChartWindowName, QStringLiteral("Kalvaro – Grafik zur Amortisation"),
                       desktop::CloseBox::Yes),
       basis_(basis), values_(payback::starting_values(basis)) {
     look::setColours(this, Qt::black, Qt::white);
@@ -269,8 +268,8 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     right.place(buildPanel());
     paybackSentence_ = right.sentence(kPaybackSentenceName, look::promptFont(), Qt::black, 2, 10);
     balanceSentence_ = right.sentence(kBalanceSentenceName, look::promptFont(), Qt::black, 2);
-    right.heading(QStringLiteral("TipHeading"), QStringLiteral("Wo es kippt:"), look::promptFont(),
-                  look::kDarkBlue, 8);
+    right.heading(QStringLiteral("TipHeading"), QStringLiteral("Ab wann es sich lohnt:"),
+                  look::promptFont(), look::kDarkBlue, 8);
     mileageTip_ = right.sentence(kMileageTipName, plain, Qt::black, 3);
     gasPriceTip_ = right.sentence(kGasPriceTipName, plain, Qt::black, 3, 6);
     comparisonPriceTip_ = right.sentence(kComparisonPriceTipName, plain, Qt::black, 3, 6);
@@ -278,8 +277,9 @@ ChartWindow::ChartWindow(QWidget* owner, const payback::WhatIfBasis& basis)
     taxSentence_->setVisible(described(basis_).tax_per_100_ccm.has_value());
     // A refused box's message stands where the answers stand, which it
     // hides until every box is accepted again.
-    answers_ = {paybackSentence_, balanceSentence_, page_->findChild<QLabel*>(QStringLiteral("TipHeading")),
-                mileageTip_, gasPriceTip_, comparisonPriceTip_};
+    answers_ = {
+        paybackSentence_, balanceSentence_, page_->findChild<QLabel*>(QStringLiteral("TipHeading")),
+        mileageTip_,      gasPriceTip_,     comparisonPriceTip_};
     if (!taxSentence_->isHidden()) {
         answers_.append(taxSentence_);
     }
@@ -348,20 +348,21 @@ QWidget* ChartWindow::buildPanel() {
         unitLabel->setObjectName(name + QStringLiteral("Unit"));
         unitLabel->setFont(look::promptFont());
         look::setColours(unitLabel, look::kDarkBlue);
-        unitLabel->setMinimumWidth(QFontMetrics(look::promptFont()).horizontalAdvance(
-            QStringLiteral("Jahre")));
+        unitLabel->setMinimumWidth(
+            QFontMetrics(look::promptFont()).horizontalAdvance(QStringLiteral("Jahre")));
         row->addWidget(box);
         row->addWidget(unitLabel);
-        addRow(QString(name).replace(QStringLiteral("Box"), QStringLiteral("Prompt")), prompt, box, row);
+        addRow(QString(name).replace(QStringLiteral("Box"), QStringLiteral("Prompt")), prompt, box,
+               row);
         return box;
     };
     mileage_ = addBox(kMileageBoxName, QStringLiteral("Kilometerleistung:"), payback::kMileageField,
                       QStringLiteral("km"), QStringLiteral("Kilometerleistung pro Jahr in km"),
                       [this](double km) { values_.mileage = km; });
-    gasPrice_ = addBox(kGasPriceBoxName, QStringLiteral("Erdgaspreis je kg:"),
-                       payback::kGasPriceField, QStringLiteral("€"),
-                       QStringLiteral("Erdgaspreis je kg in Euro"),
-                       [this](double price) { values_.gas_price = price; });
+    gasPrice_ =
+        addBox(kGasPriceBoxName, QStringLiteral("Erdgaspreis je kg:"), payback::kGasPriceField,
+               QStringLiteral("€"), QStringLiteral("Erdgaspreis je kg in Euro"),
+               [this](double price) { values_.gas_price = price; });
     comparisonPrice_ = addBox(kComparisonPriceBoxName, fuel + QStringLiteral("preis je Liter:"),
                               payback::input_field(how.price_field), QStringLiteral("€"),
                               fuel + QStringLiteral("preis je Liter in Euro"),
@@ -457,8 +458,9 @@ void ChartWindow::readBox(const NumberBox& number, bool say) {
 }
 
 void ChartWindow::showRefusal() {
-    const auto first = std::find_if(numberBoxes_.begin(), numberBoxes_.end(),
-                                    [this](const NumberBox& n) { return refused_.contains(n.box); });
+    const auto first =
+        std::find_if(numberBoxes_.begin(), numberBoxes_.end(),
+                     [this](const NumberBox& n) { return refused_.contains(n.box); });
     const bool refused = first != numberBoxes_.end();
     for (QWidget* answer : std::as_const(answers_)) {
         answer->setVisible(!refused);
@@ -467,8 +469,9 @@ void ChartWindow::showRefusal() {
         refusal_->hide();
         return;
     }
-    const QString text = refused_.value(first->box) +
-                         QStringLiteral("\n\nDie Grafik zeigt bis dahin die zuletzt gültigen Werte.");
+    const QString text =
+        refused_.value(first->box) +
+        QStringLiteral("\n\nDie Grafik zeigt bis dahin die zuletzt gültigen Werte.");
     const bool news = refusal_->isHidden() || refusal_->text() != text;
     refusal_->setText(text);
     refusal_->show();

@@ -25,7 +25,7 @@ QList<ExplanationText> buildTexts() {
            QStringLiteral(
                "Für eine Umrüstung sind keine Fahrzeugmodelle und keine Kosten- oder "
                "Verbrauchsdaten hinterlegt: Sehr viele Modelle sind für eine Umrüstung "
-               "zugelassen, und die Umrüstkosten schwanken stark, zwischen 3.500,- und 6.500 "
+               "zugelassen, und die Umrüstkosten schwanken stark, zwischen 3.500 und 6.500\u00A0"
                "Euro. Bitte fragen Sie die Werkstatt, die Ihr Fahrzeug umrüsten soll, nach den "
                "Kosten und den Verbräuchen.\n\nWählen Sie dann statt eines Fahrzeugmodells den "
                "Eintrag „Umrüstungskalkulation“. Der Rechner vergleicht anschließend die "
@@ -46,11 +46,11 @@ QList<ExplanationText> buildTexts() {
          false,
          {{QString(),
            QStringLiteral(
-               "In Deutschland können Sie zwei Sorten Erdgas als Kraftstoff tanken: Erdgas H und "
-               "Erdgas L. Die beiden unterscheiden sich vor allem in ihrem Methananteil – H steht "
-               "für „high“, L für „low“; Erdgas H hat den höheren Anteil. Methan (CH4) ist der "
-               "Hauptbestandteil und der Energieträger des Kraftstoffs, deshalb ist Erdgas H etwas "
-               "teurer als Erdgas L.\n\nDie meisten Erdgasfahrzeuge, die Sie auf dem Markt "
+               "In Deutschland können Sie zwei Sorten Erdgas als Kraftstoff tanken: H-Gas und "
+               "L-Gas. Die beiden unterscheiden sich vor allem in ihrem Methananteil – H steht "
+               "für „high“, L für „low“; H-Gas hat den höheren Anteil. Methan (CH4) ist der "
+               "Hauptbestandteil und der Energieträger des Kraftstoffs, deshalb ist H-Gas etwas "
+               "teurer als L-Gas.\n\nDie meisten Erdgasfahrzeuge, die Sie auf dem Markt "
                "finden, fahren bivalent: Diese Fahrzeuge haben zwei Kraftstofftanks, und Sie "
                "können "
                "mit Erdgas oder mit Benzin fahren.")}}},
@@ -59,7 +59,7 @@ QList<ExplanationText> buildTexts() {
          false,
          {{QString(),
            QStringLiteral(
-               "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,- Euro mehr als vergleichbare "
+               "Erdgasfahrzeuge kosten etwa 1.500,- bis 3.500,-\u00A0Euro mehr als vergleichbare "
                "Benzin- oder Dieselfahrzeuge. Der Rechner vergleicht die jährlichen Betriebskosten "
                "des Erdgasfahrzeugs mit denen eines vergleichbaren Benziners oder Diesels und "
                "zeigt Ihnen, in welchem Jahr sich der höhere Anschaffungspreis bezahlt gemacht "
@@ -83,12 +83,15 @@ QList<ExplanationText> buildTexts() {
          {{QString(),
            QStringLiteral(
                "Viele regionale und örtliche Energieversorger in Deutschland unterstützen "
-               "Erdgasfahrzeuge: entweder mit durchschnittlich 1.300 Euro zum Kaufpreis oder mit "
-               "einem Tankgutschein über durchschnittlich 1.000 kg bis 2.000 kg Erdgas im Wert von "
-               "650,- bis 1.300,- Euro. Unter guten Bedingungen sind das bis zu 30.000 km "
+               "Erdgasfahrzeuge: entweder mit durchschnittlich 1.300\u00A0Euro zum Kaufpreis oder "
+               "mit "
+               "einem Tankgutschein über durchschnittlich 1.000\u00A0kg bis 2.000\u00A0kg Erdgas "
+               "im Wert von "
+               "650,- bis 1.300,-\u00A0Euro. Unter guten Bedingungen sind das bis zu "
+               "30.000\u00A0km "
                "kostenloses Fahren.\n\nFragen Sie bitte Ihren Energieversorger nach Zuschüssen "
                "(einem Anteil am Kaufpreis) und Förderungen (oft Tankgutscheinen). Das Eingabefeld "
-               "ist mit 0 Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
+               "ist mit 0\u00A0Euro vorbelegt; lassen Sie es so, wird die Amortisationszeit ohne "
                "Zuschüsse und Förderungen Ihres Energieversorgers berechnet.")}}},
         {QStringLiteral("Form57"),
          QStringLiteral("Kfz-Versicherungstarif"),
@@ -98,11 +101,13 @@ QList<ExplanationText> buildTexts() {
                "Einige Versicherer, die sich der Nachhaltigkeit oder dem Umweltschutz verpflichtet "
                "fühlen, belohnen Halter schadstoffarmer Fahrzeuge. So bietet zum Beispiel ein "
                "großer Versicherer in Nordrhein-Westfalen einen Öko-Tarif für Erdgasfahrzeuge an: "
-               "etwa 15 % Beitragsvorteil auf den normalen Haftpflicht- und Vollkaskobeitrag für "
-               "Fahrzeuge mit monovalentem Antrieb und 10 % für Fahrzeuge mit bivalentem Antrieb. "
+               "etwa 15\u00A0% Beitragsvorteil auf den normalen Haftpflicht- und Vollkaskobeitrag "
+               "für "
+               "Fahrzeuge mit monovalentem Antrieb und 10\u00A0% für Fahrzeuge mit bivalentem "
+               "Antrieb. "
                "Andere Versicherer behandeln Erdgasfahrzeuge wie Benziner.\n\nFragen Sie bitte "
                "Ihren Versicherer nach Nachlässen. Das Feld für den reduzierten "
-               "Versicherungstarif ist mit 0 Euro vorbelegt; lassen Sie es so, wird die "
+               "Versicherungstarif ist mit 0\u00A0Euro vorbelegt; lassen Sie es so, wird die "
                "Amortisationszeit ohne einen Sondertarif berechnet.")}}},
         {QStringLiteral("Form58"),
          QStringLiteral("Wartungsmehraufwand"),
@@ -111,7 +116,8 @@ QList<ExplanationText> buildTexts() {
            QStringLiteral(
                "Bei einem Erdgasfahrzeug müssen die Gasflaschen einmal im Jahr auf Dichtheit "
                "geprüft werden; bei Benzin- und Dieselfahrzeugen entfällt das. Die Prüfung dauert "
-               "nicht lange und kostet erfahrungsgemäß nicht mehr als 50 Euro. Diese Kosten sind "
+               "nicht lange und kostet erfahrungsgemäß nicht mehr als 50\u00A0Euro. Diese Kosten "
+               "sind "
                "als Wartungsmehrkosten des Erdgasfahrzeugs vorbelegt.\n\nSie können den Betrag "
                "ändern, wenn Ihre Werkstatt weniger oder mehr verlangt. Lassen Sie ihn "
                "unverändert, rechnet der Rechner mit dem vorbelegten Betrag.")}}},
@@ -147,7 +153,7 @@ QList<ExplanationText> buildTexts() {
                "Emissionswert von Benzin bzw. Diesel nach den Vorgaben der EU (Richtlinie "
                "93/116/EG) berechnet. Die Werte des Erdgasfahrzeugs beruhen auf Angaben einer "
                "regionalen Energieagentur, die aus den physikalischen Eigenschaften (Heizwert, "
-               "Dichte, CO2-Äquivalent) von Erdgas H und Erdgas L abgeleitet sind, mit je einem "
+               "Dichte, CO2-Äquivalent) von H-Gas und L-Gas abgeleitet sind, mit je einem "
                "Emissionswert für jede Erdgassorte.\n\nDie Emissionswerte von Erdgasfahrzeug und "
                "Vergleichsfahrzeug werden mit dem spezifischen Kraftstoffverbrauch und Ihrer "
                "jährlichen Kilometerleistung multipliziert. Die jährliche CO2-Einsparung, die Sie "
@@ -166,22 +172,26 @@ QList<ExplanationText> buildTexts() {
                "Energieversorgers, einen eventuellen Sondertarif Ihres Versicherers, die "
                "Wartungsmehrkosten des Erdgasfahrzeugs und vor allem die jährlichen "
                "Kraftstoffkosten beider Fahrzeuge, die sich aus Kraftstoffverbrauch und "
-               "Jahreskilometerleistung ergeben.\n\nBitte beachten Sie: Nur die jährlichen "
-               "Kfz-Steuern "
-               "werden nicht berücksichtigt.")}}},
+               "Jahreskilometerleistung ergeben.\n\nBitte beachten Sie: Die jährliche "
+               "Kfz-Steuer steht nicht in der Tabelle. Gegenüber einem Diesel zeigt der Rechner "
+               "die Kfz-Steuerersparnis gesondert unter der Tabelle, und im Fenster „Grafik“ "
+               "können Sie sie mit „mit Kfz-Steuerersparnis“ in die Amortisation einrechnen.")}}},
         {QStringLiteral("Form63"),
          QStringLiteral("Kfz-Steuerersparnis"),
          false,
          {{QString(),
            QStringLiteral(
                "Seit dem 1.1.2004 zahlen nach Angaben eines Automobilclubs fast alle neueren "
-               "Erdgasfahrzeuge und Benziner 6,75 Euro Kfz-Steuer je 100 ccm Hubraum, "
+               "Erdgasfahrzeuge und Benziner 6,75\u00A0Euro Kfz-Steuer je 100\u00A0ccm Hubraum, "
                "vergleichbare "
-               "Diesel fast immer 15,44 Euro je 100 ccm, einige ältere Diesel sogar 16,05 Euro. "
-               "Weil das Erdgasfahrzeug viel niedriger besteuert wird als der vergleichbare "
-               "Diesel, muss die Amortisationsrechnung gegenüber einem Diesel die jährliche "
-               "Kfz-Steuer einbeziehen. Der Rechner setzt dafür pauschal 6,75 Euro je 100 ccm für "
-               "jedes Erdgasfahrzeug und 15,44 Euro je 100 ccm für jeden Diesel an.\n\nDa einige "
+               "Diesel fast immer 15,44\u00A0Euro je 100\u00A0ccm, einige ältere Diesel sogar "
+               "16,05\u00A0Euro. Weil das Erdgasfahrzeug viel niedriger besteuert wird als der "
+               "vergleichbare Diesel, gehört die jährliche Kfz-Steuer zu einem Vergleich mit einem "
+               "Diesel: Der Rechner zeigt die Kfz-Steuerersparnis gesondert unter der Tabelle, die "
+               "sie nicht enthält, und im Fenster „Grafik“ können Sie sie mit „mit "
+               "Kfz-Steuerersparnis“ in die Amortisation einrechnen. Er setzt dafür pauschal "
+               "6,75\u00A0Euro je 100\u00A0ccm für jedes Erdgasfahrzeug und 15,44\u00A0Euro je "
+               "100\u00A0ccm für jeden Diesel an.\n\nDa einige "
                "Diesel mehr zahlen, prüfen Sie bitte Ihren Einzelfall: Die Amortisationszeit Ihres "
                "Erdgasfahrzeugs kann sogar noch kürzer sein, weil der Rechner für jeden Diesel den "
                "günstigsten Satz ansetzt. Benziner und Erdgasfahrzeuge werden gleich besteuert; "
@@ -217,7 +227,8 @@ QList<ExplanationText> buildTexts() {
          {{QString(),
            QStringLiteral(
                "Was die Umrüstung eines Benziners auf Erdgas kostet, hängt vom Fahrzeug und von "
-               "der Werkstatt ab; meist liegen die Kosten zwischen 3.500,- und 6.500 Euro. Bitte "
+               "der Werkstatt ab; meist liegen die Kosten zwischen 3.500 und 6.500\u00A0Euro. "
+               "Bitte "
                "fragen Sie die Werkstatt, die Ihr Fahrzeug umrüsten soll, nach einem Angebot, und "
                "tragen Sie dessen Betrag hier ein. Enthält der Katalog einen Richtwert, ist das "
                "Feld damit vorbelegt.\n\nDer Rechner setzt die Umrüstkosten, abzüglich einer "

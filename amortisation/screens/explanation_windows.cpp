@@ -8,7 +8,11 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace amortisation {
 
@@ -71,6 +75,28 @@ class ExplanationWindow : public QWidget {
         }
     }
 
+    // Where the window stands: beside the icon that opened it, on its
+    // screen; closed, the focus goes back to that icon.
+    void openedBy(QWidget* opener) {
+        opener_ = opener;
+        if (opener == nullptr || isVisible()) {
+            return;
+        }
+        adjustSize();
+        const QRect icon(opener->mapToGlobal(QPoint(0, 0)), opener->size());
+        const QScreen* screen = opener->screen();
+        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+        QPoint at(icon.right() + 12, icon.top() - 20);
+        if (room.isValid()) {
+            if (at.x() + width() > room.right()) {
+                at.setX(icon.left() - 12 - width()); // left of the icon instead
+            }
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+    }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
@@ -79,16 +105,28 @@ class ExplanationWindow : public QWidget {
         }
         QWidget::keyPressEvent(event);
     }
+
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        if (opener_ && opener_->isVisible()) {
+            opener_->window()->activateWindow();
+            opener_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+  private:
+    QPointer<QWidget> opener_;
 };
 
 } // namespace
 
-QWidget* ExplanationWindows::open(int number) {
+QWidget* ExplanationWindows::open(int number, QWidget* opener) {
     Q_ASSERT(number >= kFirst && number <= kLast);
     std::unique_ptr<QWidget>& slot = windows_.at(static_cast<std::size_t>(number - kFirst));
     if (!slot) {
         slot = std::make_unique<ExplanationWindow>(number);
     }
+    static_cast<ExplanationWindow*>(slot.get())->openedBy(opener);
     slot->show();
     slot->raise();
     slot->activateWindow();

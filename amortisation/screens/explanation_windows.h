@@ -21,8 +21,10 @@ class ExplanationWindows {
     ExplanationWindows& operator=(const ExplanationWindows&) = delete;
 
     // Loads window `number` (51 ... 66) unless it is open, shows it
-    // non-modally and brings it to the front. Returns the window.
-    QWidget* open(int number);
+    // non-modally and brings it to the front. Returns the window. Opened
+    // by `opener` (the help icon), it stands beside it and, closed, gives
+    // the focus back to it.
+    QWidget* open(int number, QWidget* opener = nullptr);
 
     // Window `number` while it is open (shown), otherwise nullptr.
     QWidget* window(int number) const;

@@ -19,7 +19,8 @@ HelpIcon::HelpIcon(QWidget* parent, const QString& name, const QString& tooltip,
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     resize(kSize, kSize);
-    connect(this, &QAbstractButton::clicked, this, [this, &windows] { windows.open(window_); });
+    connect(this, &QAbstractButton::clicked, this,
+            [this, &windows] { windows.open(window_, this); });
 }
 
 QSize HelpIcon::sizeHint() const {

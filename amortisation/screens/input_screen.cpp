@@ -6,12 +6,15 @@
 
 #include "amortisation/payback/fuel_price_line.h"
 #include "desktop/long_text.h"
+#include "desktop/message_box.h"
 #include "desktop/name_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace amortisation {
 
@@ -201,7 +204,20 @@ void InputScreen::addButtons(int top) {
             this->next();
         }
     });
-    connect(back, &QPushButton::clicked, this, [this] { wizard_.returnToStart(); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        // Typed entries are not thrown away unasked (Escape is near).
+        const bool typed =
+            std::any_of(inputs_.begin(), inputs_.end(),
+                        [](const CheckedField& input) { return input.field->isModified(); });
+        if (typed && desktop::MessageBox::question(
+                         this, QStringLiteral("Zurück"),
+                         QStringLiteral("Eingaben verwerfen?\n\nIhre Eingaben auf diesem "
+                                        "Bildschirm gehen verloren, wenn Sie zur Fahrzeugauswahl "
+                                        "zurückgehen.")) != desktop::MessageBox::Answer::Yes) {
+            return;
+        }
+        wizard_.returnToStart();
+    });
     tabOrder_.append({back, next});
     chainTabOrder(tabOrder_);
     // The keyboard starts where the screen starts, with the chosen vehicle,

@@ -148,7 +148,7 @@ RankingWindow::RankingWindow(QWidget* owner, std::filesystem::path catalogueDir,
     // go into the input screen of a vehicle opened from here.
     mileage_ = addField(*inputs, payback::kMileageField, QStringLiteral("&Kilometerleistung:"),
                         QStringLiteral("km/Jahr"), 0);
-    gasPrice_ = addField(*inputs, payback::kGasPriceField, QStringLiteral("Preis &Erdgas-H:"),
+    gasPrice_ = addField(*inputs, payback::kGasPriceField, QStringLiteral("Preis &H-Gas:"),
                          QStringLiteral("€ je kg"), 1);
     petrolPrice_ = addField(*inputs, payback::kPetrolPriceField, QStringLiteral("Preis &Benzin:"),
                             QStringLiteral("€ je Liter"), 2);

@@ -255,7 +255,7 @@ ResultLayout form3() {
         .link = LinkLayout{"Jetzt mit einem Diesel vergleichen", 480, 6390, "Image4", 4200, 6390},
         .table = tableAt(kComparisonTableTop, "Verbrauch Benzin", "Kosten Benzinmodell"),
         .icons = {{"Image1(0)", "Vergleichsfahrzeug", 8880, 3510, 60, "Text13"},
-                  {"Image2(1)", "CO2 Reduzierung", 8880, 6150, 61, "Text83"},
+                  {"Image2(1)", "CO2-Reduzierung", 8880, 6150, 61, "Text83"},
                   {"Image3(2)", "Amortisationsrechnung", 7440, kComparisonTableTop + 75, 62,
                    "Label2(17)"}},
         .footY = kComparisonFoot,
@@ -299,8 +299,6 @@ ResultLayout form33() {
                   {"Image2(0)", "", 8880, 6270, 63, "Text84"}},
         .footY = kComparisonFoot,
     };
-    // Its last balance stands a little to the left.
-    layout.table.movedCells = {{"Text65", 8160, 1095}};
     return layout;
 }
 
@@ -331,9 +329,9 @@ ResultLayout form333() {
         .headings = headingsAt(1080, 3360),
         .rows =
             std::vector<ValueRow>{
-                row("Label2(7)", "Hersteller:", kGasPromptX, 1440, "Text1",
+                row("Label2(7)", "Fahrzeug:", kGasPromptX, 1440, "Text1",
                     gasText<&VehicleColumn::manufacturer>, kGasValueX, 1440, kNameWidth, nullptr,
-                    "Hersteller des umgerüsteten Fahrzeugs"),
+                    "Fahrzeug nach der Umrüstung"),
                 row("Label2(3)", "Motor:", kGasPromptX, 1800, "Text3",
                     gasText<&VehicleColumn::engine>, kGasValueX, 1800, kEngineWidth, nullptr,
                     "Motor nach der Umrüstung"),
@@ -345,16 +343,16 @@ ResultLayout form333() {
                     gasText<&VehicleColumn::liquid_consumption>, kGasValueX, 2520,
                     kConversionNumberWidth, "l/100 km",
                     "Verbrauch Benzin nach der Umrüstung in Liter je 100 km"),
-                row("Label2(6)", "Hersteller:", kOtherPromptX, 1440, "Text8",
+                row("Label2(6)", "Fahrzeug:", kOtherPromptX, 1440, "Text8",
                     otherText<&VehicleColumn::manufacturer>, kOtherValueX, 1440, kNameWidth,
-                    nullptr, "Hersteller des Vergleichsfahrzeugs"),
+                    nullptr, "Fahrzeug vor der Umrüstung"),
                 row("Label2(9)", "Motor:", kOtherPromptX, 1800, "Text10",
                     otherText<&VehicleColumn::engine>, kOtherValueX, 1800, kEngineWidth, nullptr,
                     "Motor des Vergleichsfahrzeugs"),
                 row("Label2(10)", "Hubraum:", kOtherPromptX, 2160, "Text11",
                     otherText<&VehicleColumn::displacement>, kOtherValueX, 2160, kNumberWidth,
                     "ccm", "Hubraum des Vergleichsfahrzeugs in ccm"),
-                row("Label2(27)", "Preis:", kOtherPromptX, 2475, "Text12",
+                row("Label2(27)", "Umrüstkosten:", kOtherPromptX, 2475, "Text12",
                     otherText<&VehicleColumn::price>, kOtherValueX, 2475, kPriceWidth, "€",
                     "Umrüstkosten in Euro"),
                 row("Label3", "Verbrauch Benzin:", kOtherPromptX, 2760, "Text13",
@@ -372,7 +370,7 @@ ResultLayout form333() {
                 .rightAligned = true},
         .link = std::nullopt,
         .table = tableAt(tableTop, "Verbrauch Benzin", "Kosten Benzinmodell"),
-        .icons = {{"Image2(1)", "CO2 Reduzierung", 8640, 5280, 61, "Text83"},
+        .icons = {{"Image2(1)", "CO2-Reduzierung", 8640, 5280, 61, "Text83"},
                   {"Image3(2)", "Amortisationsrechnung", 7440, tableTop + 75, 62, "Label2(17)"}},
         .footY = foot,
     };

@@ -108,17 +108,9 @@ struct TableColumn {
     bool red = false;
 };
 
-// A cell placed apart from its column.
-struct CellPlace {
-    const char* field;
-    int x = 0;
-    int width = 0;
-};
-
 struct TableLayout {
     int top = 0; // Shape3
     std::vector<TableColumn> columns;
-    std::vector<CellPlace> movedCells;
 };
 
 struct ResultLayout {

@@ -112,8 +112,11 @@ void ResultScreen::buildVehiclesAndInputs(const ResultLayout& layout,
         // A name too long for its place ends in "…" and shows whole as a tooltip.
         desktop::setFittedText(box, QString::fromStdString(row.text(result)));
         if (row.unit != nullptr) {
-            unitLabel(this, QStringLiteral("Unit(%1)").arg(text(row.field)), text(row.unit),
-                      row.x + row.width + kUnitGap, row.y);
+            QLabel* unit = unitLabel(this, QStringLiteral("Unit(%1)").arg(text(row.field)),
+                                     text(row.unit), row.x + row.width + kUnitGap, row.y);
+            // No unit beside a figure that is not there ("ccm" of an
+            // unknown engine size).
+            unit->setVisible(!row.text(result).empty());
         }
     }
 }
@@ -261,18 +264,10 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
     for (std::size_t row = 0; row < result.years.size(); ++row) {
         const int y = top + kTableFirstRowY + kTableRowPitch * static_cast<int>(row);
         look::label(this, text(rowHeads[row][0]), text(rowHeads[row][1]), 360, y + 15);
-        // Where each cell of the row stands: in its column, or where it was moved.
+        // Where each cell of the row stands: in its column.
         std::vector<Area> cells;
         for (const TableColumn& column : table.columns) {
-            const QString name = QStringLiteral("Text%1%2").arg(row + 2).arg(column.digit);
-            Area cell{column.x, y, column.width, kLineHeight};
-            for (const CellPlace& moved : table.movedCells) {
-                if (name == text(moved.field)) {
-                    cell.x = moved.x;
-                    cell.width = moved.width;
-                }
-            }
-            cells.push_back(cell);
+            cells.push_back(Area{column.x, y, column.width, kLineHeight});
         }
         for (std::size_t col = 0; col < table.columns.size(); ++col) {
             const TableColumn& column = table.columns[col];
@@ -290,10 +285,9 @@ void ResultScreen::buildTable(const ResultLayout& layout, const payback::Payback
             look::setColours(cell, colour, look::kLightYellow);
             look::setBoxText(cell, QString::fromStdString(result.years[row].*column.text));
             // Named by its column and its row, as a reader finds it in the table.
-            cell->setAccessibleName(
-                QStringLiteral("%1, %2").arg(look::withUnit(text(column.accessibleName),
-                                                            text(column.unit)),
-                                             text(rowHeads[row][1])));
+            cell->setAccessibleName(QStringLiteral("%1, %2").arg(
+                look::withUnit(text(column.accessibleName), text(column.unit)),
+                text(rowHeads[row][1])));
             look::makeTabStop(cell);
             QLabel* unit =
                 unitLabel(this, QStringLiteral("Unit(%1)").arg(name), text(column.unit),
@@ -330,16 +324,25 @@ void ResultScreen::buildFoot(const ResultLayout& layout, const payback::PaybackR
                                look::rect(8520, y, 1095, 375));
     connect(recalculate, &QPushButton::clicked, this, [&wizard] { wizard.returnToStart(); });
     connect(chart, &QPushButton::clicked, this, &ResultScreen::openChart);
-    const QString vehicle =
-        QString::fromStdString(result.gas.manufacturer + ' ' + result.gas.model).trimmed();
-    connect(print, &QPushButton::clicked, this, [this, vehicle] {
+    // The proposed file names both vehicles and the comparison, so that a
+    // petrol and a diesel result of one gas car are saved side by side.
+    const auto named = [](const payback::VehicleColumn& column) {
+        return QString::fromStdString(column.manufacturer + ' ' + column.model).simplified();
+    };
+    const QString compared = result.gas.manufacturer == payback::kConvertedCar
+                                 ? QStringLiteral("Umrüstung auf Erdgas gegenüber %1")
+                                       .arg(QString::fromStdString(result.comparison.engine))
+                                 : QStringLiteral("%1 gegenüber %2 (%3)")
+                                       .arg(named(result.gas), named(result.comparison),
+                                            QString::fromStdString(result.comparison.engine));
+    connect(print, &QPushButton::clicked, this, [this, compared] {
         if (QWidget* chart = chartWindow()) {
-            chartAndPrint(this)->print(*page(), vehicle, chart);
+            chartAndPrint(this)->print(*page(), compared, chart);
         }
     });
-    connect(pdf, &QPushButton::clicked, this, [this, vehicle] {
+    connect(pdf, &QPushButton::clicked, this, [this, compared] {
         if (QWidget* chart = chartWindow()) {
-            chartAndPrint(this)->savePdf(*page(), vehicle, chart);
+            chartAndPrint(this)->savePdf(*page(), compared, chart);
         }
     });
 }

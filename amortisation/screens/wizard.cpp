@@ -324,6 +324,9 @@ void Wizard::leadBackToList(const QString& message) {
 
 void Wizard::openResult(catalogue::Comparison comparison) {
     QScopedValueRollback<bool> handling(handlingChange_, true);
+    if (otherComparisonGone(comparison)) {
+        return;
+    }
     const auto state = currentCatalogue(comparison, false);
     if (!state) {
         return;
@@ -342,6 +345,25 @@ void Wizard::openResult(catalogue::Comparison comparison) {
     unload(result_);
     result_ = next.release();
     showOnly(result_);
+}
+
+bool Wizard::otherComparisonGone(catalogue::Comparison comparison) {
+    // Only from a result: its own vehicles are still valid, so it stays.
+    if (!result_ || !result_->isVisible()) {
+        return false;
+    }
+    try {
+        const auto state = catalogue::CatalogueState::read(catalogueDir_);
+        if (payback::locate(state, chosen_, comparison).found != payback::Found::ComparisonGone) {
+            return false;
+        }
+    } catch (const catalogue::FileError&) {
+        return false; // said by the usual way on
+    }
+    desktop::MessageBox::information(
+        result_,
+        QString::fromStdString(payback::other_comparison_gone_message(chosen_, comparison)));
+    return true;
 }
 
 void Wizard::returnToStart() {

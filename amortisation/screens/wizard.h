@@ -136,6 +136,9 @@ class Wizard : public desktop::Session, public WizardPort {
     void quit() override;
 
   private:
+    // The other comparison vehicle a result's link asks for is gone: says so
+    // on the result, which stays. True when it said so.
+    bool otherComparisonGone(catalogue::Comparison comparison);
     // Hides the screen and deletes it once control is back in the event loop
     // (it may be the sender of the click being handled).
     template <typename Screen> void unload(QPointer<Screen>& screen);

@@ -178,7 +178,7 @@ TEST(RefusalText, NamesTheFieldAsTheScreensDoAndSaysNothingWasWritten) {
               "Das Feld \u201EPreis\u201C muss eine ganze Zahl sein.\n\nEs wurde nichts "
               "gespeichert.");
     EXPECT_EQ(refusal_text(FieldError("price_h_gas", Problem::NotANumber)),
-              "Das Feld \u201EPreis Erdgas-H\u201C enth\u00E4lt keine Zahl.\n\nEs wurde nichts "
+              "Das Feld \u201EPreis H-Gas\u201C enth\u00E4lt keine Zahl.\n\nEs wurde nichts "
               "gespeichert.");
     EXPECT_NE(refusal_text(FieldError("model")).find("Fahrzeugtyp\u201C darf weder"),
               std::string::npos);

@@ -18,6 +18,12 @@ TEST(NameSearch, FindsAnyPartAsAGermanUserExpects) {
         {"Korvus Transa 2.0 CNG", "transa", true},
         {"Korvus Transa 2.0 CNG", "2.0 cng", true},
         {"Korvus Transa 2.0 CNG", "  Transa  ", true},
+        // Every word somewhere, in any order, each with its own spelling.
+        {"Fiat Punto Citt\xE0 1.2 Metano", "citta metano", true},
+        {"Fiat Punto Citt\xE0 1.2 Metano", "metano  fiat", true},
+        {"Fiat Punto Citt\xE0 1.2 Metano", "citta diesel", false},
+        {"M\xFCller Kombi CNG", "mueller cng", true},
+        {"Korvus Transa 2.0 CNG", "Korvus Vela", false},
         // Umlauts with or without their "e", either way round.
         {"M\xFCller Kombi", "Muller", true},
         {"M\xFCller Kombi", "Mueller", true},

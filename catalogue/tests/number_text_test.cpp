@@ -190,8 +190,13 @@ TEST(AmountText, ShowsTwoDecimalsAndGroupsEveryThousand) {
         {-1095.4, "-1.095,40"},
         {-234.5, "-234,50"},
         {259.2, "259,20"},
-        {0.5, ",50"},
-        {-0.5, "-,50"},
+        // below one euro: the zero in front of the comma
+        {0.5, "0,50"},
+        {-0.5, "-0,50"},
+        {0.59, "0,59"},
+        {-0.26, "-0,26"},
+        {0.01, "0,01"},
+        {-0.005, "-0,01"},
         {0, "0,00"},
         {-1234.5, "-1.234,50"},
         {4323, "4.323,00"},
@@ -206,8 +211,8 @@ TEST(AmountText, ShowsTwoDecimalsAndGroupsEveryThousand) {
         // More than two decimals: half away from zero on the 15-digit text.
         {184.8774, "184,88"},
         {1.005, "1,01"},
-        {0.125, ",13"},
-        {-0.125, "-,13"},
+        {0.125, "0,13"},
+        {-0.125, "-0,13"},
         {0.995, "1,00"},
         {999.995, "1.000,00"},
         {999999.995, "1.000.000,00"},
@@ -230,10 +235,23 @@ TEST(NumberTexts, ReadBackAsTheValueShown) {
     }
 }
 
+// A fuel price shows its cents ("1,20", never "1,2") and keeps a third
+// decimal it has, so that nothing is rounded away.
+TEST(PriceText, ShowsAtLeastTwoDecimals) {
+    const TextCase cases[] = {
+        {1.2, "1,20"},  {0.85, "0,85"}, {2, "2,00"},        {1.359, "1,359"},
+        {0.79, "0,79"}, {0, "0,00"},    {1.0001, "1,0001"}, {12.5, "12,50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PriceText(c.value), c.text) << c.value;
+        EXPECT_EQ(LocaleNumber(PriceText(c.value)), c.value) << c.value;
+    }
+}
+
 TEST(AmountTextUngrouped, IsTheAmountWithoutGroupPoint) {
     const TextCase cases[] = {
-        {50, "50,00"},     {49.5, "49,50"}, {1234, "1234,00"},
-        {1000, "1000,00"}, {0.5, ",50"},    {0, "0,00"},
+        {50, "50,00"}, {49.5, "49,50"},  {1234, "1234,00"}, {1000, "1000,00"},
+        {0.5, "0,50"}, {-0.26, "-0,26"}, {0, "0,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AmountTextUngrouped(c.value), c.text) << c.value;

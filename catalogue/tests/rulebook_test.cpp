@@ -71,7 +71,7 @@ TEST(Rulebook, RowsOfTheCalculatorsFigures) {
         {kGasFile, "consumption_liquid", false, "Verbrauch Benzin", 0, 30},
         {kDieselFile, "consumption_liquid", false, "Verbrauch Diesel", 0, 30},
         {kGasFile, "maintenance_extra_eur", false, "Wartungsmehrkosten", -9999.99, 9999.99},
-        {kFuelPricesFile, "price_h_gas", false, "Preis Erdgas-H", 0, 5},
+        {kFuelPricesFile, "price_h_gas", false, "Preis H-Gas", 0, 5},
         {kFuelPricesFile, "price_diesel", false, "Preis Diesel", 0, 5},
     };
     for (const auto& row : rows) {
@@ -144,13 +144,14 @@ TEST(Rulebook, NewNamesMustBeGivenAndStayWithinTheirCap) {
 }
 
 TEST(Rulebook, RequestsNameTheFieldWhatWasTypedAndTheRange) {
-    EXPECT_EQ(typed_fault_text(kHGasConsumptionRule, FieldFault::OutOfRange, "1000"),
-              "Bitte geben Sie bei „Verbrauch H-Gas“ einen Wert von 0 bis 30 kg/100 km ein.\n\n"
-              "„1000“ liegt außerhalb dieses Bereichs.");
+    EXPECT_EQ(
+        typed_fault_text(kHGasConsumptionRule, FieldFault::OutOfRange, "1000"),
+        "Bitte geben Sie bei „Verbrauch H-Gas“ einen Wert von 0 bis 30\u00A0kg/100\u00A0km ein.\n\n"
+        "„1000“ liegt außerhalb dieses Bereichs.");
     EXPECT_EQ(typed_fault_text(kPriceRule, FieldFault::Empty, ""),
-              "Bitte geben Sie bei „Preis“ einen Wert von 0 bis 2.000.000 € ein.");
+              "Bitte geben Sie bei „Preis“ einen Wert von 0 bis 2.000.000\u00A0€ ein.");
     EXPECT_EQ(typed_fault_text(kPriceRule, FieldFault::NotWhole, "23450,50"),
-              "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € ein, ohne "
+              "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000\u00A0€ ein, ohne "
               "Nachkommastellen.\n\n„23450,50“ hat Nachkommastellen.");
     EXPECT_EQ(typed_fault_text(kManufacturerRule, FieldFault::TooLong, "Überlandfahrzeugwerk"),
               "Bitte kürzen Sie „Hersteller“ auf höchstens " +
@@ -160,14 +161,14 @@ TEST(Rulebook, RequestsNameTheFieldWhatWasTypedAndTheRange) {
 }
 
 TEST(Rulebook, StoredFaultsAreSaidAsTheCalculatorSaysThem) {
-    EXPECT_EQ(stored_fault_text("0 bis 30 kg/100 km", FieldFault::OutOfRange, "1000"),
-              "„1000“; zulässig sind 0 bis 30 kg/100 km");
-    EXPECT_EQ(stored_fault_text("0 bis 30 kg/100 km", FieldFault::OutOfRange, ""),
-              "eine zu große Zahl; zulässig sind 0 bis 30 kg/100 km");
-    EXPECT_EQ(stored_fault_text("0 bis 2.000.000 €", FieldFault::NoNumber, "ca. 2000"),
+    EXPECT_EQ(stored_fault_text("0 bis 30\u00A0kg/100\u00A0km", FieldFault::OutOfRange, "1000"),
+              "„1000“; zulässig sind 0 bis 30\u00A0kg/100\u00A0km");
+    EXPECT_EQ(stored_fault_text("0 bis 30\u00A0kg/100\u00A0km", FieldFault::OutOfRange, ""),
+              "eine zu große Zahl; zulässig sind 0 bis 30\u00A0kg/100\u00A0km");
+    EXPECT_EQ(stored_fault_text("0 bis 2.000.000\u00A0€", FieldFault::NoNumber, "ca. 2000"),
               "keine Zahl: „ca. 2000“");
-    EXPECT_EQ(stored_fault_text("0 bis 2.000.000 €", FieldFault::Empty, ""),
-              "keinen Wert; zulässig sind 0 bis 2.000.000 €");
+    EXPECT_EQ(stored_fault_text("0 bis 2.000.000\u00A0€", FieldFault::Empty, ""),
+              "keinen Wert; zulässig sind 0 bis 2.000.000\u00A0€");
 }
 
 TEST(Rulebook, QuotedTextsAreCutWholeCharacters) {

@@ -2,12 +2,18 @@
 
 #include "desktop/window.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cstdlib>
@@ -62,6 +68,29 @@ double blurredShare(const QImage& shown, const QString& name, const QSizeF& logi
         }
     }
     return double(differ) / (shown.width() * shown.height());
+}
+
+QStringList shownTexts(const QWidget* window) {
+    QStringList texts{window->windowTitle(), window->toolTip(), window->accessibleName()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+            texts << box->text() << box->placeholderText();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                texts << list->itemText(i);
+            }
+        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
+            texts << plain->toPlainText();
+        } else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) {
+            texts << rich->toPlainText();
+        }
+    }
+    return texts;
 }
 
 } // namespace desktop::testing

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,11 @@ QSize framed(const QWidget* window);
 // grabbed at its screen's scale) that differ visibly from the SVG file of the
 // picture `name` (desktop/pictures.h) drawn at those pixels on the same ground.
 double blurredShare(const QImage& shown, const QString& name, const QSizeF& logical);
+
+// Every text `window` shows or names: its title, and each child's text
+// (labels, buttons, boxes, list entries, text areas), tooltip and the names
+// a screen reader says.
+QStringList shownTexts(const QWidget* window);
 
 // Runs the Qt Test object `Test` on the offscreen platform with `screens`.
 template <typename Test> int runOnScreens(const char* screens, int argc, char** argv) {

@@ -56,13 +56,13 @@ class SavedFileTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder not there")
             << QStringLiteral("<tmp>/fehlt/Amortisation.pdf")
-            << QStringLiteral("den Ordner „<tmp>/fehlt“ gibt es nicht");
+            << QStringLiteral("Den Ordner „<tmp>/fehlt“ gibt es nicht");
         QTest::newRow("a folder of that name")
             << QStringLiteral("<tmp>")
-            << QStringLiteral("unter diesem Namen gibt es schon einen Ordner");
+            << QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
         // /dev/full takes no byte: the system says the disk is full.
         QTest::newRow("disk full")
-            << QStringLiteral("/dev/full") << QStringLiteral("der Datenträger ist voll");
+            << QStringLiteral("/dev/full") << QStringLiteral("Der Datenträger ist voll");
         // The system's own folder of devices and drivers takes no file, not even root's.
         QTest::newRow("no right") << QStringLiteral("/sys/Amortisation.pdf")
                                   << QStringLiteral("Sie dürfen im Ordner „/sys“ nicht schreiben");

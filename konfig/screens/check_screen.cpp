@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace konfig {
@@ -73,6 +74,14 @@ CheckScreen::CheckScreen(std::filesystem::path catalogueDir, catalogue::Today to
             &QTableWidget::resizeRowsToContents);
     setCancelButton(back);  // Escape
     setDefaultButton(open); // Enter
+}
+
+void CheckScreen::showEvent(QShowEvent* event) {
+    KonfigWindow::showEvent(event);
+    // Loaded before it was shown, the list measured its rows against the
+    // reason column's first narrow width: measured again at its own width,
+    // once the layout has given it.
+    QTimer::singleShot(0, list_, [list = list_] { list->resizeRowsToContents(); });
 }
 
 void CheckScreen::load() {

@@ -35,6 +35,9 @@ class CheckScreen : public KonfigWindow {
     // (0 for a problem of the file as a whole).
     void problemChosen(const QString& file, int line);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void openChosen();
 

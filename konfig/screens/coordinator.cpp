@@ -153,8 +153,8 @@ void Coordinator::openProblem(const QString& file, int line) {
     if (mode == nullptr || line < 1) {
         desktop::MessageBox::information(
             check_, QStringLiteral("Dieses Problem betrifft die Datei „%1“ als Ganzes; es lässt "
-                                   "sich nicht in einem Fahrzeug korrigieren. Bitte die Datei im "
-                                   "Katalogordner mit einem Texteditor prüfen.")
+                                   "sich nicht in einem Fahrzeug korrigieren. Bitte prüfen Sie die "
+                                   "Datei im Katalogordner mit einem Texteditor.")
                         .arg(file));
         return;
     }

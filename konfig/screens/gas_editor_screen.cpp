@@ -21,7 +21,7 @@ GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
     : VehicleEditorScreen(std::move(snapshot), selection, QStringLiteral("Form4")) {
     title_->setText(QString::fromUtf8(describe(Mode::Gas).editorTitle));
     maintenance_ = lineBox(QStringLiteral("Text5"), QString(), panel());
-    addLeftRow(QStringLiteral("Mehrkosten Wartung:"), maintenance_, QStringLiteral("€"));
+    addLeftRow(QStringLiteral("Wartungsmehrkosten:"), maintenance_, QStringLiteral("€"));
     // Tab reaches it below "Preis", before the right column and the buttons.
     setTabOrder(price_, maintenance_);
 
@@ -54,9 +54,8 @@ GasEditorScreen::GasEditorScreen(rewrite::Snapshot snapshot, int selection)
         setTabOrder(previous, button);
         previous = button;
     }
-    auto* note = new QLabel(QStringLiteral("Was hier noch nicht gespeichert ist, wird vorher "
-                                           "gespeichert."),
-                            twinPanel_);
+    auto* note =
+        new QLabel(QStringLiteral("Noch nicht Gespeichertes wird vorher gespeichert."), twinPanel_);
     note->setObjectName(QStringLiteral("Label23"));
     desktop::setColours(note, desktop::kDarkBlue);
     grid->addWidget(note, grid->rowCount(), 1, 1, 2);
@@ -163,19 +162,21 @@ QString GasEditorScreen::deleteQuestion() const {
             continue;
         }
         const auto lines = snapshot().lines(catalogueFile(mode));
-        const auto names = catalogue::vehicle_list(lines, catalogue::ListRule::EveryLine);
         for (const int line : catalogue::lines_referring_to(lines, selection())) {
-            losing << QStringLiteral("%1: %2").arg(
-                QString::fromUtf8(catalogue::describe(*mode.comparison).fuel),
-                desktop::fromCatalogue(names[static_cast<std::size_t>(line - 1)]).trimmed());
+            losing << vehicleNamed(catalogueFile(mode), line);
         }
     }
     QString question = VehicleEditorScreen::deleteQuestion();
     if (!losing.isEmpty()) {
-        question +=
-            QStringLiteral("\n\n%1 %2 ihre Zuordnung zu diesem Erdgasfahrzeug.")
-                .arg(losing.join(QStringLiteral(", ")),
-                     losing.size() == 1 ? QStringLiteral("verliert") : QStringLiteral("verlieren"));
+        // "Das Benzinfahrzeug „…“ und das Dieselfahrzeug „…“ verlieren …"
+        const bool one = losing.size() == 1;
+        QString who = losing.takeLast();
+        if (!losing.isEmpty()) {
+            who = losing.join(QStringLiteral(", ")) + QStringLiteral(" und ") + who;
+        }
+        who[0] = who[0].toUpper();
+        question += QStringLiteral("\n\n%1 %2 ihre Zuordnung zu diesem Erdgasfahrzeug.")
+                        .arg(who, one ? QStringLiteral("verliert") : QStringLiteral("verlieren"));
     }
     return question;
 }

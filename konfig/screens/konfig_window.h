@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace konfig {
 
-inline constexpr const char* kCaption = "Kalvaro -KONFIGURATION-";
+inline constexpr const char* kCaption = "Kalvaro – Katalogpflege";
 
 using desktop::CloseBox;
 

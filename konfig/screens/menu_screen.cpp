@@ -31,7 +31,7 @@ MenuScreen::MenuScreen() : KonfigWindow(QStringLiteral("Form1"), CloseBox::Yes) 
     auto* buttons = new QVBoxLayout(panel());
     buttons->setContentsMargins(60, 20, 60, 20);
     buttons->setSpacing(12);
-    QPushButton* prices = choiceButton("Command2", "Treibstoffpreise", panel());
+    QPushButton* prices = choiceButton("Command2", "Kraftstoffpreise", panel());
     buttons->addWidget(prices);
     connect(prices, &QPushButton::clicked, this, &MenuScreen::fuelPricesChosen);
     for (const CatalogueMode& described : catalogueModes()) {

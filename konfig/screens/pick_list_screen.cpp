@@ -173,9 +173,10 @@ void PickListScreen::filter() {
         found_->setText(
             QStringLiteral("Kein Fahrzeug passt zu „%1“.").arg(search_->text().trimmed()));
     } else {
-        found_->setText(QStringLiteral("%1 von %2 Fahrzeugen passen; ↑ und ↓ wählen.")
+        found_->setText(QStringLiteral("%1 von %2 Fahrzeugen %3; mit ↑ und ↓ auswählen.")
                             .arg(found)
-                            .arg(entries_.size()));
+                            .arg(entries_.size())
+                            .arg(found == 1 ? QStringLiteral("passt") : QStringLiteral("passen")));
     }
 }
 
@@ -198,6 +199,12 @@ bool PickListScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             const int step = key == Qt::Key_Down ? 1 : -1;
             list_->setCurrentIndex(std::clamp(list_->currentIndex() + step, 0, list_->count() - 1));
+            return true;
+        }
+        // A search that found nothing leaves only "NEU erfassen": Enter then
+        // would open an empty editor the user did not ask for.
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && list_->count() == 1 && !search_->text().trimmed().isEmpty()) {
             return true;
         }
     }

@@ -24,7 +24,7 @@ std::unique_ptr<Coordinator> start(const std::filesystem::path& catalogueDir) {
     } catch (const rewrite::CatalogueLocked& locked) {
         desktop::MessageBox::warning(
             nullptr, QStringLiteral("Der Katalog im Ordner %1 wird gerade mit konfig bearbeitet "
-                                    "(%2).\n\nBitte warten, bis diese Bearbeitung beendet ist. "
+                                    "(%2).\n\nBitte warten Sie, bis diese Bearbeitung beendet ist. "
                                     "konfig wird beendet.")
                          .arg(QString::fromStdString(catalogue::folder_text(catalogueDir)),
                               QString::fromStdString(locked.holder())));

@@ -1,5 +1,6 @@
 #include "konfig/screens/vehicle_editor_screen.h"
 
+#include "catalogue/records.h"
 #include "catalogue/references.h"
 #include "catalogue/rulebook.h"
 #include "desktop/catalogue_text.h"
@@ -422,6 +423,20 @@ void VehicleEditorScreen::becomeNew() {
     prepareNew();
 }
 
+QString VehicleEditorScreen::vehicleNamed(const char* file, int line) const {
+    const auto lines = snapshot_.lines(file);
+    const auto names = catalogue::vehicle_list(lines, catalogue::ListRule::EveryLine);
+    const std::string_view name(file);
+    const QString kind = name == catalogue::kGasFile      ? QStringLiteral("das Erdgasfahrzeug")
+                         : name == catalogue::kPetrolFile ? QStringLiteral("das Benzinfahrzeug")
+                                                          : QStringLiteral("das Dieselfahrzeug");
+    if (line < 1 || line > static_cast<int>(names.size())) {
+        return kind;
+    }
+    return QStringLiteral("%1 „%2“").arg(
+        kind, desktop::fromCatalogue(names[static_cast<std::size_t>(line - 1)]).trimmed());
+}
+
 std::string VehicleEditorScreen::selectedLine(const char* file) const {
     const auto lines = snapshot_.lines(file);
     if (selection_ < 1 || selection_ > static_cast<int>(lines.size())) {
@@ -490,7 +505,8 @@ bool VehicleEditorScreen::store() {
         }
         if (selection_ > 0 &&
             desktop::MessageBox::question(this, QStringLiteral("Überschreiben"),
-                                          QStringLiteral("Möchten Sie wirklich überschreiben ?")) !=
+                                          QStringLiteral("Möchten Sie %1 wirklich überschreiben?")
+                                              .arg(vehicleNamed(file(), selection_))) !=
                 desktop::MessageBox::Answer::Yes) {
             return false;
         }
@@ -566,7 +582,7 @@ bool VehicleEditorScreen::keepEntriesAfterChange(const catalogue::FileError& cha
 }
 
 QString VehicleEditorScreen::deleteQuestion() const {
-    return QStringLiteral("Möchten Sie wirklich löschen ?");
+    return QStringLiteral("Möchten Sie %1 wirklich löschen?").arg(vehicleNamed(file(), selection_));
 }
 
 void VehicleEditorScreen::remove() {

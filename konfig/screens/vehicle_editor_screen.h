@@ -97,6 +97,9 @@ class VehicleEditorScreen : public KonfigWindow {
     void prepareNew();
     // Line `selection()` of `file`, as the snapshot holds it.
     std::string selectedLine(const char* file) const;
+    // Line `line` of `file` as a question names it: "das Benzinfahrzeug
+    // „VW Touran 1.6“".
+    QString vehicleNamed(const char* file, int line) const;
     // Text1 to Text4 and Text6 to Text8 from a stored record; the names are
     // locked, and the conversion record offers no Löschen.
     void showRecord(const catalogue::VehicleRecord& record);

@@ -53,8 +53,8 @@ const ChartCase kChartCases[] = {
      2,
      "Amortisation im zweiten Jahr",
      "Kosten im Vergleich: Opel Zafira 1.6 CNG und Opel Zafira 1.6",
-     "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im zweiten Jahr, "
-     "bei 10 % höherem im zweiten Jahr."},
+     "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im zweiten Jahr, "
+     "bei 10\u00A0% höherem ebenfalls im zweiten Jahr."},
     {"Diesel",
      {950, 2113.9, 3277.8, 4441.7, 5605.6, 6769.5},
      {0, 1567.5, 3135, 4702.5, 6270, 7837.5},
@@ -62,16 +62,16 @@ const ChartCase kChartCases[] = {
      "Amortisation im dritten Jahr",
      "Kosten im Vergleich: Opel Zafira 1.6 CNG und Opel Zafira CDTI",
      // 0,711 €/kg: B1 = -435,01, S = 514,99; 0,869 €/kg: B3 = -73,37, S = 292,21.
-     "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im zweiten Jahr, "
-     "bei 10 % höherem im vierten Jahr."},
+     "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im zweiten Jahr, "
+     "bei 10\u00A0% höherem im vierten Jahr."},
     {"Conversion",
      {2500, 3853.5, 5207, 6560.5, 7914, 9267.5},
      {0, 2760, 5520, 8280, 11040, 13800},
      2,
      "Amortisation im zweiten Jahr",
      "Umrüstung auf Erdgas: Ihr Fahrzeug mit Erdgas und mit Benzin",
-     "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im zweiten Jahr, "
-     "bei 10 % höherem im zweiten Jahr."},
+     "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihre Umrüstung im zweiten Jahr, "
+     "bei 10\u00A0% höherem ebenfalls im zweiten Jahr."},
     // Payback after year 10: the chart runs to the year after it.
     {"PetrolMileage5000",
      {2450, 2685.65, 2921.3, 3156.95, 3392.6, 3628.25, 3863.9, 4099.55, 4335.2, 4570.85, 4806.5,
@@ -82,8 +82,8 @@ const ChartCase kChartCases[] = {
      "Amortisation im 14. Jahr",
      "Kosten im Vergleich: Opel Zafira 1.6 CNG und Opel Zafira 1.6",
      // 0,711 €/kg: S = 202,665, B5 = -1.436,675; 0,869 €/kg: S = 165,535, B5 = -1.622,325.
-     "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im 13. Jahr, "
-     "bei 10 % höherem im 15. Jahr."},
+     "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug im 13. Jahr, "
+     "bei 10\u00A0% höherem im 15. Jahr."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, ChartOfExample, ::testing::ValuesIn(kChartCases),
@@ -137,8 +137,8 @@ TEST(Chart, NeverPayingOffShowsTenYearsWithoutAMark) {
     EXPECT_EQ(result.chart.mark_label, "");
     EXPECT_EQ(result.chart.gas.back(), 2450 + 10 * (1410 * 2.0 + 50));
     EXPECT_EQ(result.chart.gas_price_sentence,
-              "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug nicht, "
-              "bei 10 % höherem auch nicht.");
+              "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug nicht, "
+              "bei 10\u00A0% höherem auch nicht.");
 }
 
 TEST(Chart, YearEighteenOfTheConversionIsMarkedInNineteenYears) {
@@ -208,15 +208,27 @@ TEST(Chart, APaybackBeyondTheChartIsNotMarked) {
 }
 
 TEST(Chart, GasPriceSentenceNamesBothYearsOrThatThereIsNone) {
-    const char* start = "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug ";
+    const char* start = "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihr Erdgasfahrzeug ";
     EXPECT_EQ(gas_price_sentence(3.0, 10.0),
-              std::string(start) + "im dritten Jahr, bei 10 % höherem im zehnten Jahr.");
+              std::string(start) + "im dritten Jahr, bei 10\u00A0% höherem im zehnten Jahr.");
     EXPECT_EQ(gas_price_sentence(10.0, 11.0),
-              std::string(start) + "im zehnten Jahr, bei 10 % höherem im 11. Jahr.");
+              std::string(start) + "im zehnten Jahr, bei 10\u00A0% höherem im 11. Jahr.");
     EXPECT_EQ(gas_price_sentence(4.0, std::nullopt),
-              std::string(start) + "im vierten Jahr, bei 10 % höherem nicht.");
+              std::string(start) + "im vierten Jahr, bei 10\u00A0% höherem nicht.");
     EXPECT_EQ(gas_price_sentence(std::nullopt, std::nullopt),
-              std::string(start) + "nicht, bei 10 % höherem auch nicht.");
+              std::string(start) + "nicht, bei 10\u00A0% höherem auch nicht.");
+    // The same year twice, and years beyond the longest period the chart offers.
+    EXPECT_EQ(gas_price_sentence(2.0, 2.0),
+              std::string(start) + "im zweiten Jahr, bei 10\u00A0% höherem ebenfalls im zweiten Jahr.");
+    EXPECT_EQ(gas_price_sentence(20.0, 645.0),
+              std::string(start) +
+                  "im 20. Jahr, bei 10\u00A0% höherem nicht innerhalb von 20\u00A0Jahren.");
+    EXPECT_EQ(gas_price_sentence(72.0, 645.0),
+              std::string(start) + "nicht innerhalb von 20\u00A0Jahren, bei 10\u00A0% höherem "
+                                   "auch nicht innerhalb von 20\u00A0Jahren.");
+    EXPECT_EQ(gas_price_sentence(3.0, 4.0, true),
+              "Bei 10\u00A0% niedrigerem Erdgaspreis amortisiert sich Ihre Umrüstung im dritten "
+              "Jahr, bei 10\u00A0% höherem im vierten Jahr.");
 }
 
 TEST(Chart, ChangedGasPriceIsCarried) {

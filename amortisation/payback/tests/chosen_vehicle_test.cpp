@@ -256,13 +256,24 @@ TEST(FigureChanges, NameEachChangedFigureAndTheEntriesThatStay) {
     EXPECT_EQ(fields, (std::vector<std::string>{"Text2", "Text3", "Text5", "Text10"}));
     changes.back().kept = "0,90";
     const std::string message = figure_changes_message("Nordwerk Kompakt 1.6 CNG", changes, false);
-    EXPECT_NE(message.find("• Anschaffungspreis: jetzt 22.500,00 € (bisher 21.500,00 €)"),
+    EXPECT_EQ(message.find("Die Fahrzeugdaten für „Nordwerk Kompakt 1.6 CNG“ und die "
+                           "Kraftstoffpreise wurden inzwischen geändert."),
+              0u)
+        << message;
+    EXPECT_NE(message.find("• Anschaffungspreis: jetzt 22.500,00\u00A0€ (bisher 21.500,00\u00A0€)"),
               std::string::npos)
         << message;
-    EXPECT_NE(message.find("• Preis Erdgas-H: jetzt 0,85 € je kg (bisher 0,799 € je kg); Ihre "
-                           "Eingabe 0,90 € je kg bleibt stehen"),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("• Preis H-Gas: jetzt 0,85\u00A0€\u00A0je\u00A0kg (bisher "
+                     "0,799\u00A0€\u00A0je\u00A0kg); Ihre Eingabe 0,90\u00A0€\u00A0je\u00A0kg "
+                     "bleibt stehen"),
+        std::string::npos)
         << message;
+    // Only a fuel price changed: the vehicle's data did not.
+    const std::vector<FigureChange> price_only(changes.end() - 1, changes.end());
+    EXPECT_EQ(figure_changes_message("Nordwerk Kompakt 1.6 CNG", price_only, false)
+                  .find("Die Kraftstoffpreise wurden inzwischen geändert."),
+              0u);
     EXPECT_EQ(message.find("hier nicht angezeigt"), std::string::npos);
     EXPECT_NE(figure_changes_message("X", {}, true).find("hier nicht angezeigt"),
               std::string::npos);

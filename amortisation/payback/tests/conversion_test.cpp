@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Conversion, ConversionChange, ::testing::ValuesIn(kChan
 
 TEST(Conversion, ShowsTheCarBeforeAndAfterWithoutLinkAndTaxSaving) {
     const auto r = conversion_result(inputs_of("Conversion"), records_of("Conversion"));
-    EXPECT_EQ(r.gas.manufacturer, "Umrüstungskalkulation");
+    EXPECT_EQ(r.gas.manufacturer, "Ihr Fahrzeug");
     EXPECT_EQ(r.gas.engine, "Erdgas");
     EXPECT_EQ(r.gas.gas_consumption, "5,5");
     EXPECT_EQ(r.gas.liquid_consumption, "1");
-    EXPECT_EQ(r.comparison.manufacturer, "Umrüstungskalkulation");
+    EXPECT_EQ(r.comparison.manufacturer, "Ihr Fahrzeug");
     EXPECT_EQ(r.comparison.engine, "Benzin");
     EXPECT_EQ(r.comparison.displacement, "1400");
     EXPECT_EQ(r.comparison.liquid_consumption, "8");

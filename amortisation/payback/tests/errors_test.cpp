@@ -78,7 +78,7 @@ const InputErrorCase kInputErrors[] = {
     {"PetrolMileageEmpty", Comparison::Petrol, &InputTexts::mileage, "", Kind::EmptyInput, "Text9",
      "Bitte geben Sie die Kilometerleistung ein."},
     {"PetrolGasPriceEmpty", Comparison::Petrol, &InputTexts::gas_price, " ", Kind::EmptyInput,
-     "Text10", "Bitte geben Sie den Preis für Erdgas-H ein."},
+     "Text10", "Bitte geben Sie den Preis für H-Gas ein."},
     {"PetrolPriceEmpty", Comparison::Petrol, &InputTexts::comparison_price, "", Kind::EmptyInput,
      "Text11", "Bitte geben Sie den Preis für Benzin ein."},
     {"DieselPriceEmpty", Comparison::Diesel, &InputTexts::comparison_price, "", Kind::EmptyInput,
@@ -95,80 +95,92 @@ const InputErrorCase kInputErrors[] = {
     // message mends the user's own number where one mend is sure.
     {"GasPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::gas_price, "0.79",
      Kind::DecimalPoint, "Text10",
-     "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+     "Bitte trennen Sie bei „Preis H-Gas“ die Nachkommastellen mit einem Komma ab, also "
      "„0,79“.\n\nIn „0.79“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     {"PetrolPriceWithDecimalPoint", Comparison::Petrol, &InputTexts::comparison_price, "1.15",
      Kind::DecimalPoint, "Text11",
-     "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+     "Bitte trennen Sie bei „Preis Benzin“ die Nachkommastellen mit einem Komma ab, also "
      "„1,15“.\n\nIn „1.15“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     {"MileageWithDecimalPoint", Comparison::Petrol, &InputTexts::mileage, "1.5", Kind::DecimalPoint,
      "Text9",
-     "Bitte schreiben Sie bei „Kilometerleistung“ die Nachkommastellen hinter ein Komma, also "
+     "Bitte trennen Sie bei „Kilometerleistung“ die Nachkommastellen mit einem Komma ab, also "
      "„1,5“.\n\nIn „1.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     {"ConsumptionWithDecimalPoint", Comparison::Conversion, &InputTexts::gas_after, "5.5",
      Kind::DecimalPoint, "Text22",
-     "Bitte schreiben Sie bei „Gasverbrauch nach der Umrüstung“ die Nachkommastellen hinter ein "
-     "Komma, also „5,5“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
+     "Bitte trennen Sie bei „Gasverbrauch nach der Umrüstung“ die Nachkommastellen mit einem "
+     "Komma ab, also „5,5“.\n\nIn „5.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur "
      "Tausender, wie in „30.000“."},
     {"PointWithoutDigitInFront", Comparison::Petrol, &InputTexts::maintenance, "-.5",
      Kind::DecimalPoint, "Text8",
-     "Bitte schreiben Sie bei „Wartungsmehrkosten“ die Nachkommastellen hinter ein Komma, also "
+     "Bitte trennen Sie bei „Wartungsmehrkosten“ die Nachkommastellen mit einem Komma ab, also "
      "„-0,5“.\n\nIn „-.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in "
      "„30.000“."},
     // More than one mend is thinkable: no example.
     {"PointBehindTheComma", Comparison::Petrol, &InputTexts::subsidy, "1,000.5", Kind::DecimalPoint,
      "Text6",
-     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
+     "Bitte trennen Sie bei „Förderung“ die Nachkommastellen mit einem Komma ab.\n\nIn "
      "„1,000.5“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
     {"TwoPoints", Comparison::Petrol, &InputTexts::subsidy, "1.000.00", Kind::DecimalPoint, "Text6",
-     "Bitte schreiben Sie bei „Förderung“ die Nachkommastellen hinter ein Komma.\n\nIn "
-     "„1.000.00“ kann der Punkt nicht stehen: Ein Punkt trennt nur Tausender, wie in „30.000“."},
+     "Bitte trennen Sie bei „Förderung“ die Nachkommastellen mit einem Komma ab.\n\nIn "
+     "„1.000.00“ können die Punkte nicht stehen: Punkte trennen nur Tausender, wie in "
+     "„1.000.000“."},
+    {"ThreeNumbersWithPoints", Comparison::Petrol, &InputTexts::mileage, "1.2.3",
+     Kind::DecimalPoint, "Text9",
+     "Bitte trennen Sie bei „Kilometerleistung“ die Nachkommastellen mit einem Komma ab.\n\nIn "
+     "„1.2.3“ können die Punkte nicht stehen: Punkte trennen nur Tausender, wie in "
+     "„1.000.000“."},
     // Outside the range: negative, too large for its cells, beyond a double.
     {"NegativeMileage", Comparison::Petrol, &InputTexts::mileage, "-30.000", Kind::InputRange,
      "Text9",
-     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n„-30.000“ "
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km "
+     "ein.\n\n„-30.000“ "
      "liegt außerhalb dieses Bereichs."},
     {"MileageOfAMillion", Comparison::Petrol, &InputTexts::mileage, "1.000.000", Kind::InputRange,
      "Text9",
-     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n"
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.\n\n"
      "„1.000.000“ liegt außerhalb dieses Bereichs."},
     {"MileageBeyondADouble", Comparison::Petrol, &InputTexts::mileage, kHuge, Kind::InputRange,
      "Text9",
-     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.\n\n"
+     "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.\n\n"
      "„1000000000000000000000000000000000000000…“ liegt außerhalb dieses Bereichs."},
     {"NegativeGasPrice", Comparison::Petrol, &InputTexts::gas_price, "-0,79", Kind::InputRange,
      "Text10",
-     "Bitte geben Sie bei „Preis Erdgas-H“ einen Wert von 0 bis 5 € je kg ein.\n\n„-0,79“ liegt "
+     "Bitte geben Sie bei „Preis H-Gas“ einen Wert von 0 bis 5\u00A0€\u00A0je\u00A0kg "
+     "ein.\n\n„-0,79“ liegt "
      "außerhalb dieses Bereichs."},
     {"DieselPriceAboveFive", Comparison::Diesel, &InputTexts::comparison_price, "5,01",
      Kind::InputRange, "Text12",
-     "Bitte geben Sie bei „Preis Diesel“ einen Wert von 0 bis 5 € je Liter ein.\n\n„5,01“ liegt "
+     "Bitte geben Sie bei „Preis Diesel“ einen Wert von 0 bis 5\u00A0€\u00A0je\u00A0Liter "
+     "ein.\n\n„5,01“ liegt "
      "außerhalb dieses Bereichs."},
     {"NegativeSubsidy", Comparison::Petrol, &InputTexts::subsidy, "-100", Kind::InputRange, "Text6",
-     "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99 € ein.\n\n„-100“ liegt "
+     "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99\u00A0€ ein.\n\n„-100“ liegt "
      "außerhalb dieses Bereichs."},
     {"InsuranceAboveItsRange", Comparison::Petrol, &InputTexts::insurance, "10.000",
      Kind::InputRange, "Text7",
      "Bitte geben Sie bei „Reduzierung des Versicherungstarifs“ einen Wert von -9.999,99 bis "
-     "9.999,99 € ein.\n\n„10.000“ liegt außerhalb dieses Bereichs."},
+     "9.999,99\u00A0€ ein.\n\n„10.000“ liegt außerhalb dieses Bereichs."},
     {"MaintenanceBelowItsRange", Comparison::Petrol, &InputTexts::maintenance, "-10.000",
      Kind::InputRange, "Text8",
-     "Bitte geben Sie bei „Wartungsmehrkosten“ einen Wert von -9.999,99 bis 9.999,99 € ein.\n\n"
+     "Bitte geben Sie bei „Wartungsmehrkosten“ einen Wert von -9.999,99 bis 9.999,99\u00A0€ "
+     "ein.\n\n"
      "„-10.000“ liegt außerhalb dieses Bereichs."},
     {"NegativeConversionCost", Comparison::Conversion, &InputTexts::conversion_cost, "-2.500,00",
      Kind::InputRange, "Text2",
-     "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99 € ein.\n\n„-2.500,00“ "
+     "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99\u00A0€ ein.\n\n„-2.500,00“ "
      "liegt außerhalb dieses Bereichs."},
     {"NegativeConsumption", Comparison::Conversion, &InputTexts::petrol_before, "-8",
      Kind::InputRange, "Text20",
-     "Bitte geben Sie bei „Benzinverbrauch vor der Umrüstung“ einen Wert von 0 bis 30 l / 100 km "
+     "Bitte geben Sie bei „Benzinverbrauch vor der Umrüstung“ einen Wert von 0 bis "
+     "30\u00A0l\u00A0/\u00A0100\u00A0km "
      "ein.\n\n„-8“ liegt außerhalb dieses Bereichs."},
     {"ConsumptionAboveThirty", Comparison::Conversion, &InputTexts::gas_after, "30,1",
      Kind::InputRange, "Text22",
-     "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ einen Wert von 0 bis 30 kg / 100 km "
+     "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ einen Wert von 0 bis "
+     "30\u00A0kg\u00A0/\u00A0100\u00A0km "
      "ein.\n\n„30,1“ liegt außerhalb dieses Bereichs."},
 };
 
@@ -310,7 +322,7 @@ const CatalogueErrorCase kCatalogueErrors[] = {
     {"PetrolPrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = ""; },
      Kind::CatalogueField, "price_eur",
      "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ keinen Wert; zulässig sind 0 bis "
-     "2.000.000 €."},
+     "2.000.000\u00A0€."},
     // A "." that cannot group: 22500.00 would be a price a hundred times too high.
     {"DieselPriceWithDecimalPoint", Comparison::Diesel,
      [](Records& r) { r.comparison->price_eur = "22500.00"; }, Kind::CatalogueField, "price_eur",
@@ -318,31 +330,31 @@ const CatalogueErrorCase kCatalogueErrors[] = {
     {"NegativePrice", Comparison::Petrol, [](Records& r) { r.comparison->price_eur = "-21000"; },
      Kind::CatalogueRange, "price_eur",
      "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Preis“ „-21000“; zulässig sind 0 bis "
-     "2.000.000 €."},
+     "2.000.000\u00A0€."},
     {"PriceAboveTwoMillion", Comparison::Petrol, [](Records& r) { r.gas.price_eur = "2.000.001"; },
      Kind::CatalogueRange, "price_eur",
      "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Preis“ „2.000.001“; zulässig sind 0 bis "
-     "2.000.000 €."},
+     "2.000.000\u00A0€."},
     {"GasConsumptionBeyondADouble", Comparison::Petrol,
      [](Records& r) { r.gas.consumption_h_gas = HUGE_VAL; }, Kind::CatalogueRange,
      "consumption_h_gas",
      "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Verbrauch H-Gas“ eine zu große Zahl; "
-     "zulässig sind 0 bis 30 kg/100 km."},
+     "zulässig sind 0 bis 30\u00A0kg/100\u00A0km."},
     {"PetrolConsumptionNegative", Comparison::Petrol,
      [](Records& r) { r.comparison->consumption_liquid = -7.3; }, Kind::CatalogueRange,
      "consumption_liquid",
      "Die Datei „benzin.txt“ enthält in Zeile 2 im Feld „Verbrauch Benzin“ „-7,3“; zulässig sind "
-     "0 bis 30 l/100 km."},
+     "0 bis 30\u00A0l/100\u00A0km."},
     {"DieselConsumptionTooHigh", Comparison::Diesel,
      [](Records& r) { r.comparison->consumption_liquid = 55; }, Kind::CatalogueRange,
      "consumption_liquid",
      "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Verbrauch Diesel“ „55“; zulässig sind 0 "
-     "bis 30 l/100 km."},
+     "bis 30\u00A0l/100\u00A0km."},
     {"ShownPetrolConsumptionOfTheGasCar", Comparison::Diesel,
      [](Records& r) { r.gas.consumption_liquid = -HUGE_VAL; }, Kind::CatalogueRange,
      "consumption_liquid",
      "Die Datei „gas.txt“ enthält in Zeile 3 im Feld „Verbrauch Benzin“ eine zu große Zahl; "
-     "zulässig sind 0 bis 30 l/100 km."},
+     "zulässig sind 0 bis 30\u00A0l/100\u00A0km."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Payback, CatalogueFieldError, ::testing::ValuesIn(kCatalogueErrors),
@@ -392,7 +404,7 @@ TEST(CatalogueFieldError, EngineSizeStopsOnlyTheTaxSaving) {
          "„1.9“."},
         {false, "-1900",
          "Die Datei „diesel.txt“ enthält in Zeile 2 im Feld „Hubraum“ „-1900“; zulässig sind 0 bis "
-         "99.999 ccm."},
+         "99.999\u00A0ccm."},
     };
     const auto sound =
         result_of(calculate(Comparison::Diesel, inputs_of("Diesel"), records_of("Diesel")));
@@ -440,10 +452,9 @@ TEST(MissingComparison, ConversionLeavesTheCounterpartEmpty) {
     records.comparison.reset();
     const auto without =
         result_of(calculate(Comparison::Conversion, inputs_of("Conversion"), records));
-    EXPECT_EQ(without.comparison.manufacturer, "");
+    EXPECT_EQ(without.comparison.manufacturer, "Ihr Fahrzeug");
     EXPECT_EQ(without.comparison.displacement, "");
-    EXPECT_EQ(changed_texts(with, without),
-              (std::vector<std::string>{"comparison.manufacturer", "comparison.displacement"}));
+    EXPECT_EQ(changed_texts(with, without), (std::vector<std::string>{"comparison.displacement"}));
 }
 
 // Mended: without a positive balance and with a yearly saving of zero or

@@ -87,7 +87,7 @@ TEST_F(InputDefaults, NewVehicleFromTheFiles) {
     EXPECT_EQ(d.dieselExtraCost, "1.690,00");
     EXPECT_EQ(d.maintenance, "49,00"); // "49,5" reads as 49
     EXPECT_EQ(d.gasPrice, "0,799");
-    EXPECT_EQ(d.petrolPrice, "1,1");
+    EXPECT_EQ(d.petrolPrice, "1,10"); // a price with its cents
     EXPECT_EQ(d.dieselPrice, "0,95");
 }
 
@@ -118,7 +118,7 @@ TEST_F(InputDefaults, ConversionFromThePseudoRecords) {
     EXPECT_EQ(d.petrolAfter, "1,5");
     EXPECT_EQ(d.gasAfter, "5,5");
     EXPECT_EQ(d.gasPrice, "0,799");
-    EXPECT_EQ(d.petrolPrice, "1,1");
+    EXPECT_EQ(d.petrolPrice, "1,10"); // a price with its cents
 }
 
 TEST_F(InputDefaults, ConversionWithoutCounterpartLeavesFieldsEmpty) {

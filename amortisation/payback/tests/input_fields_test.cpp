@@ -85,8 +85,8 @@ TEST(InputField, PeriodTakesWholeYearsWithinItsRange) {
         }
     }
     const auto half = std::get<CalculationError>(read_input(kPeriodField, "7,5"));
-    EXPECT_EQ(half.message(), "Bitte geben Sie bei „Zeitraum“ eine ganze Zahl von 5 bis 20 "
-                              "Jahren ein.\n\n„7,5“ ist keine ganze Zahl.");
+    EXPECT_EQ(half.message(), "Bitte geben Sie bei „Zeitraum“ eine ganze Zahl von 5 bis "
+                              "20\u00A0Jahren ein.\n\n„7,5“ ist keine ganze Zahl.");
     EXPECT_TRUE(half.is_input());
 }
 

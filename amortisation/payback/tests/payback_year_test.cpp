@@ -75,6 +75,26 @@ TEST(PaybackYearOrdinal, StandsBeforeJahrWithItsFullStop) {
     EXPECT_EQ(payback_year_ordinal(1234567), "1234567.");
 }
 
+// The sentence names a year up to the longest period the chart offers; a
+// later one is no payback a driver waits for.
+TEST(PaybackYearPhrase, NamesNoYearBeyondTwentyYears) {
+    const struct {
+        std::optional<double> year;
+        const char* phrase;
+    } cases[] = {
+        {2.0, "im zweiten Jahr"},
+        {14.0, "im 14. Jahr"},
+        {20.0, "im 20. Jahr"},
+        {21.0, "nicht innerhalb von 20\u00A0Jahren"},
+        {72.0, "nicht innerhalb von 20\u00A0Jahren"},
+        {645.0, "nicht innerhalb von 20\u00A0Jahren"},
+        {std::nullopt, "nicht"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(payback_year_phrase(c.year), c.phrase) << c.year.value_or(-1);
+    }
+}
+
 TEST(PaybackYearText, AnyWholeYearIsWrittenInFull) {
     // 2^64 + 5 in a double: more than any 64-bit integer holds.
     EXPECT_EQ(payback_year_text(18446744073709551616.0), "18446744073709551616");

@@ -95,6 +95,17 @@ const ResultCase kPetrolCases[] = {
      [](InputTexts& in, Records&) { in.gas_price = "0,7995"; },
      {.yearly_cost = "1.177,30"},
      [](const PaybackResult& r) { EXPECT_EQ(r.inputs.gas_price, "0,7995"); }},
+    // A price typed without its cents shows them, as prices are written.
+    {"PricesShowTheirCents",
+     [](InputTexts& in, Records&) {
+         in.gas_price = "0,8";
+         in.comparison_price = "1,2";
+     },
+     {},
+     [](const PaybackResult& r) {
+         EXPECT_EQ(r.inputs.gas_price, "0,80");
+         EXPECT_EQ(r.inputs.comparison_price, "1,20");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Petrol, PetrolCase, ::testing::ValuesIn(kPetrolCases),

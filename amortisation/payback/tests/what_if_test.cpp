@@ -200,7 +200,7 @@ TEST_P(StartingValues, GiveTheResultsChartPaybackAndBalance) {
     EXPECT_EQ(shown.payback_year, s.result.payback.year);
     const WhatIf five_years = what_if(s.basis(), s.values(5));
     EXPECT_EQ(five_years.balance_sentence,
-              nb("Bilanz nach 5 Jahren: " + s.result.years[4].balance + "~€"));
+              nb("Bilanz nach 5~Jahren: " + s.result.years[4].balance + "~€"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WhatIf, StartingValues,
@@ -221,7 +221,7 @@ TEST(WhatIf, AChangedMileageChangesTheChartAndKeepsTheOtherInputs) {
     EXPECT_EQ(shown.chart.gas[1], 2871.3);
     EXPECT_EQ(shown.chart.comparison[1], 839.5);
     EXPECT_EQ(shown.payback_sentence, "Ihr Erdgasfahrzeug amortisiert sich im sechsten Jahr.");
-    EXPECT_EQ(shown.balance_sentence, nb("Bilanz nach 5 Jahren: -359,00~€"));
+    EXPECT_EQ(shown.balance_sentence, nb("Bilanz nach 5~Jahren: -359,00~€"));
     EXPECT_FALSE(shown.chart.marked_year); // year 6 lies beyond five years
 }
 
@@ -230,7 +230,7 @@ TEST(WhatIf, ALongerPeriodContinuesTheBalanceAndTheLines) {
     const WhatIf shown = what_if(s.basis(), s.values(8));
     // 4.323,00 after five years and 1.354,60 more each year.
     EXPECT_EQ(shown.balance, 8386.8);
-    EXPECT_EQ(shown.balance_sentence, nb("Bilanz nach 8 Jahren: 8.386,80~€"));
+    EXPECT_EQ(shown.balance_sentence, nb("Bilanz nach 8~Jahren: 8.386,80~€"));
     ASSERT_EQ(shown.chart.last_year(), 8);
     EXPECT_EQ(shown.chart.comparison[8] - shown.chart.gas[8], 8386.8);
     EXPECT_EQ(shown.chart.marked_year, 2);
@@ -268,7 +268,7 @@ TEST(WhatIf, TaxSavingBringsTheWorkedDieselExampleForwardToTheSecondYear) {
     EXPECT_EQ(with_tax.chart.marked_year, 2);
     EXPECT_EQ(with_tax.chart.comparison_name,
               "Opel Zafira CDTI (Diesel, mit Kfz-Steuer)");
-    EXPECT_EQ(with_tax.balance_sentence, nb("Bilanz nach 5 Jahren: 1.994,80~€"));
+    EXPECT_EQ(with_tax.balance_sentence, nb("Bilanz nach 5~Jahren: 1.994,80~€"));
     EXPECT_EQ(*with_tax.tax_sentence, *without.tax_sentence);
 }
 
@@ -317,7 +317,7 @@ TEST(WhatIf, CostPer100KmIsEachVehiclesWholeCostOverTheKilometres) {
     const CostPer100Km cost = what_if(petrol.basis(), petrol.values(5)).cost_per_100_km;
     EXPECT_EQ(cost.gas, 19.513);
     EXPECT_EQ(cost.comparison, 22.395);
-    EXPECT_EQ(cost.sentence, nb("Kosten je 100~km in 5 Jahren (Kaufpreis abzüglich Förderung, "
+    EXPECT_EQ(cost.sentence, nb("Kosten je 100~km, gemittelt über 5~Jahre (Kaufpreis abzüglich Förderung, "
                                 "Kraftstoff und Mehrkosten): Erdgasfahrzeug 19,51~€, "
                                 "Benzinfahrzeug 22,40~€."));
 
@@ -327,7 +327,7 @@ TEST(WhatIf, CostPer100KmIsEachVehiclesWholeCostOverTheKilometres) {
         what_if(conversion.basis(), conversion.values(10)).cost_per_100_km;
     EXPECT_EQ(converted.gas, 5.345);
     EXPECT_EQ(converted.comparison, 9.2);
-    EXPECT_EQ(converted.sentence, nb("Kosten je 100~km in 10 Jahren (Umrüstkosten abzüglich "
+    EXPECT_EQ(converted.sentence, nb("Kosten je 100~km, gemittelt über 10~Jahre (Umrüstkosten abzüglich "
                                      "Förderung, Kraftstoff und Mehrkosten): mit Erdgas 5,35~€, "
                                      "mit Benzin 9,20~€."));
 
@@ -392,58 +392,58 @@ TEST_P(TippingPoints, AreWhereBruteForceFindsThem) {
 // tax's 185,36 € a year it pays from 3.614 km (B5 = 0,02; 3.613: -0,06).
 const TippingCase kTippingCases[] = {
     {"PetrolFiveYears", "Petrol", unchanged, 5, false,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 11.534~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab 11.534~km im Jahr.",
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "1,40~€~je~kg.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
      "0,76~€~je~Liter."},
     {"PetrolTenYears", "Petrol", unchanged, 10, false,
-     "Innerhalb von 10 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 6.301~km im Jahr.",
-     "Innerhalb von 10 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 10~Jahren amortisiert sich Ihr Erdgasfahrzeug ab 6.301~km im Jahr.",
+     "Innerhalb von 10~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "1,57~€~je~kg.",
-     "Innerhalb von 10 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
+     "Innerhalb von 10~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
      "0,65~€~je~Liter."},
     {"DieselBalanceShowingZeroCounts", "Diesel", unchanged, 5, false,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 15.873~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab 15.873~km im Jahr.",
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "0,94~€~je~kg.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Dieselpreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Dieselpreis von "
      "0,83~€~je~Liter."},
     {"DieselWithTax", "Diesel", unchanged, 5, true,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 3.614~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab 3.614~km im Jahr.",
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "1,07~€~je~kg.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Dieselpreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Dieselpreis von "
      "0,71~€~je~Liter."},
     {"ConversionTwentyYears", "ConversionYear18", unchanged, 20, false,
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 9.163~km im Jahr.",
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 20~Jahren amortisiert sich Ihre Umrüstung ab 9.163~km im Jahr.",
+     "Innerhalb von 20~Jahren amortisiert sich Ihre Umrüstung bis zu einem Erdgaspreis von "
      "0,81~€~je~kg.",
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
+     "Innerhalb von 20~Jahren amortisiert sich Ihre Umrüstung ab einem Benzinpreis von "
      "0,93~€~je~Liter."},
     // Gas dearer per km than petrol: no mileage helps.
     {"GasDearerPerKm", "Petrol", [](InputTexts& in, Records&) { in.gas_price = "2,00"; }, 20, false,
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei 999.999~km im Jahr "
+     "Innerhalb von 20~Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei 999.999~km im Jahr "
      "nicht.",
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 20~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "1,66~€~je~kg.",
-     "Innerhalb von 20 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
+     "Innerhalb von 20~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
      "1,37~€~je~Liter."},
     // 1.000 km a year: not even free gas or petrol at 5 € pays 2.450 € back.
     {"LittleMileage", "Petrol", [](InputTexts& in, Records&) { in.mileage = "1.000"; }, 5, false,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab 11.534~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab 11.534~km im Jahr.",
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei einem Erdgaspreis von "
      "0,00~€~je~kg nicht.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei einem Benzinpreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug auch bei einem Benzinpreis von "
      "5,00~€~je~Liter nicht."},
     // A subsidy above the extra outlay: ahead from the first year on, whatever is driven.
     {"SubsidyAboveTheOutlay", "Petrol", [](InputTexts& in, Records&) { in.subsidy = "5.000"; }, 5,
      false,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bei jeder Kilometerleistung bis "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bei jeder Kilometerleistung bis "
      "999.999~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "3,55~€~je~kg.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bei jedem Benzinpreis bis "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bei jedem Benzinpreis bis "
      "5,00~€~je~Liter."},
     // Gas dearer per km, but 3.000 € a year less insurance: only a small
     // mileage keeps the saving. 5 × (2.950 − 0,01005 × M) ≥ 2.450 up to 244.776 km.
@@ -453,10 +453,10 @@ const TippingCase kTippingCases[] = {
          in.insurance = "3.000";
      },
      5, false,
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug nur bis 244.776~km im Jahr.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug nur bis zu 244.776~km im Jahr.",
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug bis zu einem Erdgaspreis von "
      "3,53~€~je~kg.",
-     "Innerhalb von 5 Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
+     "Innerhalb von 5~Jahren amortisiert sich Ihr Erdgasfahrzeug ab einem Benzinpreis von "
      "0,17~€~je~Liter."},
 };
 

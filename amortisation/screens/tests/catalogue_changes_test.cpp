@@ -129,7 +129,8 @@ void expectOutcome(Wizard& wizard, Outcome outcome) {
         QCOMPARE(text(wizard.form2(), "Text2"), QStringLiteral("22.500,00"));
         QCOMPARE(text(wizard.form2(), "Text3"), QStringLiteral("3.500,00"));
         QVERIFY2(lastMessage().contains(
-                     QStringLiteral("• Anschaffungspreis: jetzt 22.500,00 € (bisher 21.500,00 €)")),
+                     QStringLiteral("• Anschaffungspreis: jetzt 22.500,00\u00A0€ (bisher "
+                                    "21.500,00\u00A0€)")),
                  qPrintable(lastMessage()));
         break;
     case Outcome::Nothing:
@@ -164,6 +165,7 @@ class CatalogueChangesTest : public QObject {
     void weiter();
     void switchLink_data();
     void switchLink();
+    void dieselGoneLeavesThePetrolResult();
     void typedEntriesStay();
     void resultStaysAsComputed();
     void conversionScreen();
@@ -289,6 +291,28 @@ void CatalogueChangesTest::switchLink() {
     }
 }
 
+// The diesel model went while the petrol result is shown: the petrol result,
+// still valid, stays and says that there is no diesel to compare with.
+void CatalogueChangesTest::dieselGoneLeavesThePetrolResult() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    click(wizard->form2(), QStringLiteral("Command1(0)"));
+    QWidget* petrol = wizard->resultScreen();
+    QVERIFY(petrol);
+    writeComparisons(catalogue, {"1", "2", "4"}, {"0", "2"});
+    child<LinkLabel>(petrol, "Label99")->activate();
+    QCoreApplication::processEvents();
+    QCOMPARE(wizard->resultScreen(), petrol);
+    QCOMPARE(wizard->currentScreen(), petrol);
+    QVERIFY2(lastMessage().contains(QStringLiteral("Das vergleichbare Dieselfahrzeug „Nordwerk "
+                                                   "Modell“ zu „Nordwerk Kompakt CNG“")),
+             qPrintable(lastMessage()));
+    QVERIFY2(lastMessage().contains(QStringLiteral("Ein Vergleich mit einem Diesel ist daher "
+                                                   "nicht möglich")),
+             qPrintable(lastMessage()));
+}
+
 void CatalogueChangesTest::typedEntriesStay() {
     Catalogue catalogue;
     auto wizard = startOn(catalogue);
@@ -302,12 +326,14 @@ void CatalogueChangesTest::typedEntriesStay() {
     QCOMPARE(text(form2, "Text2"), QStringLiteral("22.500,00"));
     QCOMPARE(text(form2, "Text9"), QStringLiteral("12.345"));
     QCOMPARE(text(form2, "Text10"), QStringLiteral("0,90"));
-    QCOMPARE(text(form2, "Text11"), QStringLiteral("1,2"));
-    QVERIFY2(lastMessage().contains(QStringLiteral("• Preis Erdgas-H: jetzt 0,85 € je kg (bisher "
-                                                   "0,799 € je kg); Ihre Eingabe 0,90 € je kg "
-                                                   "bleibt stehen")),
+    QCOMPARE(text(form2, "Text11"), QStringLiteral("1,20"));
+    QVERIFY2(lastMessage().contains(
+                 QStringLiteral("• Preis H-Gas: jetzt 0,85\u00A0€\u00A0je\u00A0kg (bisher "
+                                "0,799\u00A0€\u00A0je\u00A0kg); Ihre Eingabe "
+                                "0,90\u00A0€\u00A0je\u00A0kg bleibt stehen")),
              qPrintable(lastMessage()));
-    QVERIFY(lastMessage().contains(QStringLiteral("• Preis Benzin: jetzt 1,2 € je Liter")));
+    QVERIFY(lastMessage().contains(
+        QStringLiteral("• Preis Benzin: jetzt 1,20\u00A0€\u00A0je\u00A0Liter")));
 }
 
 void CatalogueChangesTest::resultStaysAsComputed() {
@@ -348,9 +374,10 @@ void CatalogueChangesTest::conversionScreen() {
     QCOMPARE(wizard->chosen().line, 5);
     QCOMPARE(text(form5, "Text2"), QStringLiteral("3.000,00"));
     QCOMPARE(text(form5, "Text20"), QStringLiteral("9"));
-    QVERIFY2(lastMessage().contains(QStringLiteral("• Umrüstkosten: jetzt 3.000,00 €")),
+    QVERIFY2(lastMessage().contains(QStringLiteral("• Umrüstkosten: jetzt 3.000,00\u00A0€")),
              qPrintable(lastMessage()));
-    QVERIFY(lastMessage().contains(QStringLiteral("Ihre Eingabe 9 l / 100 km bleibt stehen")));
+    QVERIFY(lastMessage().contains(
+        QStringLiteral("Ihre Eingabe 9\u00A0l\u00A0/\u00A0100\u00A0km bleibt stehen")));
 
     // The conversion record deleted: gone.
     catalogue.write("gas.txt", {kNordwerk, kAlvena, kSolo});

@@ -19,8 +19,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -164,7 +164,8 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear_data() {
                            << "Amortisation im zweiten Jahr"
                            << QStringList{"Opel Zafira 1.6 CNG (Erdgas)",
                                           "Opel Zafira 1.6 (Benzin)"}
-                           << start + "im zweiten Jahr, bei 10 % höherem im zweiten Jahr.";
+                           << start +
+                                  "im zweiten Jahr, bei 10 % höherem ebenfalls im zweiten Jahr.";
     QTest::newRow("Form33") << "Diesel" << points({950, 2113.9, 3277.8, 4441.7, 5605.6, 6769.5})
                             << points({0, 1567.5, 3135, 4702.5, 6270, 7837.5}) << 3
                             << "Amortisation im dritten Jahr"
@@ -234,7 +235,7 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear() {
         axisTitles << axis->titleText();
     }
     QCOMPARE(axisTitles, (QStringList{"Jahr", "Kosten in €"}));
-    QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(), sentence);
+    QCOMPARE(labelText(window, kGasPriceSentenceName), sentence);
 }
 
 void ChartWindowTest::oneWindowThatEscapeAndTheCloseBoxClose() {
@@ -333,7 +334,7 @@ void ChartWindowTest::panelStartsFromTheResultsInputs() {
              QStringLiteral("Mit der Kfz-Steuerersparnis von 185,36 € im Jahr amortisiert sich "
                             "Ihr Erdgasfahrzeug im zweiten Jahr."));
     QVERIFY(labelText(window, kCostPer100KmName)
-                .startsWith(QStringLiteral("Kosten je 100 km in 5 Jahren")));
+                .startsWith(QStringLiteral("Kosten je 100 km, gemittelt über 5 Jahre")));
 }
 
 void ChartWindowTest::everyChangeRecomputesAtOnce() {
@@ -378,7 +379,7 @@ void ChartWindowTest::everyChangeRecomputesAtOnce() {
     typeInto(box(window, kComparisonPriceBoxName), QStringLiteral("1,8"));
     QCOMPARE(window->values().comparison_price, 1.8);
     QCOMPARE(comparisonLine->at(1), QPointF(1, 1175.36));
-    QCOMPARE(window->findChild<QLabel*>(kGasPriceSentenceName)->text(),
+    QCOMPARE(labelText(window, kGasPriceSentenceName),
              QStringLiteral("Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihr "
                             "Erdgasfahrzeug im zweiten Jahr, bei 10 % höherem im dritten "
                             "Jahr."));
@@ -395,9 +396,7 @@ void ChartWindowTest::markLabelStaysInsideTheChart() {
     QChart* chart = window->findChild<QChartView*>(kChartViewName)->chart();
     QLineSeries* comparisonLine = line(window, kComparisonLineName);
     const auto& label = window->markLabel();
-    const auto placed = [&] {
-        return label.mapRectToParent(label.boundingRect());
-    };
+    const auto placed = [&] { return label.mapRectToParent(label.boundingRect()); };
     const auto mark = [&](int year) {
         return chart->mapToPosition(comparisonLine->at(year), comparisonLine);
     };
@@ -455,7 +454,8 @@ void ChartWindowTest::longNamesStayDistinctInLegendAndTitle() {
                    .other_price = 1.15,
                    .first_year_outlay = 2500};
     basis.gas_vehicle = "Überlandwerk Großraumlimousine Extralang Komfortausstattung 2.0 CNG";
-    basis.comparison_vehicle = "Überlandwerk Großraumlimousine Extralang Komfortausstattung 2.0 TSI";
+    basis.comparison_vehicle =
+        "Überlandwerk Großraumlimousine Extralang Komfortausstattung 2.0 TSI";
     QWidget owner;
     ChartWindow window(&owner, basis);
     window.show();
@@ -528,8 +528,7 @@ void ChartWindowTest::taxSwitchOnlyAgainstADiesel() {
         const bool diesel = QByteArray(example) == "Diesel";
         QCOMPARE(window->findChild<QCheckBox*>(kTaxSwitchName)->isVisible(), diesel);
         QCOMPARE(window->findChild<QLabel*>(kTaxSentenceName)->isVisible(), diesel);
-        const QString price =
-            box(window, kComparisonPriceBoxName)->accessibleName();
+        const QString price = box(window, kComparisonPriceBoxName)->accessibleName();
         QCOMPARE(price, diesel ? QStringLiteral("Dieselpreis je Liter in Euro")
                                : QStringLiteral("Benzinpreis je Liter in Euro"));
         click(result, "Command1"); // Neu berechnen
@@ -542,14 +541,11 @@ void ChartWindowTest::panelIsReachableAndNamed() {
     ChartWindow* window = openChartOf(result);
     QVERIFY(window);
     // Then every answer and the chart itself, in reading order.
-    const QStringList inputs{kMileageBoxName,       kGasPriceBoxName,
-                             kComparisonPriceBoxName, kPeriodBoxName,
-                             kTaxSwitchName,        kResetButtonName,
-                             kPaybackSentenceName,  kBalanceSentenceName,
-                             kMileageTipName,       kGasPriceTipName,
-                             kComparisonPriceTipName, kTaxSentenceName,
-                             kChartViewName,        kGasPriceSentenceName,
-                             kCostPer100KmName};
+    const QStringList inputs{kMileageBoxName,      kGasPriceBoxName,        kComparisonPriceBoxName,
+                             kPeriodBoxName,       kTaxSwitchName,          kResetButtonName,
+                             kPaybackSentenceName, kBalanceSentenceName,    kMileageTipName,
+                             kGasPriceTipName,     kComparisonPriceTipName, kTaxSentenceName,
+                             kChartViewName,       kGasPriceSentenceName,   kCostPer100KmName};
     // Tab leads through the panel in its order, each stop named for a screen reader.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -592,13 +588,13 @@ void ChartWindowTest::typedTextIsReadOrRefusedNeverChanged_data() {
     QTest::newRow("diesel price with a point")
         << kComparisonPriceBoxName << "1.15" << QStringList{"„1,15“"} << 0.0;
     QTest::newRow("negative mileage")
-        << kMileageBoxName << "-5" << QStringList{"0 bis 999.999 km", "„-5“"} << 0.0;
+        << kMileageBoxName << "-5" << QStringList{"0 bis 999.999\u00A0km", "„-5“"} << 0.0;
     QTest::newRow("mileage too large")
-        << kMileageBoxName << "1234567" << QStringList{"0 bis 999.999 km"} << 0.0;
+        << kMileageBoxName << "1234567" << QStringList{"0 bis 999.999\u00A0km"} << 0.0;
     QTest::newRow("a million with dots")
-        << kMileageBoxName << "1.000.000" << QStringList{"0 bis 999.999 km"} << 0.0;
+        << kMileageBoxName << "1.000.000" << QStringList{"0 bis 999.999\u00A0km"} << 0.0;
     QTest::newRow("period too long")
-        << kPeriodBoxName << "99" << QStringList{"5 bis 20 Jahren", "„99“"} << 0.0;
+        << kPeriodBoxName << "99" << QStringList{"5 bis 20\u00A0Jahren", "„99“"} << 0.0;
     QTest::newRow("half a year") << kPeriodBoxName << "7,5" << QStringList{"ganze Zahl"} << 0.0;
     QTest::newRow("gas price with a comma") << kGasPriceBoxName << "0,85" << none << 0.85;
     QTest::newRow("mileage with a thousands dot") << kMileageBoxName << "12.000" << none << 12000.0;
@@ -716,7 +712,8 @@ void ChartWindowTest::noSentenceOutgrowsItsPlace() {
     QVERIFY(window);
     const auto enter = [window](const QString& name, double value) {
         QLineEdit* typed = box(window, name);
-        typed->setText(QLocale(QLocale::German).toString(value, 'f', QLocale::FloatingPointShortest));
+        typed->setText(
+            QLocale(QLocale::German).toString(value, 'f', QLocale::FloatingPointShortest));
         Q_EMIT typed->editingFinished();
         QVERIFY2(typed->styleSheet().isEmpty(), qPrintable(typed->text()));
     };

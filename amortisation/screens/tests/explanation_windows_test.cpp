@@ -40,6 +40,7 @@ class ExplanationWindowsTest : public QObject {
     void windowsSurviveWizardMoves();
     void closedWindowOpensAgain();
     void keyboardOpensIcon();
+    void windowStandsBesideItsIconAndGivesTheFocusBack();
     void headingsAndFigures_data();
     void headingsAndFigures();
 };
@@ -171,25 +172,58 @@ void ExplanationWindowsTest::keyboardOpensIcon() {
     QVERIFY(!wizard->form2());
 }
 
+// The window opens beside the icon the user pressed, not somewhere else on
+// the screen, and closing it puts the focus back on that icon.
+void ExplanationWindowsTest::windowStandsBesideItsIconAndGivesTheFocusBack() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    wizard->form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard->form1()));
+    auto* icon = child<HelpIcon>(&wizard->form1(), "Image3(0)");
+    icon->setFocus();
+    QTest::keyClick(icon, Qt::Key_Space);
+    QWidget* window = wizard->explanations().window(53);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QRect iconAt(icon->mapToGlobal(QPoint(0, 0)), icon->size());
+    const QRect windowAt = window->frameGeometry();
+    // Beside it: right or left of the icon, next to it, at its height.
+    const int gap = windowAt.left() > iconAt.right() ? windowAt.left() - iconAt.right()
+                                                     : iconAt.left() - windowAt.right();
+    QVERIFY2(gap > 0 && gap < 40, qPrintable(QStringLiteral("gap %1").arg(gap)));
+    QVERIFY2(windowAt.top() <= iconAt.bottom() && windowAt.bottom() >= iconAt.top(),
+             qPrintable(QStringLiteral("window %1,%2 icon %3,%4")
+                            .arg(windowAt.top())
+                            .arg(windowAt.bottom())
+                            .arg(iconAt.top())
+                            .arg(iconAt.bottom())));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!wizard->explanations().window(53));
+    QTRY_COMPARE(QApplication::focusWidget(), icon);
+}
+
 void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("figures");
     QTest::newRow("51") << 51 << "Auswahl Erdgasfahrzeug & Umrüstung"
-                        << QStringList{"Neukauf:", "Umrüstung:", "zwischen 3.500,- und 6.500 Euro"};
+                        << QStringList{
+                               "Neukauf:", "Umrüstung:", "zwischen 3.500 und 6.500\u00A0Euro"};
     QTest::newRow("52") << 52 << "Auswahl Vergleichsfahrzeug"
                         << QStringList{"Neukauf:", "Umrüstung:"};
     QTest::newRow("53") << 53 << "Verbrauchstyp"
-                        << QStringList{"Erdgas H", "Erdgas L", "„high“", "„low“", "CH4"};
+                        << QStringList{"H-Gas", "L-Gas", "„high“", "„low“", "CH4"};
     QTest::newRow("54") << 54 << "Anschaffungspreis Erdgasfahrzeug"
-                        << QStringList{"1.500,- bis 3.500,- Euro"};
+                        << QStringList{"1.500,- bis 3.500,-\u00A0Euro"};
     QTest::newRow("55") << 55 << "Differenzsumme der Anschaffungskosten"
                         << QStringList{"NICHT", "KEINE"};
     QTest::newRow("56") << 56 << "Förderung Energieversorger"
-                        << QStringList{"1.300 Euro", "1.000 kg bis 2.000 kg",
-                                       "650,- bis 1.300,- Euro", "30.000 km", "0 Euro"};
-    QTest::newRow("57") << 57 << "Kfz-Versicherungstarif" << QStringList{"15 %", "10 %", "0 Euro"};
-    QTest::newRow("58") << 58 << "Wartungsmehraufwand" << QStringList{"50 Euro"};
+                        << QStringList{"1.300\u00A0Euro", "1.000\u00A0kg bis 2.000\u00A0kg",
+                                       "650,- bis 1.300,-\u00A0Euro", "30.000\u00A0km",
+                                       "0\u00A0Euro"};
+    QTest::newRow("57") << 57 << "Kfz-Versicherungstarif"
+                        << QStringList{"15\u00A0%", "10\u00A0%", "0\u00A0Euro"};
+    QTest::newRow("58") << 58 << "Wartungsmehraufwand" << QStringList{"50\u00A0Euro"};
     QTest::newRow("59") << 59 << "Jahreskilometerleistung"
                         << QStringList{"seit 2024 Schritt für Schritt verringert",
                                        "endet mit dem Jahr 2026", "„Grafik“", "„Was wäre, wenn …“",
@@ -198,14 +232,14 @@ void ExplanationWindowsTest::headingsAndFigures_data() {
     QTest::newRow("61") << 61 << "CO2-Einsparung" << QStringList{"Richtlinie 93/116/EG"};
     QTest::newRow("62") << 62 << "Amortisationsrechnung" << QStringList{"Kfz-Steuer"};
     QTest::newRow("63") << 63 << "Kfz-Steuerersparnis"
-                        << QStringList{"1.1.2004", "6,75 Euro", "100 ccm", "15,44 Euro",
-                                       "16,05 Euro"};
+                        << QStringList{"1.1.2004", "6,75\u00A0Euro", "100\u00A0ccm",
+                                       "15,44\u00A0Euro", "16,05\u00A0Euro"};
     QTest::newRow("64") << 64 << "Berechnung für das alternative Vergleichsfahrzeug"
                         << QStringList{"Jetzt mit einem Diesel vergleichen",
                                        "Jetzt mit einem Benziner vergleichen"};
     QTest::newRow("65") << 65 << "Verbräuche nach der Umrüstung" << QStringList{"Werkstatt"};
     QTest::newRow("66") << 66 << "Umrüstkosten"
-                        << QStringList{"3.500,- und 6.500 Euro", "Werkstatt", "ersten Jahr"};
+                        << QStringList{"3.500 und 6.500\u00A0Euro", "Werkstatt", "ersten Jahr"};
 }
 
 void ExplanationWindowsTest::headingsAndFigures() {

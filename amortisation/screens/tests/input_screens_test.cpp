@@ -85,6 +85,7 @@ class InputScreensTest : public QObject {
     void priceThatIsNoNumberStopsTheLoad();
     void vanishedCatalogueKeepsTheInputScreen();
     void secondVisitStartsFromDefaults();
+    void escapeAsksBeforeDiscardingTypedEntries();
     void conversionLayout();
     void fuelPriceDateBesideThePrices_data();
     void fuelPriceDateBesideThePrices();
@@ -117,7 +118,7 @@ void InputScreensTest::promptsUnitsAndFields_data() {
     row(0, "Text7", "Label2(5)", "Reduzierung Ihres Versicherungstarifs:", "€", true, false);
     row(0, "Text8", "Label2(6)", "Wartungsmehrkosten Erdgasfahrzeug:", "€", true, false);
     row(0, "Text9", "Label2(7)", "Kilometerleistung:", "km/Jahr", true, false);
-    row(0, "Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(0, "Text10", "Label2(8)", "Preis pro Kilogramm Kraftstoff / H-Gas:", "€", true, false);
     row(0, "Text11", "Label2(9)", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
     row(0, "Text12", "Label2(10)", "Preis pro Liter Kraftstoff / Diesel:", "€", true, false);
     row(3, "Text1", "", "Sie wollen Ihren Benziner umrüsten lassen:", "", false, false);
@@ -129,7 +130,7 @@ void InputScreensTest::promptsUnitsAndFields_data() {
     row(3, "Text20", "", "Benzinverbrauch vor der Umrüstung:", "l / 100 km", true, false);
     row(3, "Text21", "", "Benzinverbrauch nach der Umrüstung:", "l / 100 km", true, false);
     row(3, "Text22", "", "Gasverbrauch nach der Umrüstung:", "kg / 100 km", true, false);
-    row(3, "Text10", "", "Preis pro Kilogramm Kraftstoff / Erdgas-H:", "€", true, false);
+    row(3, "Text10", "", "Preis pro Kilogramm Kraftstoff / H-Gas:", "€", true, false);
     row(3, "Text11", "", "Preis pro Liter Kraftstoff / Benzin:", "€", true, false);
 }
 
@@ -187,7 +188,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                                      "49,50",
                                                                      "30.000",
                                                                      "0,799",
-                                                                     "1,1",
+                                                                     "1,10",
                                                                      "0,95"};
     QTest::newRow("cheaper gas vehicle, 49,5 maintenance") << 1
                                                            << QStringList{"Alvena Citta Metano",
@@ -199,7 +200,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                                           "49,00",
                                                                           "30.000",
                                                                           "0,799",
-                                                                          "1,1",
+                                                                          "1,10",
                                                                           "0,95"};
     QTest::newRow("no counterparts") << 2
                                      << QStringList{"Solo Ohne Vergleich",
@@ -211,7 +212,7 @@ void InputScreensTest::newVehicleFigures_data() {
                                                     "0,00",
                                                     "30.000",
                                                     "0,799",
-                                                    "1,1",
+                                                    "1,10",
                                                     "0,95"};
 }
 
@@ -275,7 +276,7 @@ void InputScreensTest::conversionFigures() {
                                                           {"Text21", "1,5"},
                                                           {"Text22", "5,5"},
                                                           {"Text10", "0,799"},
-                                                          {"Text11", "1,1"}};
+                                                          {"Text11", "1,10"}};
     for (const auto& [field, value] : expected) {
         QCOMPARE(wizard->inputText(QString::fromUtf8(field)), QString::fromUtf8(value));
     }
@@ -370,7 +371,7 @@ void InputScreensTest::nextChecksNumbers_data() {
                                    << "Bitte geben Sie die Kilometerleistung ein.";
     QTest::newRow("empty gas price") << "Text10"
                                      << " "
-                                     << "Bitte geben Sie den Preis für Erdgas-H ein.";
+                                     << "Bitte geben Sie den Preis für H-Gas ein.";
     QTest::newRow("empty diesel price") << "Text12"
                                         << ""
                                         << "Bitte geben Sie den Preis für Diesel ein.";
@@ -387,12 +388,12 @@ void InputScreensTest::nextChecksNumbers_data() {
     QTest::newRow("gas price with a point")
         << "Text10"
         << "0.79"
-        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, also "
+        << "Bitte trennen Sie bei „Preis H-Gas“ die Nachkommastellen mit einem Komma ab, also "
            "„0,79“.";
     QTest::newRow("petrol price with a point")
         << "Text11"
         << "1.15"
-        << "Bitte schreiben Sie bei „Preis Benzin“ die Nachkommastellen hinter ein Komma, also "
+        << "Bitte trennen Sie bei „Preis Benzin“ die Nachkommastellen mit einem Komma ab, also "
            "„1,15“.";
     QTest::newRow("grouped mileage") << "Text9"
                                      << "25.000"
@@ -401,19 +402,19 @@ void InputScreensTest::nextChecksNumbers_data() {
     QTest::newRow("negative mileage")
         << "Text9"
         << "-30.000"
-        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.";
     QTest::newRow("mileage of 10^20")
         << "Text9"
         << "100000000000000000000"
-        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999 km ein.";
+        << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 bis 999.999\u00A0km ein.";
     QTest::newRow("negative gas price")
         << "Text10"
         << "-0,79"
-        << "Bitte geben Sie bei „Preis Erdgas-H“ einen Wert von 0 bis 5 € je kg ein.";
+        << "Bitte geben Sie bei „Preis H-Gas“ einen Wert von 0 bis 5\u00A0€\u00A0je\u00A0kg ein.";
     QTest::newRow("negative subsidy")
         << "Text6"
         << "-500"
-        << "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99 € ein.";
+        << "Bitte geben Sie bei „Förderung“ einen Wert von 0 bis 99.999,99\u00A0€ ein.";
     QTest::newRow("negative maintenance") << "Text8"
                                           << "-10,5"
                                           << "";
@@ -463,15 +464,15 @@ void InputScreensTest::conversionNextChecksNumbers() {
         {"Text22", "fünf", "Bitte geben Sie bei „Gasverbrauch nach der Umrüstung“ eine Zahl ein."},
         {"Text2", "", "Bitte geben Sie die Umrüstkosten ein."},
         {"Text2", "-2.500",
-         "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99 € "
+         "Bitte geben Sie bei „Umrüstkosten“ einen Wert von 0 bis 99.999,99\u00A0€ "
          "ein."},
         {"Text20", "", "Bitte geben Sie den Benzinverbrauch vor der Umrüstung ein."},
         {"Text20", "7.5",
-         "Bitte schreiben Sie bei „Benzinverbrauch vor der Umrüstung“ die "
-         "Nachkommastellen hinter ein Komma, also „7,5“."},
+         "Bitte trennen Sie bei „Benzinverbrauch vor der Umrüstung“ die "
+         "Nachkommastellen mit einem Komma ab, also „7,5“."},
         {"Text21", "31",
          "Bitte geben Sie bei „Benzinverbrauch nach der Umrüstung“ einen Wert von "
-         "0 bis 30 l / 100 km ein."},
+         "0 bis 30\u00A0l\u00A0/\u00A0100\u00A0km ein."},
     };
     for (const auto& c : refused) {
         const QString field = QString::fromUtf8(c.field);
@@ -726,6 +727,31 @@ void InputScreensTest::secondVisitStartsFromDefaults() {
     click(wizard->form5(), QStringLiteral("Command2(1)"));
     choose(*wizard, 3);
     QCOMPARE(wizard->inputText("Text9"), QStringLiteral("30.000"));
+}
+
+// Escape (and "zurück") leaves an untouched screen at once, but asks before
+// typed entries are thrown away; No keeps them.
+void InputScreensTest::escapeAsksBeforeDiscardingTypedEntries() {
+    Catalogue catalogue;
+    auto wizard = startOn(catalogue);
+    choose(*wizard, 0);
+    desktop::MessageBox::clearShown();
+    QTest::keyClick(wizard->form2(), Qt::Key_Escape);
+    QVERIFY(desktop::MessageBox::shown().isEmpty());
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
+
+    choose(*wizard, 0);
+    auto* mileage = child<QLineEdit>(wizard->form2(), "Text9");
+    mileage->selectAll();
+    QTest::keyClicks(mileage, QStringLiteral("12.000"));
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::No);
+    QTest::keyClick(mileage, Qt::Key_Escape);
+    QVERIFY(desktop::MessageBox::last().text.startsWith(QStringLiteral("Eingaben verwerfen?")));
+    QCOMPARE(wizard->currentScreen(), wizard->form2());
+    QCOMPARE(mileage->text(), QStringLiteral("12.000"));
+    desktop::MessageBox::setNextAnswer(desktop::MessageBox::Answer::Yes);
+    QTest::keyClick(mileage, Qt::Key_Escape);
+    QCOMPARE(wizard->currentScreen(), &wizard->form1());
 }
 
 void InputScreensTest::conversionLayout() {

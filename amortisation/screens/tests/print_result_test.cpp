@@ -14,11 +14,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +145,7 @@ class PrintResultTest : public QObject {
     void jobThatCannotStartLeavesTheScreen();
     void printsThroughTheDefaultCupsQueue();
     void savesBothPagesAsPdf();
+    void pdfNameSaysWhichComparison();
     void savingCanBeCancelled();
     void chartPageShowsTheWhatIfValuesAsSet();
     void pageSaysHowOldTheFuelPricesAre_data();
@@ -238,8 +239,9 @@ void PrintResultTest::withoutPrinterOffersAPdfFile() {
     click(screen_, "Command2");
     QCOMPARE(desktop::MessageBox::shownTexts(),
              (QStringList{noPrinterQuestion(), pdfSavedMessage(file)}));
-    QCOMPARE(QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
-             QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
+    QCOMPARE(
+        QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName(),
+        QStringLiteral("Amortisation Opel Zafira 1.6 CNG gegenüber Opel Zafira 1.6 (Benzin).pdf"));
     expectButtonsShown();
     expectPrintedPages(file);
 }
@@ -322,6 +324,24 @@ void PrintResultTest::aRefusedJobIsReportedAndThePdfOffered() {
     expectPrintedPages(file);
 }
 
+// The petrol and the diesel result of one gas car are proposed under
+// different names, each naming both vehicles and the comparison fuel.
+void PrintResultTest::pdfNameSaysWhichComparison() {
+    desktop::MessageBox::setNextSaveFileName(QString());
+    click(screen_, "Command4");
+    const QString petrol = QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName();
+    clickLink(screen_);
+    QWidget* diesel = wizard_->resultScreen();
+    QVERIFY(diesel != nullptr && diesel != screen_);
+    desktop::MessageBox::setNextSaveFileName(QString());
+    click(diesel, "Command4");
+    const QString dieselName = QFileInfo(desktop::MessageBox::lastSaveProposal()).fileName();
+    QVERIFY2(dieselName.startsWith(QStringLiteral("Amortisation Opel Zafira 1.6 CNG gegenüber ")) &&
+                 dieselName.endsWith(QStringLiteral(" (Diesel).pdf")),
+             qPrintable(dieselName));
+    QVERIFY(petrol != dieselName);
+}
+
 void PrintResultTest::savesBothPagesAsPdf() {
     // No printer is asked: the pages go straight to the file.
     setPrinterSource([] {
@@ -334,7 +354,9 @@ void PrintResultTest::savesBothPagesAsPdf() {
     click(screen_, "Command4");
     QCOMPARE(desktop::MessageBox::shownTexts(), QStringList{pdfSavedMessage(file)});
     const QFileInfo proposal(desktop::MessageBox::lastSaveProposal());
-    QCOMPARE(proposal.fileName(), QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
+    QCOMPARE(
+        proposal.fileName(),
+        QStringLiteral("Amortisation Opel Zafira 1.6 CNG gegenüber Opel Zafira 1.6 (Benzin).pdf"));
     expectButtonsShown();
     QCOMPARE(fieldTexts(screen_), before);
     expectPrintedPages(file);
@@ -354,9 +376,9 @@ void PrintResultTest::savingThatFailsSaysWhy_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder not there")
         << QStringLiteral("<out>/missing-folder/Amortisation.pdf")
-        << QStringLiteral("den Ordner „<out>/missing-folder“ gibt es nicht");
+        << QStringLiteral("Den Ordner „<out>/missing-folder“ gibt es nicht");
     QTest::newRow("disk full") << QStringLiteral("/dev/full")
-                               << QStringLiteral("der Datenträger ist voll");
+                               << QStringLiteral("Der Datenträger ist voll");
 }
 
 void PrintResultTest::savingThatFailsSaysWhy() {
@@ -404,10 +426,9 @@ void PrintResultTest::chartPageShowsTheWhatIfValuesAsSet() {
     // No-break spaces join figures and units; read as blanks here.
     const QString page = pdfText(file, 2).replace(QChar(0x00A0), u' ');
     // 12.345 km: B1 = 1.036,36275 - 2.958,36985, and 527,9929 a year more.
-    for (const char* text :
-         {"Was wäre, wenn", "Bilanz nach 8 Jahren: 1.773,94 €",
-          "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
-          "Kosten je 100 km in 8 Jahren"}) {
+    for (const char* text : {"Was wäre, wenn", "Bilanz nach 8 Jahren: 1.773,94 €",
+                             "im fünften Jahr", "Innerhalb von 8 Jahren", "ab 7.609 km im Jahr",
+                             "Kosten je 100 km, gemittelt über 8 Jahre"}) {
         QVERIFY2(page.contains(QString::fromUtf8(text)),
                  qPrintable(QStringLiteral("%1 not on the chart page:\n%2").arg(text, page)));
     }

@@ -212,7 +212,7 @@ void RankingWindowTest::refusesFiguresAsTheInputScreensDo_data() {
                                << "Bitte geben Sie bei „Kilometerleistung“ eine Zahl ein.";
     QTest::newRow("decimal point")
         << "Text10" << "1.15"
-        << "Bitte schreiben Sie bei „Preis Erdgas-H“ die Nachkommastellen hinter ein Komma, "
+        << "Bitte trennen Sie bei „Preis H-Gas“ die Nachkommastellen mit einem Komma ab, "
            "also „1,15“.";
     QTest::newRow("empty") << "Text12" << "" << "Bitte geben Sie den Preis für Diesel ein.";
     QTest::newRow("out of range") << "Text9" << "-5"

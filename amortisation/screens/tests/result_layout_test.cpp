@@ -188,19 +188,14 @@ std::vector<Screen> screens() {
                 {"Image3(2)", 7440, 6825},
             },
         {{"Image1(0)", "Vergleichsfahrzeug", 60},
-         {"Image2(1)", "CO2 Reduzierung", 61},
+         {"Image2(1)", "CO2-Reduzierung", 61},
          {"Image3(2)", "Amortisationsrechnung", 62},
          {"Image4", "", 64}},
         redResults(false)};
 
-    // The diesel table sets its last balance further left and narrower.
+    // Every balance in its column, the fifth as the four above it.
     std::vector<Place> dieselTable =
         headTableAndFoot(6750, 10020, "Verbrauch Diesel", "Kosten Dieselmodell");
-    for (Place& place : dieselTable) {
-        if (place.name == QStringLiteral("Text65")) {
-            place = {"Text65", 8160, 9510, nullptr, 1095, 0};
-        }
-    }
     Screen form33{
         "Form33",
         kZafira,
@@ -254,7 +249,7 @@ std::vector<Screen> screens() {
                 {"Shape1", 240, 840, nullptr, 9495, 5295},
                 {"Label2(1)", 480, 1080, "Das ausgewählte Erdgasfahrzeug:"},
                 {"Label2(0)", 5160, 1080, "Das Vergleichsfahrzeug:"},
-                {"Label2(7)", 480, 1440, "Hersteller:"},
+                {"Label2(7)", 480, 1440, "Fahrzeug:"},
                 {"Text1", 2520, 1440},
                 {"Label2(3)", 480, 1800, "Motor:"},
                 {"Text3", 2520, 1800},
@@ -264,13 +259,13 @@ std::vector<Screen> screens() {
                 {"Labe1", 480, 2520, "Verbrauch Benzin:"},
                 {"Text7", 2520, 2520},
                 {"Unit(Text7)", 3120, 2520, "l/100 km"},
-                {"Label2(6)", 5160, 1440, "Hersteller:"},
+                {"Label2(6)", 5160, 1440, "Fahrzeug:"},
                 {"Text8", 7200, 1440},
                 {"Label2(9)", 5160, 1800, "Motor:"},
                 {"Text10", 7200, 1800},
                 {"Label2(10)", 5160, 2160, "Hubraum:"},
                 {"Text11", 7200, 2160},
-                {"Label2(27)", 5160, 2475, "Preis:"},
+                {"Label2(27)", 5160, 2475, "Umrüstkosten:"},
                 {"Text12", 7200, 2475},
                 {"Label3", 5160, 2760, "Verbrauch Benzin:"},
                 {"Text13", 7200, 3000},
@@ -292,7 +287,7 @@ std::vector<Screen> screens() {
                 {"Image2(1)", 8640, 5280},
                 {"Image3(2)", 7440, 6195},
             },
-        {{"Image2(1)", "CO2 Reduzierung", 61}, {"Image3(2)", "Amortisationsrechnung", 62}},
+        {{"Image2(1)", "CO2-Reduzierung", 61}, {"Image3(2)", "Amortisationsrechnung", 62}},
         redResults(false)};
     return {form3, form33, form333};
 }

@@ -4,6 +4,7 @@
 // and the help icons.
 
 #include "support/result_catalogue.h"
+#include "testsupport/example_catalogues.h"
 
 #include "amortisation/screens/explanation_windows.h"
 #include "amortisation/screens/form1.h"
@@ -95,6 +96,7 @@ class ResultScreensTest : public QObject {
     void everyResultFieldHasAnAccessibleName();
     void longRedFiguresStayOnOneLine_data();
     void longRedFiguresStayOnOneLine();
+    void conversionWithoutCounterpartShowsNoLoneUnit();
 
   private:
     std::unique_ptr<Catalogue> catalogue_;
@@ -164,14 +166,10 @@ void ResultScreensTest::vehicleColumnsShowBothCars_data() {
                                       {"Text13", "5,5"},
                                       {"Text17", "0,95"}};
     QTest::newRow("conversion") << kConversion << false
-                                << Fields{{"Text1", "Umrüstungskalkulation"},
-                                          {"Text3", "Erdgas"},
-                                          {"Text6", "5,5"},
-                                          {"Text7", "1"},
-                                          {"Text8", "Umrüstungskalkulation"},
-                                          {"Text10", "Benzin"},
-                                          {"Text11", "1400"},
-                                          {"Text13", "8"},
+                                << Fields{{"Text1", "Ihr Fahrzeug"}, {"Text3", "Erdgas"},
+                                          {"Text6", "5,5"},          {"Text7", "1"},
+                                          {"Text8", "Ihr Fahrzeug"}, {"Text10", "Benzin"},
+                                          {"Text11", "1400"},        {"Text13", "8"},
                                           {"Text15", "H-Gas"}};
 }
 
@@ -323,10 +321,11 @@ void ResultScreensTest::calculationErrorKeepsTheInputScreen() {
     catalogue_->write("diesel.txt", {"Opel;Zafira CDTI;Diesel;1900;22500;0;0;55;0;0;0;0;0;0;0;1"});
     QVERIFY(!openResult(*wizard_, kZafira, true));
     QCOMPARE(desktop::MessageBox::last().text,
-             QStringLiteral("Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
-                            "Diesel“ „55“; zulässig sind 0 bis 30 l/100 km.\n\nBitte lassen Sie "
-                            "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
-                            "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
+             QStringLiteral(
+                 "Die Datei „diesel.txt“ enthält in Zeile 1 im Feld „Verbrauch "
+                 "Diesel“ „55“; zulässig sind 0 bis 30\u00A0l/100\u00A0km.\n\nBitte lassen Sie "
+                 "die Fahrzeugdaten mit dem Konfigurationsprogramm prüfen: Dort zeigt "
+                 "„Katalog prüfen“ jeden Fehler des Katalogs mit Datei und Zeile."));
     QVERIFY(wizard_->form2()->isVisible());
     QCOMPARE(wizard_->currentScreen(), wizard_->form2());
 }
@@ -395,6 +394,21 @@ void ResultScreensTest::longRedFiguresStayOnOneLine() {
     QCOMPARE(box->document()->firstBlock().layout()->lineCount(), 1);
     QVERIFY(box->document()->size().width() <= box->viewport()->width());
     QVERIFY(child<QWidget>(result, unit)->x() > box->geometry().right());
+}
+
+// Without its petrol counterpart the conversion knows no engine size: the
+// empty field has no "ccm" beside it, while the other units stay.
+void ResultScreensTest::conversionWithoutCounterpartShowsNoLoneUnit() {
+    auto petrol = testsupport::worked_examples_catalogue().petrol;
+    petrol.pop_back();
+    catalogue_->writeLines("benzin.txt", petrol);
+    QWidget* result =
+        openResult(*wizard_, kConversion, false, {{"Text2", "2500"}, {"Text20", "8"}});
+    QVERIFY(result);
+    QCOMPARE(text(result, "Text11"), QString());
+    QVERIFY(!shown(result, "Unit(Text11)"));
+    QCOMPARE(text(result, "Text8"), QStringLiteral("Ihr Fahrzeug"));
+    QVERIFY(shown(result, "Unit(Text12)"));
 }
 
 QTEST_MAIN(ResultScreensTest)

@@ -44,8 +44,8 @@ const char* const kScreens = R"({
 })";
 
 QStringList windowNames() {
-    QStringList names{"Form1",   "Form2", "Form4", "Form5", "Form3", "Form33",
-                      "Form333", kChartWindowName};
+    QStringList names{"Form1", "Form2",  "Form4",   "Form5",
+                      "Form3", "Form33", "Form333", kChartWindowName};
     for (int number = ExplanationWindows::kFirst; number <= ExplanationWindows::kLast; ++number) {
         names.append(QStringLiteral("Form%1").arg(number));
     }

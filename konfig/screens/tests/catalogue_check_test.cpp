@@ -96,6 +96,31 @@ class CatalogueCheckTest : public QObject {
         MessageBox::clearShown();
     }
 
+    // One-line rows are one line high from the first display on, as they
+    // are after "Neu prüfen".
+    void rowsHaveTheirHeightOnFirstDisplay() {
+        KonfigSession session;
+        write(session, testsupport::faulty_catalogues().at(1));
+        session.start();
+        KonfigSession::click("Form1", "Command6");
+        QVERIFY(QTest::qWaitForWindowExposed(KonfigSession::screen("Form6")));
+        QCoreApplication::processEvents();
+        QTableWidget* list = problemList();
+        QVERIFY(list->rowCount() > 0);
+        QList<int> first;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            first << list->rowHeight(row);
+        }
+        KonfigSession::click("Form6", "Command3");
+        QList<int> again;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            again << list->rowHeight(row);
+        }
+        QCOMPARE(first, again);
+        QVERIFY2(first.front() < 2 * list->fontMetrics().height() + 8,
+                 qPrintable(QString::number(first.front())));
+    }
+
     void everyProblemIsListedByFileAndLine_data() {
         QTest::addColumn<testsupport::FaultyCatalogue>("catalogue");
         for (const auto& catalogue : testsupport::faulty_catalogues()) {

@@ -49,11 +49,11 @@ class ComparisonEditorTest : public QObject {
         QTest::addColumn<QString>("liquid");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("petrol") << QByteArray("Command4") << "Erfassen / Ändern Benzinfahrzeuge"
+        QTest::newRow("petrol") << QByteArray("Command4") << "Benzinfahrzeuge erfassen und ändern"
                                 << "Benzin:" << QByteArray("benzin.txt")
                                 << QByteArray("Opel;Zafira 1.6;Benzin;1598;21900;0;0;7.6;0;0;0;0;"
                                               "0;0;0;1");
-        QTest::newRow("diesel") << QByteArray("Command5") << "Erfassen / Ändern Dieselfahrzeuge"
+        QTest::newRow("diesel") << QByteArray("Command5") << "Dieselfahrzeuge erfassen und ändern"
                                 << "Diesel:" << QByteArray("diesel.txt")
                                 << QByteArray("Opel;Zafira 1.9 CDTI;Diesel;1910;21900;0;0;6.4;0;0;"
                                               "0;0;0;0;0;1");
@@ -194,7 +194,9 @@ class ComparisonEditorTest : public QObject {
         session.openEditor("Command4", 2);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form5", "Command3");
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        QCOMPARE(
+            MessageBox::last().text,
+            QStringLiteral("Möchten Sie das Benzinfahrzeug „VW Touran 1.6“ wirklich löschen?"));
         QByteArrayList petrol = konfig_test::petrolLines();
         petrol.removeAt(1);
         QCOMPARE(session.lines("benzin.txt"), petrol);

@@ -45,26 +45,28 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"Hubraum", kGasLine, "Text3", "Hubraum", "0 bis 99.999 ccm", "0", "99.999", "-1", "100000"},
-    {"Preis", kGasLine, "Text4", "Preis", "0 bis 2.000.000 €", "0", "2.000.000", "-1", "2000001"},
-    {"Wartung", kGasLine, "Text5", "Wartungsmehrkosten", "-9.999,99 bis 9.999,99 €", "-9999,99",
-     "9999,99", "-10000", "10000", false},
-    {"H-Gas", kGasLine, "Text6", "Verbrauch H-Gas", "0 bis 30 kg/100 km", "0", "30", "-0,01",
-     "30,01"},
-    {"L-Gas", kGasLine, "Text7", "Verbrauch L-Gas", "0 bis 30 kg/100 km", "0", "30", "-0,01",
-     "30,01"},
-    {"Benzin", kGasLine, "Text8", "Verbrauch Benzin", "0 bis 30 l/100 km", "0", "30", "-0,01",
-     "30,01"},
-    {"Diesel Preis", kDieselLine, "Text4", "Preis", "0 bis 2.000.000 €", "0", "2000000", "-1",
+    {"Hubraum", kGasLine, "Text3", "Hubraum", "0 bis 99.999\u00A0ccm", "0", "99.999", "-1",
+     "100000"},
+    {"Preis", kGasLine, "Text4", "Preis", "0 bis 2.000.000\u00A0€", "0", "2.000.000", "-1",
+     "2000001"},
+    {"Wartung", kGasLine, "Text5", "Wartungsmehrkosten", "-9.999,99 bis 9.999,99\u00A0€",
+     "-9999,99", "9999,99", "-10000", "10000", false},
+    {"H-Gas", kGasLine, "Text6", "Verbrauch H-Gas", "0 bis 30\u00A0kg/100\u00A0km", "0", "30",
+     "-0,01", "30,01"},
+    {"L-Gas", kGasLine, "Text7", "Verbrauch L-Gas", "0 bis 30\u00A0kg/100\u00A0km", "0", "30",
+     "-0,01", "30,01"},
+    {"Benzin", kGasLine, "Text8", "Verbrauch Benzin", "0 bis 30\u00A0l/100\u00A0km", "0", "30",
+     "-0,01", "30,01"},
+    {"Diesel Preis", kDieselLine, "Text4", "Preis", "0 bis 2.000.000\u00A0€", "0", "2000000", "-1",
      "2.000.001"},
-    {"Diesel", kDieselLine, "Text8", "Verbrauch Diesel", "0 bis 30 l/100 km", "0", "30", "-0,01",
-     "30,01"},
-    {"Umrüstkosten", kCounterpart, "Text4", "Umrüstkosten", "0 bis 99.999 €", "0", "99999", "-1",
-     "100.000"},
-    {"Preis Erdgas-H", kFuelPrices, "Text1", "Preis Erdgas-H", "0 bis 5 € je kg", "0", "5", "-0,01",
-     "5,01"},
-    {"Preis Diesel", kFuelPrices, "Text4", "Preis Diesel", "0 bis 5 € je Liter", "0", "5", "-0,01",
-     "5,01"},
+    {"Diesel", kDieselLine, "Text8", "Verbrauch Diesel", "0 bis 30\u00A0l/100\u00A0km", "0", "30",
+     "-0,01", "30,01"},
+    {"Umrüstkosten", kCounterpart, "Text4", "Umrüstkosten", "0 bis 99.999\u00A0€", "0", "99999",
+     "-1", "100.000"},
+    {"Preis H-Gas", kFuelPrices, "Text1", "Preis H-Gas", "0 bis 5\u00A0€\u00A0je\u00A0kg", "0", "5",
+     "-0,01", "5,01"},
+    {"Preis Diesel", kFuelPrices, "Text4", "Preis Diesel", "0 bis 5\u00A0€\u00A0je\u00A0Liter", "0",
+     "5", "-0,01", "5,01"},
 };
 
 // Opens the field's screen on the fixture catalogue.
@@ -121,7 +123,7 @@ class FieldEntriesTest : public QObject {
                 whole ? QStringLiteral("Bitte geben Sie bei „%1“ eine ganze Zahl von %2 ein.\n\n"
                                        "„%3“ lässt sich nicht als Zahl lesen.")
                       : QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl von %2 ein, mit Komma "
-                                       "für Nachkommastellen (z. B. 5,5).\n\n„%3“ lässt sich "
+                                       "für Nachkommastellen (z. B. 0,85).\n\n„%3“ lässt sich "
                                        "nicht als Zahl lesen.");
             *row("empty") << i << QString() << !f.required
                           << (f.required ? QStringLiteral("Bitte geben Sie bei „%1“ einen Wert von "

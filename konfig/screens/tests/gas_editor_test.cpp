@@ -145,7 +145,9 @@ class GasEditorTest : public QObject {
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         KonfigSession::click("Form4", "Command2");
         QCOMPARE(MessageBox::last().title, QStringLiteral("Überschreiben"));
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie das Erdgasfahrzeug „VW Touran EcoFuel“ wirklich "
+                                "überschreiben?"));
         QVERIFY(editorGoneAndListBack(2));
 
         QByteArrayList gas = konfig_test::gasLines();
@@ -168,19 +170,21 @@ class GasEditorTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("price in words")
             << QByteArray("Text4") << QStringLiteral("zwanzigtausend")
-            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
-                              "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
-                              "wurde nichts gespeichert.");
+            << QStringLiteral(
+                   "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000\u00A0€ "
+                   "ein.\n\n„zwanzigtausend“ lässt sich nicht als Zahl lesen.\n\nEs "
+                   "wurde nichts gespeichert.");
         QTest::newRow("price with cents")
             << QByteArray("Text4") << QStringLiteral("23450,50")
-            << QStringLiteral("Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000 € "
-                              "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
-                              "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
+            << QStringLiteral(
+                   "Bitte geben Sie bei „Preis“ eine ganze Zahl von 0 bis 2.000.000\u00A0€ "
+                   "ein, ohne Nachkommastellen.\n\n„23450,50“ hat "
+                   "Nachkommastellen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("maintenance with a unit")
             << QByteArray("Text5") << QStringLiteral("120 Euro")
             << QStringLiteral("Bitte geben Sie bei „Wartungsmehrkosten“ eine Zahl von -9.999,99 "
-                              "bis 9.999,99 € ein, mit Komma für Nachkommastellen (z. B. "
-                              "5,5).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
+                              "bis 9.999,99\u00A0€ ein, mit Komma für Nachkommastellen (z. B. "
+                              "0,85).\n\n„120 Euro“ lässt sich nicht als Zahl lesen.\n\nEs wurde "
                               "nichts gespeichert.");
     }
 
@@ -233,9 +237,10 @@ class GasEditorTest : public QObject {
         QCOMPARE(MessageBox::last().title, QStringLiteral("Löschen"));
         // The question names the petrol and diesel models that lose their gas vehicle.
         QCOMPARE(MessageBox::last().text,
-                 QStringLiteral("Möchten Sie wirklich löschen ?\n\nBenzin: VW Touran 1.6, Diesel: "
-                                "VW Touran 1.9 TDI verlieren ihre Zuordnung zu diesem "
-                                "Erdgasfahrzeug."));
+                 QStringLiteral("Möchten Sie das Erdgasfahrzeug „VW Touran EcoFuel“ wirklich "
+                                "löschen?\n\nDas Benzinfahrzeug „VW Touran 1.6“ und das "
+                                "Dieselfahrzeug „VW Touran 1.9 TDI“ verlieren ihre Zuordnung zu "
+                                "diesem Erdgasfahrzeug."));
         QVERIFY(editorGoneAndListBack(2)); // the vehicle now on the deleted one's line
         QByteArrayList gas = konfig_test::gasLines();
         gas.removeAt(1);
@@ -539,7 +544,7 @@ class GasEditorTest : public QObject {
         KonfigSession::settle();
         QCOMPARE(KonfigSession::control<QLineEdit>("Form5", "Text1")->text(), QStringLiteral("VW"));
         QCOMPARE(KonfigSession::control<QLabel>("Form5", "Label19")->text(),
-                 QStringLiteral("Erfassen / Ändern Benzinfahrzeuge"));
+                 QStringLiteral("Benzinfahrzeuge erfassen und ändern"));
         KonfigSession::click("Form5", "Command1");
         KonfigSession::settle();
         QCOMPARE(box("Text1")->text(), QStringLiteral("VW"));

@@ -184,7 +184,7 @@ class KeyboardJobsTest : public QObject {
         KonfigSession session;
         session.start();
         Keyboard keyboard;
-        keyboard.press(Qt::Key_Return); // "Treibstoffpreise" has the focus
+        keyboard.press(Qt::Key_Return); // "Kraftstoffpreise" has the focus
         QCOMPARE(screenName(), QStringLiteral("Form3"));
         keyboard.fill({"1,09", "0,99", "1,69"});
         keyboard.type(QStringLiteral("1,59"));

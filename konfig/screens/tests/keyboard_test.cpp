@@ -101,7 +101,7 @@ class KeyboardTest : public QObject {
     void enterPressesTheFocusedButtonOnEveryScreen() {
         KonfigSession session;
         session.start();
-        pressEnterOn("Form1", "Command2"); // Treibstoffpreise
+        pressEnterOn("Form1", "Command2"); // Kraftstoffpreise
         QVERIFY(KonfigSession::screen("Form3"));
         pressEnterOn("Form3", "Command1"); // Abbrechen
         KonfigSession::settle();
@@ -113,9 +113,13 @@ class KeyboardTest : public QObject {
         QVERIFY(KonfigSession::screen("Form5"));
         // Abspeichern asks first; the quiet box answers No.
         pressEnterOn("Form5", "Command2");
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich überschreiben ?"));
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie das Benzinfahrzeug „Opel Zafira 1.6“ wirklich "
+                                "überschreiben?"));
         pressEnterOn("Form5", "Command3");
-        QCOMPARE(MessageBox::last().text, QStringLiteral("Möchten Sie wirklich löschen ?"));
+        QCOMPARE(MessageBox::last().text,
+                 QStringLiteral("Möchten Sie das Benzinfahrzeug „Opel Zafira 1.6“ wirklich "
+                                "löschen?"));
         pressEnterOn("Form5", "Command1");
         KonfigSession::settle();
         QVERIFY(!KonfigSession::screen("Form5"));
@@ -215,8 +219,8 @@ class KeyboardTest : public QObject {
         KonfigSession session;
         session.start();
         KonfigSession::click("Form1", "Command2");
-        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "Preis Erdgas-H in € je kg"},
-                                                  {"Text2", "Preis Erdgas-L in € je kg"},
+        QCOMPARE(accessibleNames("Form3"), (Names{{"Text1", "Preis H-Gas in € je kg"},
+                                                  {"Text2", "Preis L-Gas in € je kg"},
                                                   {"Text3", "Preis Benzin in € je Liter"},
                                                   {"Text4", "Preis Diesel in € je Liter"}}));
         KonfigSession::click("Form3", "Command1");

@@ -45,13 +45,13 @@ class MenuAndFuelPricesTest : public QObject {
         KonfigSession session;
         auto& menu = session.start();
         QVERIFY(menu.isVisible());
-        QCOMPARE(menu.windowTitle(), QStringLiteral("Kalvaro -KONFIGURATION-"));
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Kalvaro – Katalogpflege"));
         QVERIFY(menu.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         auto* mode = KonfigSession::control<QLabel>("Form1", "Label10");
         QVERIFY(mode != nullptr);
         QCOMPARE(mode->text(), QStringLiteral("0"));
         QVERIFY(mode->isHidden());
-        const char* captions[][2] = {{"Command2", "Treibstoffpreise"},
+        const char* captions[][2] = {{"Command2", "Kraftstoffpreise"},
                                      {"Command3", "Erdgas-Fahrzeuge"},
                                      {"Command4", "Benzin-Fahrzeuge"},
                                      {"Command5", "Diesel-Fahrzeuge"},
@@ -240,20 +240,20 @@ class MenuAndFuelPricesTest : public QObject {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("field");
         QTest::newRow("separator")
-            << 2 << QStringLiteral("0;72") << QStringLiteral("„Preis Erdgas-L“ darf weder");
+            << 2 << QStringLiteral("0;72") << QStringLiteral("„Preis L-Gas“ darf weder");
         QTest::newRow("no Windows-1252 character")
             << 4 << QStringLiteral("0,99 ≈")
             << QStringLiteral("„Preis Diesel“ enthält ein Zeichen");
         // Today's entries are numbers as the input screens read them, or a message.
-        const QString noNumber =
-            QStringLiteral("Bitte geben Sie bei „%1“ eine Zahl von 0 bis 5 € je %2 ein, mit Komma "
-                           "für Nachkommastellen (z. B. 5,5).\n\n„%3“ lässt sich nicht als Zahl "
-                           "lesen.\n\nEs wurde nichts gespeichert.");
+        const QString noNumber = QStringLiteral(
+            "Bitte geben Sie bei „%1“ eine Zahl von 0 bis 5\u00A0€\u00A0je\u00A0%2 ein, mit Komma "
+            "für Nachkommastellen (z. B. 0,85).\n\n„%3“ lässt sich nicht als Zahl "
+            "lesen.\n\nEs wurde nichts gespeichert.");
         QTest::newRow("letters") << 1 << QStringLiteral("abc")
-                                 << noNumber.arg("Preis Erdgas-H", "kg", "abc");
+                                 << noNumber.arg("Preis H-Gas", "kg", "abc");
         QTest::newRow("empty") << 3 << QString()
                                << QStringLiteral("Bitte geben Sie bei „Preis Benzin“ einen Wert "
-                                                 "von 0 bis 5 € je Liter ein.");
+                                                 "von 0 bis 5\u00A0€\u00A0je\u00A0Liter ein.");
         QTest::newRow("two commas")
             << 4 << QStringLiteral("0,9,9") << noNumber.arg("Preis Diesel", "Liter", "0,9,9");
         QTest::newRow("above the range")

@@ -167,6 +167,8 @@ class PickListTest : public QObject {
         QTest::newRow("case") << QStringLiteral("mercedes e") << QList<int>{4};
         QTest::newRow("umlaut without its dots") << QStringLiteral("Umrustung") << QList<int>{5};
         QTest::newRow("umlaut as ue") << QStringLiteral("umruestung") << QList<int>{5};
+        QTest::newRow("words in any order") << QStringLiteral("z opel") << QList<int>{1};
+        QTest::newRow("every word must match") << QStringLiteral("opel trabant") << QList<int>{};
         QTest::newRow("no match") << QStringLiteral("Trabant") << QList<int>{};
     }
 
@@ -190,7 +192,18 @@ class PickListTest : public QObject {
         if (lines.isEmpty()) {
             QCOMPARE(list->currentIndex(), 0);
             QCOMPARE(found->text(), QStringLiteral("Kein Fahrzeug passt zu „%1“.").arg(query));
+            // Enter opens no empty new-vehicle editor for a search that found nothing.
+            QTest::keyClick(search, Qt::Key_Return);
+            KonfigSession::settle();
+            QVERIFY(KonfigSession::screen("Form4") == nullptr ||
+                    !KonfigSession::screen("Form4")->isVisible());
+            QVERIFY(KonfigSession::screen("Form2")->isVisible());
             return;
+        }
+        if (lines.size() == 1) {
+            QVERIFY2(found->text().contains(QStringLiteral(" Fahrzeugen passt; mit ↑ und ↓ "
+                                                           "auswählen.")),
+                     qPrintable(found->text()));
         }
         QCOMPARE(list->currentData().toInt(), lines.first());
         QTest::keyClick(search, Qt::Key_Up);

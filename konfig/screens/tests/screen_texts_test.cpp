@@ -62,14 +62,14 @@ class ScreenTextsTest : public QObject {
             << NamedTexts{"Command1=<<<<<<zurück", "Command2=>>>>>weiter"} << NamedTexts{};
         QTest::newRow("gas vehicle editor")
             << QByteArray("Command3") << 0 << QByteArray("Form4") << false
-            << QStringList{"Erfassen / Ändern Gasfahrzeuge",
+            << QStringList{"Erdgasfahrzeuge erfassen und ändern",
                            "Hersteller:",
                            "Fahrzeugtyp:",
                            "Hubraum:",
                            "ccm",
                            "Preis:",
                            "€",
-                           "Mehrkosten Wartung:",
+                           "Wartungsmehrkosten:",
                            "Spritverbrauch",
                            "H-Gas:",
                            "L-Gas:",
@@ -110,7 +110,7 @@ class ScreenTextsTest : public QObject {
         QWidget* window = KonfigSession::screen(screen);
         QVERIFY(window != nullptr && window->isVisible());
 
-        QCOMPARE(window->windowTitle(), QStringLiteral("Kalvaro -KONFIGURATION-"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kalvaro – Katalogpflege"));
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), closeBox);
         QVERIFY(labelWithText(window, desktop::kProductName));
         const QLabel* subheading = labelWithText(window, "- Konfiguration -");
