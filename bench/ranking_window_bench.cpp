@@ -51,7 +51,8 @@ struct OpenWindow {
     std::unique_ptr<testsupport::TempFolder> folder;
     std::unique_ptr<amortisation::RankingWindow> window;
     explicit OpenWindow(int vehicles) : folder(catalogue_of(vehicles)) {
-        window = std::make_unique<amortisation::RankingWindow>(nullptr, folder->path());
+        window = std::make_unique<amortisation::RankingWindow>(nullptr, folder->path(),
+                                                                catalogue::today_here);
         window->open();
         (void)QTest::qWaitForWindowExposed(window.get());
         wait_for_table(*window);
