@@ -128,7 +128,8 @@ void ChartAndPrintLoadedTest::pdfIsSavedThroughTheLoadedLibrary() {
     QTemporaryDir out;
     ModalAnswers answers(out.path());
     click(result_, QStringLiteral("Command4"));
-    const QString file = out.filePath(QStringLiteral("Amortisation Opel Zafira 1.6 CNG.pdf"));
+    const QString file = out.filePath(
+        QStringLiteral("Amortisation Opel Zafira 1.6 CNG gegenüber Opel Zafira 1.6 (Benzin).pdf"));
     QCOMPARE(pdfPageCount(file), 2);
     // The library says where the pages went.
     QVERIFY2(answers.text.contains(QStringLiteral("gespeichert")) && answers.text.contains(file),
@@ -150,7 +151,8 @@ void ChartAndPrintLoadedTest::loadedMessagesCarryTheCaption() {
     // its own, under the calculator's caption.
     ModalAnswers answers(QStringLiteral("/proc"));
     click(result_, QStringLiteral("Command4"));
-    QVERIFY2(answers.text.contains(QStringLiteral("/proc/Amortisation Opel Zafira 1.6 CNG.pdf")),
+    QVERIFY2(answers.text.contains(QStringLiteral(
+                 "/proc/Amortisation Opel Zafira 1.6 CNG gegenüber Opel Zafira 1.6 (Benzin).pdf")),
              qPrintable(answers.text));
     QCOMPARE(answers.title, look::kCaption);
 }

@@ -181,7 +181,8 @@ void ChartWindowTest::showsBothLinesAndThePaybackYear_data() {
                                         9310, 9975, 10640, 11305, 11970, 12635})
                              << 18 << "Amortisation im 18. Jahr"
                              << QStringList{"Ihr Fahrzeug mit Erdgas", "Ihr Fahrzeug mit Benzin"}
-                             << start + "im 14. Jahr, bei 10 % höherem im 27. Jahr.";
+                             << "Bei 10 % niedrigerem Erdgaspreis amortisiert sich Ihre Umrüstung "
+                                "im 14. Jahr, bei 10 % höherem nicht innerhalb von 20 Jahren.";
 }
 
 void ChartWindowTest::showsBothLinesAndThePaybackYear() {

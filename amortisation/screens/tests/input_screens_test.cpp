@@ -849,7 +849,7 @@ void InputScreensTest::fuelPriceDateBesideThePrices() {
                                     : static_cast<QWidget*>(wizard->form5());
     QVERIFY(screen != nullptr);
     QCOMPARE(wizard->inputText("Text10"), QStringLiteral("0,799"));
-    QCOMPARE(wizard->inputText("Text11"), QStringLiteral("1,1"));
+    QCOMPARE(wizard->inputText("Text11"), QStringLiteral("1,10"));
     if (position == 0) {
         QCOMPARE(wizard->inputText("Text12"), QStringLiteral("0,95"));
     }

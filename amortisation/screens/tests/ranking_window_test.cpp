@@ -217,7 +217,7 @@ void RankingWindowTest::refusesFiguresAsTheInputScreensDo_data() {
     QTest::newRow("empty") << "Text12" << "" << "Bitte geben Sie den Preis für Diesel ein.";
     QTest::newRow("out of range") << "Text9" << "-5"
                                   << "Bitte geben Sie bei „Kilometerleistung“ einen Wert von 0 "
-                                     "bis 999.999 km ein.";
+                                     "bis 999.999\u00A0km ein.";
 }
 
 void RankingWindowTest::refusesFiguresAsTheInputScreensDo() {
